@@ -1,0 +1,54 @@
+#pragma once
+
+#include "level_map.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mapsmith {
+
+// The binary level file: a 20-byte name, the 32-bit length of the cell stream,
+// eight reserved bytes, then the 540 cells of the edited area row by row, each
+// as its type byte and a payload whose size depends on the type.
+inline constexpr std::size_t kLevelNameBytes = 20;
+inline constexpr std::size_t kLevelHeaderBytes = 32;
+inline constexpr std::size_t kMaxCellRecordBytes = 10;  // a Button with four targets
+inline constexpr std::size_t kMaxLevelFileBytes = kLevelHeaderBytes + kMaxCellRecordBytes * kMapColumns * kMapRows;
+
+using LevelBuffer = std::array<std::uint8_t, kMaxLevelFileBytes>;
+
+struct LevelEncoding {
+    std::vector<std::uint8_t> bytes;
+    std::string error;  // empty on success
+    bool ok() const { return error.empty(); }
+};
+
+struct LevelDecoding {
+    std::u16string name;
+    std::string error;  // empty on success
+    bool ok() const { return error.empty(); }
+};
+
+// The first 20 characters of a name as Windows-1252 bytes, zero-padded.
+// Fails when a character has no byte in that code page.
+bool encodeLevelName(std::u16string_view name, std::array<std::uint8_t, kLevelNameBytes>& out);
+
+// Writes the level into `out` and returns the number of bytes used. The name
+// bytes come ready-made from encodeLevelName.
+std::size_t encodeLevelInto(const std::array<std::uint8_t, kLevelNameBytes>& nameBytes, const Map& map,
+                            LevelBuffer& out);
+
+// The whole file image of a level.
+LevelEncoding encodeLevel(std::u16string_view name, const Map& map);
+
+// Reads a file image into the edited area of `map` (the spare columns stay as
+// they are) and returns the name. Never reads past the end of `bytes`. On
+// failure `map` may hold the cells read so far.
+LevelDecoding decodeLevel(std::span<const std::uint8_t> bytes, Map& map);
+
+}  // namespace mapsmith

@@ -1,0 +1,74 @@
+#include "level_file.h"
+
+#include "level_codec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace mapsmith {
+
+namespace {
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+}  // namespace
+
+bool writeLevelFile(const QString& path, const QString& name, const Map& map, QString* error)
+{
+    const LevelEncoding encoding = encodeLevel(name.toStdU16String(), map);
+    if (!encoding.ok()) {
+        setError(error, QString::fromStdString(encoding.error));
+        return false;
+    }
+    if (QFileInfo(path).isDir()) {
+        setError(error, QStringLiteral("it is a folder"));
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    const auto size = static_cast<qint64>(encoding.bytes.size());
+    if (file.write(reinterpret_cast<const char*>(encoding.bytes.data()), size) != size) {
+        setError(error, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool readLevelFile(const QString& path, Map& map, QString& name, QString* error)
+{
+    QFile file(path);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        setError(error, QStringLiteral("no such file"));
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    // No level needs more bytes than this; whatever follows is ignored anyway.
+    const QByteArray bytes = file.read(static_cast<qint64>(kMaxLevelFileBytes));
+    Map loaded = map;
+    const LevelDecoding decoding = decodeLevel(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
+        loaded);
+    if (!decoding.ok()) {
+        setError(error, QString::fromStdString(decoding.error));
+        return false;
+    }
+    map = loaded;
+    name = QString::fromStdU16String(decoding.name);
+    return true;
+}
+
+}  // namespace mapsmith
