@@ -1,0 +1,155 @@
+#include "level_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace mapsmith;
+
+namespace {
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+Map sampleMap()
+{
+    Map map;
+    map.putTile(0, 0, Tile::Dude);
+    map.putTile(29, 17, Tile::BlindMonster);
+    map.at(29, 17).setParam(Param::Direction, 1);
+    map.at(29, 17).setParam(Param::Radius, 10);
+    return map;
+}
+}  // namespace
+
+class TestLevelFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writeThenRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("one.lvl"));
+        QString error;
+        QVERIFY2(writeLevelFile(path, QStringLiteral("First"), sampleMap(), &error), qPrintable(error));
+        QCOMPARE(QFileInfo(path).size(), 572 + 2);
+
+        Map map;
+        QString name;
+        QVERIFY2(readLevelFile(path, map, name, &error), qPrintable(error));
+        QCOMPARE(name, QStringLiteral("First"));
+        QVERIFY(map == sampleMap());
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files) == QStringList{QStringLiteral("one.lvl")});
+    }
+
+    void savingOverALongerFileLeavesExactlyTheNewBytes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("long.lvl"));
+        writeBytes(path, QByteArray(9000, 'x'));
+        QVERIFY(writeLevelFile(path, QStringLiteral("Short"), Map{}, nullptr));
+        QCOMPARE(contents(path).size(), 572);
+    }
+
+    void missingFileFailsAndCreatesNothing_data()
+    {
+        QTest::addColumn<QString>("relativePath");
+        QTest::newRow("missing file") << "absent.lvl";
+        QTest::newRow("missing folder") << "nowhere/absent.lvl";
+        QTest::newRow("empty path") << "";
+    }
+    void missingFileFailsAndCreatesNothing()
+    {
+        QFETCH(QString, relativePath);
+        QTemporaryDir dir;
+        const QString path = relativePath.isEmpty() ? QString() : dir.filePath(relativePath);
+        Map map = sampleMap();
+        QString name;
+        QString error;
+        QVERIFY(!readLevelFile(path, map, name, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(map == sampleMap());
+        QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    void damagedFileFailsAndLeavesTheGrid_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("31 bytes") << QByteArray(31, '\0');
+        QTest::newRow("cut in the last row") << QByteArray(32 + 500, '\0');
+    }
+    void damagedFileFailsAndLeavesTheGrid()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("damaged.lvl"));
+        writeBytes(path, bytes);
+        Map map = sampleMap();
+        QString name;
+        QString error;
+        QVERIFY(!readLevelFile(path, map, name, &error));
+        QVERIFY(error.contains(QStringLiteral("ends before")));
+        QVERIFY(map == sampleMap());
+        QCOMPARE(contents(path), bytes);  // reading never writes
+    }
+
+    // Each failed save reports why and leaves the file that was there intact.
+    void failedWritesKeepTheOldFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("folder does not exist") << "missing/level.lvl" << "Name";
+        QTest::newRow("parent is a file") << "old.lvl/level.lvl" << "Name";
+        QTest::newRow("path is a folder") << "folder" << "Name";
+        QTest::newRow("name the file cannot store") << "old.lvl" << QString::fromUtf8("Уровень");
+    }
+    void failedWritesKeepTheOldFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString oldPath = dir.filePath(QStringLiteral("old.lvl"));
+        const QByteArray oldBytes("an older level");
+        writeBytes(oldPath, oldBytes);
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+
+        QString error;
+        QVERIFY(!writeLevelFile(dir.filePath(target), name, sampleMap(), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(contents(oldPath), oldBytes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("folder"), QStringLiteral("old.lvl")}));
+    }
+
+    void readOnlyFolderRefusesTheWrite()
+    {
+        if (geteuid() == 0)
+            QSKIP("running as root: folder permissions do not apply");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.lvl"));
+        writeBytes(path, QByteArray("kept"));
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QString error;
+        const bool written = writeLevelFile(path, QStringLiteral("New"), Map{}, &error);
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(contents(path), QByteArray("kept"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLevelFile)
+#include "test_level_file.moc"
