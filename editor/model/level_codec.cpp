@@ -18,23 +18,29 @@ constexpr std::uint8_t kNoTargetColumn = kMapColumns;
 const char* const kTruncated = "the file ends before all 540 cells are read";
 const char* const kTooManyTargets = "a Button holds more than four targets";
 
-// Bounds-checked reading of a byte stream.
+// Reading of a byte stream that never passes its end. While a whole record of
+// the largest size is left, reads skip the test.
 class ByteReader {
 public:
-    explicit ByteReader(std::span<const std::uint8_t> bytes, std::size_t start)
-        : bytes_(bytes), position_(start) {}
+    ByteReader(std::span<const std::uint8_t> bytes, std::size_t start)
+        : position_(bytes.data() + (start < bytes.size() ? start : bytes.size())), end_(bytes.data() + bytes.size()) {}
 
+    bool hasWholeRecord() const { return end_ - position_ >= static_cast<std::ptrdiff_t>(kMaxCellRecordBytes); }
+
+    template <bool Checked>
     bool next(std::uint8_t& value)
     {
-        if (position_ >= bytes_.size())
-            return false;
-        value = bytes_[position_++];
+        if constexpr (Checked) {
+            if (position_ == end_)
+                return false;
+        }
+        value = *position_++;
         return true;
     }
 
 private:
-    std::span<const std::uint8_t> bytes_;
-    std::size_t position_;
+    const std::uint8_t* position_;
+    const std::uint8_t* end_;
 };
 
 // The writer keeps to the limits of the cell record, whatever a cell holds,
@@ -83,15 +89,16 @@ std::uint8_t* writeCell(const Cell& cell, int column, std::uint8_t* out)
 }
 
 // Decodes one cell record; returns an error text, or nullptr on success.
+template <bool Checked>
 const char* readCell(ByteReader& reader, Cell& cell)
 {
     std::uint8_t b = 0;
-    if (!reader.next(cell.type))
+    if (!reader.template next<Checked>(cell.type))
         return kTruncated;
     cell.clearParams();
     switch (cell.type) {
     case Tile::Brick:
-        if (!reader.next(b))
+        if (!reader.template next<Checked>(b))
             return kTruncated;
         cell.setParam(Param::ButtonsNeeded, b & kBrickButtonsMask);
         cell.setParam(Param::Off, (b & kBrickOnBit) ? 0 : 1);
@@ -101,7 +108,7 @@ const char* readCell(ByteReader& reader, Cell& cell)
     case Tile::TreadmillRight:
     case Tile::TreadmillLeft:
     case Tile::PhaseBrick:
-        if (!reader.next(b))
+        if (!reader.template next<Checked>(b))
             return kTruncated;
         cell.setParam(1, b);
         break;
@@ -112,12 +119,12 @@ const char* readCell(ByteReader& reader, Cell& cell)
             if (k == kMaxTargets)
                 return kTooManyTargets;
             std::uint8_t column = 0;
-            if (!reader.next(column) || !reader.next(row))
+            if (!reader.template next<Checked>(column) || !reader.template next<Checked>(row))
                 return kTruncated;
             cell.setTarget(k, column, row & kLowSevenBits);
             ++k;
         } while (row & kMoreTargets);
-        if (!reader.next(b))
+        if (!reader.template next<Checked>(b))
             return kTruncated;
         cell.setParam(Param::TargetCount, static_cast<std::uint8_t>(k));
         cell.setParam(Param::Timer, b & kLowSevenBits);
@@ -127,7 +134,7 @@ const char* readCell(ByteReader& reader, Cell& cell)
     case Tile::Transporter: {
         std::uint8_t x = 0;
         std::uint8_t y = 0;
-        if (!reader.next(x) || !reader.next(y))
+        if (!reader.template next<Checked>(x) || !reader.template next<Checked>(y))
             return kTruncated;
         cell.setParam(Param::DestX, x);
         cell.setParam(Param::DestY, y);
@@ -135,7 +142,7 @@ const char* readCell(ByteReader& reader, Cell& cell)
     }
     case Tile::BlindMonster: {
         std::uint8_t position = 0;  // the monster's own column, redundant: skipped
-        if (!reader.next(b) || !reader.next(position))
+        if (!reader.template next<Checked>(b) || !reader.template next<Checked>(position))
             return kTruncated;
         cell.setParam(Param::Direction, b >> 7);
         cell.setParam(Param::Radius, b & kLowSevenBits);
@@ -204,7 +211,9 @@ LevelDecoding decodeLevel(std::span<const std::uint8_t> bytes, Map& map)
     ByteReader reader(bytes, kLevelHeaderBytes);
     for (int y = 0; y < kMapRows; ++y) {
         for (int x = 0; x < kMapColumns; ++x) {
-            if (const char* error = readCell(reader, map.at(x, y))) {
+            Cell& cell = map.at(x, y);
+            const char* error = reader.hasWholeRecord() ? readCell<false>(reader, cell) : readCell<true>(reader, cell);
+            if (error) {
                 result.error = error;
                 return result;
             }
