@@ -58,8 +58,9 @@ def bricks(hi, mid, lo):
 
 
 def crumble(rows):
-    # Every other pixel knocked out, so it reads as "about to go".
-    return [''.join('.' if (x + y) % 2 == 0 else ch for x, ch in enumerate(row))
+    # Every other brick pixel knocked out, so it reads as "about to go";
+    # the mortar stays whole so the courses still line up with real bricks.
+    return [''.join('.' if (x + y) % 2 == 0 and ch != 'W' else ch for x, ch in enumerate(row))
             for y, row in enumerate(rows)]
 
 
@@ -79,14 +80,14 @@ def transpose(rows):
 BLUE = bricks('a', 'B', 'b')
 
 TREAD_RIGHT = overlay(BLUE, [
+    '    .   ',
+    ' ...h.  ',
+    '.hhhhh. ',
+    '.GGGGGG.',
+    '.ggggg. ',
+    ' ...g.  ',
+    '    .   ',
     '        ',
-    '    .   ',
-    '.....h. ',
-    'hhhhhhh.',
-    'GGGGGGGG',
-    'ggggggg.',
-    '.....g. ',
-    '    .   ',
 ])
 
 ARROW_LEFT = [
@@ -102,14 +103,15 @@ ARROW_LEFT = [
 
 
 def lock(hi, mid, lo):
+    # Round hole with a slot below it: the keyhole.
     return [
         'WWWWWWWW',
-        f'W{hi*6}W',
-        f'W{hi}{mid}..{mid*2}W',
+        f'W{hi*5}{mid}W',
+        f'W{hi}{mid}..{mid}{lo}W',
+        f'W{hi}....{lo}W',
         f'W{hi}....{lo}W',
         f'W{hi}{mid}..{mid}{lo}W',
-        f'W{hi}{mid}..{mid}{lo}W',
-        f'W{lo*6}W',
+        f'W{mid}{lo}..{lo*2}W',
         'WWWWWWWW',
     ]
 
@@ -312,9 +314,9 @@ BRUSH = [
 
 LINE = [
     '---------------',
-    '-kk------------',
     '-kkk-----------',
-    '--kkk----------',
+    '-kwk-----------',
+    '-kkkk----------',
     '---kkk---------',
     '----kkk--------',
     '-----kkk-------',
@@ -322,28 +324,28 @@ LINE = [
     '-------kkk-----',
     '--------kkk----',
     '---------kkk---',
-    '----------kkk--',
+    '----------kkkk-',
+    '-----------kwk-',
     '-----------kkk-',
-    '------------kk-',
     '---------------',
 ]
 
 TUNER = [
     '---------kkk---',
-    '--------kssk---',
-    '-------ksdk--k-',
-    '-------ksk--ksk',
-    '-------ksdkkssk',
-    '------ksssssdk-',
-    '-----ksssdddk--',
-    '----ksddkkkk---',
-    '---ksddk-------',
-    '--ksddk--------',
-    '-ksddk---------',
+    '--------kwsk---',
+    '-------kwsk--k-',
+    '-------kwsk-ksk',
+    '-------kwsskssk',
+    '-------kssssssk',
+    '-------ksssddk-',
+    '------kssdkkk--',
+    '-----kssdk-----',
+    '----kssdk------',
+    '---kssdk-------',
+    '--kssdk--------',
+    '-kssdk---------',
     'ksddk----------',
-    'ksdk-----------',
-    'kkk------------',
-    '---------------',
+    'kkkk-----------',
 ]
 
 
