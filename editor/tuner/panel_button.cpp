@@ -1,0 +1,57 @@
+#include "panel_button.h"
+
+#include <QPainter>
+
+namespace mapsmith {
+
+PanelButton::PanelButton(const QString& text, QWidget* parent)
+    : QAbstractButton(parent)
+{
+    setText(text);
+    // The panel is a tool palette: pressing it must not take the keyboard
+    // focus away from the level-name box.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QColor PanelButton::backColor() const { return palette().color(QPalette::Button); }
+
+void PanelButton::setBackColor(const QColor& color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, color);
+    setPalette(pal);
+    update();
+}
+
+QSize PanelButton::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(text()) + 6, metrics.height() + 4};
+}
+
+void PanelButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect r = rect();
+    const bool sunken = isDown() || isChecked();
+
+    // A chosen toggle is darker as well as sunken, so that "on" and "off"
+    // are told apart at a glance.
+    painter.fillRect(r, isChecked() ? backColor().darker(135) : backColor());
+
+    const QColor light(255, 255, 255);
+    const QColor dark(0, 0, 0);
+    painter.setPen(sunken ? dark : light);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(sunken ? light : dark);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setFont(font());
+    const QRect textRect = sunken ? r.translated(1, 1) : r;
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text());
+}
+
+}  // namespace mapsmith

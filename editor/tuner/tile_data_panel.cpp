@@ -1,0 +1,255 @@
+#include "tile_data_panel.h"
+
+#include "panel_button.h"
+#include "pixel_to_cell.h"
+#include "tile_data_text.h"
+
+#include <QButtonGroup>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace mapsmith {
+
+namespace {
+
+const QColor kPanelColor(64, 64, 64);
+const QColor kBorderColor(160, 160, 160);
+const QColor kTextColor(255, 255, 255);
+
+// Sizes in pixels that keep the texts inside the panel's small layout: the
+// longest line ("Buttons Needed:") ends before the Reset button, and the
+// third line (a Brick's or Crumble Brick's value) ends above the INVISIBLE
+// toggle at y 22, so the lines run at a pitch tighter than the font's own.
+constexpr int kTextPixelSize = 7;
+constexpr int kSignPixelSize = 11;
+constexpr int kLinePitch = 7;
+constexpr int kFirstBaseline = 6;
+
+QFont fixedFont(int pixelSize, bool bold)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// Shape2: a decorative strip hatched with white downward diagonals, no
+// border. It takes no mouse input, so a press on it drags the panel.
+class HatchStrip : public QWidget {
+public:
+    explicit HatchStrip(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QBrush(kTextColor, Qt::FDiagPattern));
+    }
+};
+
+// lblTD_Info: draws its lines at a fixed pitch; see kLinePitch.
+class InfoLabel : public QLabel {
+public:
+    explicit InfoLabel(QWidget* parent)
+        : QLabel(parent)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QStringList lines = text().split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            painter.drawText(0, kFirstBaseline + static_cast<int>(i) * kLinePitch, lines[i]);
+    }
+};
+
+}  // namespace
+
+TileDataPanel::TileDataPanel(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picTileData"));
+    setFixedSize(kWidth, kHeight);
+    setCursor(Qt::ArrowCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    const QFont textFont = fixedFont(kTextPixelSize, false);
+    const QFont signFont = fixedFont(kSignPixelSize, true);
+
+    // Created first so that every control lies above it. Its text is not
+    // interactive, so presses on it drag the panel like the background.
+    info_ = new InfoLabel(this);
+    info_->setObjectName(QStringLiteral("lblTD_Info"));
+    info_->setGeometry(2, 2, 93, 57);
+    info_->setFont(textFont);
+    info_->setTextFormat(Qt::PlainText);
+    info_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    info_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette labelPalette = info_->palette();
+    labelPalette.setColor(QPalette::WindowText, kTextColor);
+    info_->setPalette(labelPalette);
+
+    auto* shape = new HatchStrip(this);
+    shape->setObjectName(QStringLiteral("Shape2"));
+    shape->setGeometry(60, 60, 41, 9);
+
+    invisible_ = addButton("chkTD_IV", QStringLiteral("INVISIBLE"), {0, 22, 65, 11}, textFont);
+    invisible_->setCheckable(true);
+    minus_ = addButton("cmdTD_Minus", QStringLiteral("-"), {0, 35, 17, 17}, signFont);
+    plus_ = addButton("cmdTD_Plus", QStringLiteral("+"), {16, 35, 17, 17}, signFont);
+    minus2_ = addButton("cmdTD_Minus2", QStringLiteral("-"), {0, 51, 17, 17}, signFont);
+    plus2_ = addButton("cmdTD_Plus2", QStringLiteral("+"), {16, 51, 17, 17}, signFont);
+    on_ = addButton("optButton_ON", QStringLiteral("on"), {40, 38, 25, 12}, textFont);
+    off_ = addButton("optButton_OFF", QStringLiteral("off"), {40, 54, 25, 12}, textFont);
+    reset_ = addButton("cmdTD_Reset", QStringLiteral("Reset"), {66, 16, 33, 13}, textFont);
+    set_ = addButton("cmdTD_Set", QStringLiteral("Set"), {66, 32, 33, 13}, textFont);
+    copy_ = addButton("cmdTD_Copy", QStringLiteral("Copy"), {66, 48, 33, 13}, textFont);
+
+    // The two options form a group of their own; neither is chosen at start.
+    on_->setCheckable(true);
+    off_->setCheckable(true);
+    onOffGroup_ = new QButtonGroup(this);
+    onOffGroup_->setExclusive(true);
+    onOffGroup_->addButton(on_);
+    onOffGroup_->addButton(off_);
+
+    defaultButtonColor_ = copy_->backColor();
+
+    // QAbstractButton::clicked comes from the user only, never from
+    // setChecked(), which is what keeps showCell() silent.
+    connect(plus_, &QAbstractButton::clicked, this, &TileDataPanel::plusClicked);
+    connect(minus_, &QAbstractButton::clicked, this, &TileDataPanel::minusClicked);
+    connect(plus2_, &QAbstractButton::clicked, this, &TileDataPanel::plus2Clicked);
+    connect(minus2_, &QAbstractButton::clicked, this, &TileDataPanel::minus2Clicked);
+    connect(on_, &QAbstractButton::clicked, this, &TileDataPanel::onClicked);
+    connect(off_, &QAbstractButton::clicked, this, &TileDataPanel::offClicked);
+    connect(invisible_, &QAbstractButton::clicked, this, &TileDataPanel::invisibleClicked);
+    connect(reset_, &QAbstractButton::clicked, this, &TileDataPanel::resetClicked);
+    connect(set_, &QAbstractButton::clicked, this, &TileDataPanel::setClicked);
+    connect(copy_, &QAbstractButton::clicked, this, &TileDataPanel::copyClicked);
+
+    setParameterControls({});
+}
+
+PanelButton* TileDataPanel::addButton(const char* name, const QString& caption, const QRect& geometry,
+                                      const QFont& font)
+{
+    auto* button = new PanelButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setFont(font);
+    return button;
+}
+
+void TileDataPanel::setInfoText(const QString& text)
+{
+    infoText_ = text;
+    // The label breaks lines at "\n"; a lone "\r" would show as a glyph on
+    // some platforms.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    info_->setText(shown);
+}
+
+QString TileDataPanel::infoText() const { return infoText_; }
+
+void TileDataPanel::setParameterControls(const ParameterControls& which)
+{
+    minus_->setVisible(which.firstPair);
+    plus_->setVisible(which.firstPair);
+    minus2_->setVisible(which.secondPair);
+    plus2_->setVisible(which.secondPair);
+    on_->setVisible(which.onOff);
+    off_->setVisible(which.onOff);
+    invisible_->setVisible(which.invisible);
+}
+
+ParameterControls TileDataPanel::parameterControls() const
+{
+    // isVisibleTo: the answer must not depend on the panel itself being shown.
+    return {.firstPair = plus_->isVisibleTo(this),
+            .secondPair = plus2_->isVisibleTo(this),
+            .onOff = on_->isVisibleTo(this),
+            .invisible = invisible_->isVisibleTo(this)};
+}
+
+void TileDataPanel::showCell(const Cell& cell)
+{
+    setInfoText(tileDataText(cell));
+    if (cell.type == Tile::Brick) {
+        // Values other than 0 and 1 can come from a foreign file: the check
+        // shows any non-zero Invisible, and any non-zero Off reads as "off".
+        invisible_->setChecked(cell.invisible() != 0);
+        (cell.off() == 0 ? on_ : off_)->setChecked(true);
+    } else if (cell.type == Tile::Button) {
+        (cell.on() != 0 ? on_ : off_)->setChecked(true);
+    }
+}
+
+void TileDataPanel::setSetButtonActive(bool active)
+{
+    set_->setBackColor(active ? activeButtonColor() : defaultButtonColor_);
+}
+
+void TileDataPanel::setCopyButtonActive(bool active)
+{
+    copy_->setBackColor(active ? activeButtonColor() : defaultButtonColor_);
+}
+
+void TileDataPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kPanelColor);
+    painter.setPen(kBorderColor);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+QPoint TileDataPanel::outlineTopLeft(const QPointF& mouse) const
+{
+    const QPoint at(roundHalfEven(mouse.x()), roundHalfEven(mouse.y()));
+    return pos() + at - dragStart_;
+}
+
+void TileDataPanel::mousePressEvent(QMouseEvent* event)
+{
+    // Only the background and the text reach here; the controls take their
+    // own presses.
+    dragStart_ = QPoint(roundHalfEven(event->position().x()), roundHalfEven(event->position().y()));
+    dragging_ = true;
+    emit dragStarted(pos());
+    event->accept();
+}
+
+void TileDataPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_)
+        return;
+    emit dragMoved(outlineTopLeft(event->position()));
+    event->accept();
+}
+
+void TileDataPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!dragging_)
+        return;
+    // The position is not limited: the panel may end up partly or wholly
+    // outside the map, as the designer dropped it.
+    const QPoint target = outlineTopLeft(event->position());
+    dragging_ = false;
+    move(target);
+    emit dragFinished();
+    event->accept();
+}
+
+}  // namespace mapsmith

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "cell.h"
+#include "parameter_controls.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+class QButtonGroup;
+class QLabel;
+
+namespace mapsmith {
+
+class PanelButton;
+
+// The floating tile data panel `picTileData`: the selected cell's text, its
+// parameter controls, the Reset/Set/Copy buttons, and dragging by its
+// background. It edits nothing itself: each control's click is a signal, and
+// the owner (the Tuner controller, through the window) acts on it.
+//
+// Child controls carry their names as object names (lblTD_Info, chkTD_IV,
+// cmdTD_Minus, cmdTD_Plus, cmdTD_Minus2, cmdTD_Plus2, optButton_ON,
+// optButton_OFF, cmdTD_Reset, cmdTD_Set, cmdTD_Copy, Shape2).
+class TileDataPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 105;
+    static constexpr int kHeight = 73;
+
+    explicit TileDataPanel(QWidget* parent = nullptr);
+
+    // The text of lblTD_Info; lines may be separated by "\r\n" or "\n".
+    void setInfoText(const QString& text);
+    QString infoText() const;
+
+    // Shows exactly the parameter controls named in `which`; the others hide.
+    void setParameterControls(const ParameterControls& which);
+    ParameterControls parameterControls() const;
+
+    // Refreshes the text, the on/off option and the INVISIBLE check from the
+    // cell. Setting them is not a user's click: no click signal is emitted
+    // and so nothing is written back. Types without those parameters leave
+    // the option and the check as they were.
+    void showCell(const Cell& cell);
+
+    // Green while Set or Copy mode is active, else the normal button colour.
+    void setSetButtonActive(bool active);
+    void setCopyButtonActive(bool active);
+    // The back colour of cmdTD_Copy as constructed: the normal button face.
+    QColor defaultButtonColor() const { return defaultButtonColor_; }
+    static QColor activeButtonColor() { return {0, 255, 0}; }
+
+    bool isDragging() const { return dragging_; }
+
+signals:
+    void plusClicked();
+    void minusClicked();
+    void plus2Clicked();
+    void minus2Clicked();
+    void onClicked();
+    void offClicked();
+    void invisibleClicked(bool checked);
+    void resetClicked();
+    void setClicked();
+    void copyClicked();
+
+    // Dragging by the background; positions are the outline's top-left
+    // corner in the parent's coordinates. The panel moves itself on release.
+    void dragStarted(QPoint outlineTopLeft);
+    void dragMoved(QPoint outlineTopLeft);
+    void dragFinished();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    PanelButton* addButton(const char* name, const QString& caption, const QRect& geometry, const QFont& font);
+    QPoint outlineTopLeft(const QPointF& mouse) const;
+
+    QLabel* info_ = nullptr;
+    PanelButton* invisible_ = nullptr;
+    PanelButton* minus_ = nullptr;
+    PanelButton* plus_ = nullptr;
+    PanelButton* minus2_ = nullptr;
+    PanelButton* plus2_ = nullptr;
+    PanelButton* on_ = nullptr;
+    PanelButton* off_ = nullptr;
+    PanelButton* reset_ = nullptr;
+    PanelButton* set_ = nullptr;
+    PanelButton* copy_ = nullptr;
+    QButtonGroup* onOffGroup_ = nullptr;
+
+    QString infoText_;
+    QColor defaultButtonColor_;
+    bool dragging_ = false;
+    QPoint dragStart_;  // DragStartX, DragStartY: inside the panel
+};
+
+}  // namespace mapsmith

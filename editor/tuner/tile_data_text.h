@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cell.h"
+
+#include <QString>
+
+namespace mapsmith {
+
+// The panel text of a cell: its tile name and, by type, its parameters, lines
+// separated by "\r\n". Values are shown as stored, also outside the editor's
+// ranges; a Button lists at most four targets whatever its count says.
+QString tileDataText(const Cell& cell);
+
+}  // namespace mapsmith
