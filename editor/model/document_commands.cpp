@@ -1,0 +1,119 @@
+#include "document_commands.h"
+
+#include <QFileInfo>
+
+namespace mapsmith {
+
+namespace {
+const QString kUntitledName = QStringLiteral("Untitled");
+}
+
+DocumentCommands::DocumentCommands(LevelDocument& document, DocumentUi& ui) : document_(document), ui_(ui) {}
+
+void DocumentCommands::newCommand()
+{
+    if (resolveUnsavedChanges())
+        newLevel();
+}
+
+void DocumentCommands::openCommand()
+{
+    // The dialog comes first: a cancelled Open asks nothing.
+    const std::optional<QString> path = ui_.chooseOpenPath(lastChosenPath_);
+    if (!path)
+        return;
+    lastChosenPath_ = *path;
+    if (resolveUnsavedChanges())
+        loadLevel(*path);
+}
+
+bool DocumentCommands::queryClose()
+{
+    return resolveUnsavedChanges();
+}
+
+bool DocumentCommands::resolveUnsavedChanges()
+{
+    if (!document_.isModified())
+        return true;
+    switch (askSaveChanges()) {
+    case Answer::Yes:
+        return saveLevel(true);
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void DocumentCommands::openFromCommandLine(const QString& argumentText)
+{
+    if (argumentText.isEmpty())
+        return;
+    // A single character leaves no path at all; it fails like an empty one.
+    loadLevel(argumentText.size() >= 2 ? argumentText.mid(1, argumentText.size() - 2) : QString());
+}
+
+void DocumentCommands::newLevel()
+{
+    document_.clearLevel();
+    document_.setLevelName(kUntitledName);
+    ui_.redrawMap();
+    document_.setModified(false);
+    document_.setFileName(QString());
+}
+
+bool DocumentCommands::saveLevel(bool useCurrentName)
+{
+    QString path = document_.fileName();
+    if (!useCurrentName || path.isEmpty()) {
+        for (;;) {
+            const std::optional<QString> chosen = ui_.chooseSavePath(lastChosenPath_);
+            if (!chosen)
+                return false;
+            lastChosenPath_ = *chosen;
+            // The old file is not deleted here: the write replaces it only
+            // once the new one is complete.
+            if (!QFileInfo::exists(*chosen) || confirmReplace(*chosen) == Answer::Yes) {
+                path = *chosen;
+                break;
+            }
+        }
+    }
+    QString error;
+    if (!document_.writeFile(path, &error)) {
+        ui_.showError(QStringLiteral("Could not save %1:\n%2").arg(path, error));
+        return false;
+    }
+    document_.setFileName(path);
+    document_.setModified(false);
+    return true;
+}
+
+Answer DocumentCommands::askSaveChanges()
+{
+    const QString name = document_.fileName().isEmpty() ? kUntitledName : document_.fileName();
+    return ui_.askYesNoCancel(QStringLiteral("Save changes to %1?").arg(name));
+}
+
+Answer DocumentCommands::confirmReplace(const QString& path)
+{
+    return ui_.askYesNo(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"));
+}
+
+void DocumentCommands::loadLevel(const QString& path)
+{
+    QString name;
+    if (!document_.readFile(path, name, nullptr)) {
+        ui_.showError(QStringLiteral("Error Loading File!"));
+        newLevel();
+        return;
+    }
+    document_.setLevelName(name);
+    ui_.showLoadedLevel();
+    document_.setModified(false);
+    document_.setFileName(path);
+}
+
+}  // namespace mapsmith

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "document_ui.h"
+#include "level_document.h"
+
+namespace mapsmith {
+
+// The File menu and the questions guarding unsaved changes and existing files:
+// when the document's file name and its modified mark change.
+class DocumentCommands {
+public:
+    DocumentCommands(LevelDocument& document, DocumentUi& ui);
+
+    // The menu commands.
+    void newCommand();
+    void openCommand();
+    void saveCommand() { saveLevel(true); }
+    void saveAsCommand() { saveLevel(false); }
+    void exitCommand() { ui_.requestClose(); }
+
+    // A request to close the window, whatever its cause: true lets it close.
+    bool queryClose();
+
+    // At start-up: the argument text is one path between two quote characters,
+    // which are removed without being looked at. An empty text opens nothing.
+    void openFromCommandLine(const QString& argumentText);
+
+    void newLevel();
+    // Saves to the current file, or asks for a name when there is none or
+    // `useCurrentName` is false. True when the level was written.
+    bool saveLevel(bool useCurrentName);
+    Answer askSaveChanges();
+    Answer confirmReplace(const QString& path);
+    // Makes the file at `path` the document, or reports that it cannot be
+    // read and starts a new level.
+    void loadLevel(const QString& path);
+
+private:
+    // True when there is nothing to save or the user saved or declined to.
+    bool resolveUnsavedChanges();
+
+    LevelDocument& document_;
+    DocumentUi& ui_;
+    QString lastChosenPath_;  // shared by the open and save dialogs
+};
+
+}  // namespace mapsmith

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace mapsmith {
+
+enum class Answer { Yes, No, Cancel };
+
+// What the document commands need from the window: the file dialogs, the
+// message boxes (all titled "Gridwright"), and a few view effects. The window
+// implements it with real dialogs; tests use a scripted fake.
+class DocumentUi {
+public:
+    virtual ~DocumentUi() = default;
+
+    // The file dialogs, with the level file filter; each starts at `startPath`.
+    // Nothing means the user cancelled.
+    virtual std::optional<QString> chooseOpenPath(const QString& startPath) = 0;
+    virtual std::optional<QString> chooseSavePath(const QString& startPath) = 0;
+
+    // Questions with the warning icon: Yes, No and Cancel, or Yes and No.
+    virtual Answer askYesNoCancel(const QString& text) = 0;
+    virtual Answer askYesNo(const QString& text) = 0;
+    // A report with the error icon and an OK button.
+    virtual void showError(const QString& text) = 0;
+
+    // Redraws the map from the grid (and takes it again as the frozen
+    // background while the Tuner tool is active).
+    virtual void redrawMap() = 0;
+    // Selects the SUM tool and shows the level with its summary.
+    virtual void showLoadedLevel() = 0;
+    // Asks the window to close, exactly as its close box does.
+    virtual void requestClose() = 0;
+};
+
+}  // namespace mapsmith
