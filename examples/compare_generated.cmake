@@ -1,0 +1,8 @@
+execute_process(COMMAND ${GENERATOR} ${ACTUAL} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the generator failed")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${EXPECTED} ${ACTUAL} RESULT_VARIABLE differs)
+if(differs)
+  message(FATAL_ERROR "${EXPECTED} is out of date: run the generator to write it again")
+endif()
