@@ -1,0 +1,69 @@
+#include "assembly_run.h"
+
+#include "base_dir.h"
+#include "build_file_reader.h"
+#include "line_reader.h"
+#include "report_text.h"
+#include "world_writer.h"
+
+#include <string>
+
+namespace stitchkit {
+
+RunOutcome runAssembly(std::string_view argumentText, RunHost& host)
+{
+    if (argumentText.empty()) {
+        host.showUsage();
+        return RunOutcome::Usage;
+    }
+    const std::string path(argumentText);
+    const std::string folder = baseDir(path);
+    host.appendLog("Parsing Text...");
+
+    FileLineReader buildFile;
+    std::string reason;
+    if (!buildFile.open(path, reason)) {
+        host.reportFailure({FailureKind::BuildFileNotOpened,
+                            "Cannot open the build file " + quoted(path) + ": " + reason + "."});
+        return RunOutcome::Failed;
+    }
+    BuildSettings settings;
+    const SettingsOutcome read = readBuildSettings(buildFile, settings);
+    if (read.failure) {
+        host.reportFailure(*read.failure);
+        return RunOutcome::Failed;
+    }
+    if (read.missingParameters) {
+        host.warnMissingParameters();
+    }
+    // The level list needs at least one line after "[levels]", even an empty one.
+    if (!read.reachedLevels || !buildFile.hasData()) {
+        if (!buildFile.error().empty()) {
+            host.reportFailure({FailureKind::BuildFileNotRead,
+                                "Cannot read the build file " + quoted(path) + ": " + buildFile.error() + "."});
+            return RunOutcome::Failed;
+        }
+        return RunOutcome::NothingWritten;
+    }
+    if (const std::optional<Failure> failure = writeWorldFile(settings, folder, buildFile, host)) {
+        host.reportFailure(*failure);
+        return RunOutcome::Failed;
+    }
+    return RunOutcome::WorldWritten;
+}
+
+int exitStatus(RunOutcome outcome)
+{
+    switch (outcome) {
+    case RunOutcome::NothingWritten:
+    case RunOutcome::WorldWritten:
+        return 0;
+    case RunOutcome::Failed:
+        return 1;
+    case RunOutcome::Usage:
+        return 2;
+    }
+    return 1;
+}
+
+}  // namespace stitchkit

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "failure.h"
+#include "write_observer.h"
+
+#include <string_view>
+
+namespace stitchkit {
+
+inline constexpr std::string_view kTitle = "Stackwell";
+inline constexpr std::string_view kUsageText = "Usage:\r\n    stitchkit <buildfile>.txt";
+inline constexpr std::string_view kMissingParametersText = "Missing Parameter(s)!";
+
+// What a run shows besides the log and the bar: the window puts these in
+// message boxes, the batch mode on the standard streams.
+class RunHost : public WriteObserver {
+public:
+    virtual void showUsage() = 0;
+    // A warning only: the run goes on after it.
+    virtual void warnMissingParameters() = 0;
+    // The run ends after it.
+    virtual void reportFailure(const Failure& failure) = 0;
+};
+
+enum class RunOutcome {
+    Usage,           // no build file was named
+    NothingWritten,  // the build file has no level list to write
+    WorldWritten,
+    Failed,
+};
+
+// The whole run for the argument text of the command line, which is the
+// build file's path taken whole: read the settings, then write the world
+// when a level list follows them.
+RunOutcome runAssembly(std::string_view argumentText, RunHost& host);
+
+// The process exit status for an outcome: 0 unless the run failed or the
+// program was called without a build file.
+int exitStatus(RunOutcome outcome);
+
+}  // namespace stitchkit

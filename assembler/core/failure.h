@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace stitchkit {
+
+// Every way a run can fail. Each ends the run with a report naming it.
+enum class FailureKind {
+    BuildFileNotOpened,
+    BuildFileNotRead,
+    NotANumber,
+    LevelCountOutOfRange,
+    DifficultyOutOfRange,
+    OutputIsBuildFile,
+    OutputNotCreated,
+    OutputNotWritten,
+    LevelNotOpened,
+    LevelIsOutput,
+    LevelNotRead,
+    LevelListEnded,
+};
+
+struct Failure {
+    FailureKind kind;
+    std::string message;  // for the user: what failed, with the path and the reason
+};
+
+}  // namespace stitchkit

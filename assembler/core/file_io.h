@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stitchkit {
+
+// Which file a path or an open file is, so that two names of one file
+// (links, "./" prefixes) are recognised as the same.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the file at `path`, or nothing when there is none.
+std::optional<FileIdentity> identityOf(const std::string& path);
+
+// A file opened for reading by the bytes of its path. Directories and paths
+// holding a zero byte are refused rather than opened.
+class InputFile {
+public:
+    InputFile() = default;
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    // On failure returns false and `reason` says why.
+    bool open(const std::string& path, std::string& reason);
+    // Up to `capacity` bytes; 0 at the end of the file, -1 on an error (with `reason`).
+    std::ptrdiff_t read(char* data, std::size_t capacity, std::string& reason);
+    void close();
+
+    bool isRegular() const { return regular_; }
+    std::uint64_t size() const { return size_; }  // of a regular file, when it was opened
+    FileIdentity identity() const { return identity_; }
+
+private:
+    int fd_ = -1;
+    bool regular_ = false;
+    std::uint64_t size_ = 0;
+    FileIdentity identity_;
+};
+
+// A file created (or emptied, when it exists) for writing, with a write
+// buffer large enough that many small levels cost few system calls.
+class OutputFile {
+public:
+    explicit OutputFile(std::size_t bufferBytes = 1 << 20);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    bool create(const std::string& path, std::string& reason);
+    bool write(const char* data, std::size_t size, std::string& reason);
+    // Writes out what is buffered and closes the file; safe to call twice.
+    bool close(std::string& reason);
+
+    FileIdentity identity() const { return identity_; }
+    std::uint64_t bytesWritten() const { return written_; }
+
+private:
+    bool drain(const char* data, std::size_t size, std::string& reason);
+
+    int fd_ = -1;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+    std::uint64_t written_ = 0;
+    FileIdentity identity_;
+};
+
+// The system's text for an error number, e.g. "No such file or directory".
+std::string reasonText(int errorNumber);
+
+}  // namespace stitchkit

@@ -1,0 +1,17 @@
+#include "report_text.h"
+
+namespace stitchkit {
+
+std::string quoted(std::string_view text)
+{
+    constexpr std::size_t kMaxShown = 200;
+    const bool cut = text.size() > kMaxShown;
+    std::string shown = "\"";
+    for (const char c : text.substr(0, kMaxShown)) {
+        shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+    }
+    shown += cut ? "...\"" : "\"";
+    return shown;
+}
+
+}  // namespace stitchkit

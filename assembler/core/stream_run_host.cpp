@@ -1,0 +1,28 @@
+#include "stream_run_host.h"
+
+#include <string>
+
+namespace stitchkit {
+
+void StreamRunHost::appendLog(std::string_view line)
+{
+    std::fwrite(line.data(), 1, line.size(), out_);
+    std::fputc('\n', out_);
+}
+
+void StreamRunHost::showUsage() { toErrors("Usage:\n    stitchkit --batch <buildfile>.txt"); }
+
+void StreamRunHost::warnMissingParameters() { toErrors("stitchkit: warning: " + std::string(kMissingParametersText)); }
+
+void StreamRunHost::reportFailure(const Failure& failure) { toErrors("stitchkit: error: " + failure.message); }
+
+// The log so far goes out first, so that the two streams read in order on a terminal.
+void StreamRunHost::toErrors(std::string_view text)
+{
+    std::fflush(out_);
+    std::fwrite(text.data(), 1, text.size(), err_);
+    std::fputc('\n', err_);
+    std::fflush(err_);
+}
+
+}  // namespace stitchkit

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "assembly_run.h"
+
+#include <cstdio>
+
+namespace stitchkit {
+
+// The batch mode's face: log lines on `out`, the warning and a failure on
+// `err`, no progress bar.
+class StreamRunHost : public RunHost {
+public:
+    StreamRunHost(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+
+    void appendLog(std::string_view line) override;
+    void showProgress(std::uint64_t, std::uint64_t) override {}
+    void showUsage() override;
+    void warnMissingParameters() override;
+    void reportFailure(const Failure& failure) override;
+
+private:
+    void toErrors(std::string_view text);
+
+    std::FILE* out_;
+    std::FILE* err_;
+};
+
+}  // namespace stitchkit

@@ -1,0 +1,48 @@
+#include "world_header.h"
+
+#include <algorithm>
+#include <string>
+
+namespace stitchkit {
+
+namespace {
+
+void putText(const std::string& text, std::size_t width, WorldHeader::iterator out)
+{
+    const std::size_t count = std::min(text.size(), width);
+    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(count), out,
+                   [](char c) { return static_cast<std::uint8_t>(c); });
+}
+
+}  // namespace
+
+std::optional<Failure> checkHeaderFits(const BuildSettings& settings)
+{
+    if (settings.nlevels < 0 || settings.nlevels > kMaxLevelCount) {
+        return Failure{FailureKind::LevelCountOutOfRange,
+                       "The level count " + std::to_string(settings.nlevels) +
+                           " does not fit the world file, which holds 0 to 65535 levels. No file was written."};
+    }
+    if (settings.difficulty < 0 || settings.difficulty > kMaxDifficulty) {
+        return Failure{FailureKind::DifficultyOutOfRange,
+                       "The difficulty " + std::to_string(settings.difficulty) +
+                           " does not fit the world file, which holds 0 to 255. No file was written."};
+    }
+    return std::nullopt;
+}
+
+WorldHeader worldHeader(const BuildSettings& settings)
+{
+    WorldHeader header{};
+    putText(settings.name, kWorldNameBytes, header.begin());
+    const auto count = static_cast<std::uint32_t>(settings.nlevels);
+    header[20] = static_cast<std::uint8_t>(count & 0xFFu);
+    header[21] = static_cast<std::uint8_t>((count >> 8) & 0xFFu);
+    putText(settings.author, kWorldAuthorBytes, header.begin() + 22);
+    header[29] = static_cast<std::uint8_t>(settings.difficulty);
+    header[30] = 'O';
+    header[31] = 'R';
+    return header;
+}
+
+}  // namespace stitchkit

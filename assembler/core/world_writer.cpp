@@ -1,0 +1,135 @@
+#include "world_writer.h"
+
+#include "file_io.h"
+#include "report_text.h"
+#include "world_header.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace stitchkit {
+
+namespace {
+
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+std::string levelLabel(std::int32_t index) { return "Level" + std::to_string(index); }
+
+// Copies one level file into the world, reporting progress once per chunk.
+std::optional<Failure> copyLevel(InputFile& level, const std::string& path, std::int32_t index, OutputFile& world,
+                                 const std::string& worldPath, std::vector<char>& chunk, WriteObserver& observer)
+{
+    std::string reason;
+    const std::uint64_t length = level.size();
+    std::uint64_t copied = 0;
+    // A regular file is copied to the length it had when opened; anything
+    // else (a pipe) to its end, without a fraction to show.
+    while (!level.isRegular() || copied < length) {
+        std::size_t wanted = chunk.size();
+        if (level.isRegular()) {
+            wanted = static_cast<std::size_t>(std::min<std::uint64_t>(wanted, length - copied));
+        }
+        const std::ptrdiff_t got = level.read(chunk.data(), wanted, reason);
+        if (got < 0) {
+            return Failure{FailureKind::LevelNotRead, "Cannot read the level file " + quoted(path) + " for " +
+                                                          levelLabel(index) + ": " + reason + "."};
+        }
+        if (got == 0) {
+            if (!level.isRegular()) {
+                break;
+            }
+            return Failure{FailureKind::LevelNotRead,
+                           "Cannot read the level file " + quoted(path) + " for " + levelLabel(index) +
+                               ": it ended after " + std::to_string(copied) + " of " + std::to_string(length) +
+                               " bytes while being copied."};
+        }
+        if (!world.write(chunk.data(), static_cast<std::size_t>(got), reason)) {
+            return Failure{FailureKind::OutputNotWritten,
+                           "Cannot write the world file " + quoted(worldPath) + ": " + reason + "."};
+        }
+        copied += static_cast<std::uint64_t>(got);
+        if (level.isRegular()) {
+            observer.showProgress(copied - 1, length);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Failure> writeWorldFile(const BuildSettings& settings, const std::string& baseDir,
+                                      LineReader& levelList, WriteObserver& observer)
+{
+    if (std::optional<Failure> unfit = checkHeaderFits(settings)) {
+        return unfit;
+    }
+    const std::string worldPath = baseDir + settings.output;
+    if (settings.output.empty()) {
+        return Failure{FailureKind::OutputNotCreated,
+                       "Cannot create the world file " + quoted(worldPath) +
+                           ": the build file has no \"output\" setting naming it."};
+    }
+    const std::optional<FileIdentity> buildFile = levelList.identity();
+    if (buildFile && identityOf(worldPath) == buildFile) {
+        return Failure{FailureKind::OutputIsBuildFile, "The world file " + quoted(worldPath) +
+                                                           " is the build file itself; it was left unchanged."};
+    }
+
+    std::string reason;
+    OutputFile world;
+    if (!world.create(worldPath, reason)) {
+        return Failure{FailureKind::OutputNotCreated,
+                       "Cannot create the world file " + quoted(worldPath) + ": " + reason + "."};
+    }
+    const WorldHeader header = worldHeader(settings);
+    if (!world.write(reinterpret_cast<const char*>(header.data()), header.size(), reason)) {
+        return Failure{FailureKind::OutputNotWritten,
+                       "Cannot write the world file " + quoted(worldPath) + ": " + reason + "."};
+    }
+
+    std::vector<char> chunk(kChunkBytes);
+    std::string name;
+    InputFile level;
+    for (std::int32_t i = 0; i < settings.nlevels; ++i) {
+        observer.appendLog("Writing " + levelLabel(i));
+        if (!levelList.readLine(name)) {
+            if (!levelList.error().empty()) {
+                return Failure{FailureKind::BuildFileNotRead, "Cannot read the build file " +
+                                                                  quoted(levelList.path()) + ": " +
+                                                                  levelList.error() + "."};
+            }
+            return Failure{FailureKind::LevelListEnded,
+                           "The build file ends after " + std::to_string(i) + " of the " +
+                               std::to_string(settings.nlevels) + " level names it promises."};
+        }
+        const std::string path = baseDir + name;
+        if (name.empty()) {
+            return Failure{FailureKind::LevelNotOpened, "Cannot open a level file for " + levelLabel(i) +
+                                                            ": its line in the level list is empty."};
+        }
+        if (!level.open(path, reason)) {
+            return Failure{FailureKind::LevelNotOpened, "Cannot open the level file " + quoted(path) + " for " +
+                                                            levelLabel(i) + ": " + reason + "."};
+        }
+        if (level.identity() == world.identity()) {
+            return Failure{FailureKind::LevelIsOutput, "The level file " + quoted(path) + " for " + levelLabel(i) +
+                                                           " is the world file being written."};
+        }
+        if (std::optional<Failure> failed = copyLevel(level, path, i, world, worldPath, chunk, observer)) {
+            return failed;
+        }
+        level.close();
+    }
+
+    // Everything reaches the disk before the run says it is done.
+    const std::uint64_t size = world.bytesWritten();
+    if (!world.close(reason)) {
+        return Failure{FailureKind::OutputNotWritten,
+                       "Cannot write the world file " + quoted(worldPath) + ": " + reason + "."};
+    }
+    observer.appendLog("Done!");
+    observer.appendLog("Final Size: " + std::to_string(size) + " bytes.");
+    return std::nullopt;
+}
+
+}  // namespace stitchkit

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "build_settings.h"
+#include "failure.h"
+#include "line_reader.h"
+#include "write_observer.h"
+
+#include <optional>
+#include <string>
+
+namespace stitchkit {
+
+// Writes the world file `baseDir` + settings.output: the header, then the
+// files named by the next settings.nlevels lines of `levelList`, copied
+// whole in that order, each path being `baseDir` + the line as written.
+// Streams in chunks, so memory use does not grow with the world.
+//
+// On failure the output keeps the header and the levels copied before it;
+// a count or difficulty that the header cannot hold, and an output that is
+// the build file itself, fail before anything is created.
+std::optional<Failure> writeWorldFile(const BuildSettings& settings, const std::string& baseDir,
+                                      LineReader& levelList, WriteObserver& observer);
+
+}  // namespace stitchkit

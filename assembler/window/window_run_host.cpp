@@ -1,0 +1,72 @@
+#include "window_run_host.h"
+
+#include "assembler_window.h"
+#include "message_boxes.h"
+#include "progress_strip.h"
+
+#include <QCoreApplication>
+
+namespace stitchkit {
+
+namespace {
+
+constexpr qint64 kFrameMilliseconds = 16;
+
+QString fromBytes(std::string_view text) { return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+WindowRunHost::WindowRunHost(AssemblerWindow& window, MessageBoxes& boxes) : window_(window), boxes_(boxes)
+{
+    sinceRepaint_.start();
+}
+
+void WindowRunHost::appendLog(std::string_view line)
+{
+    pendingLines_.append(fromBytes(line));
+    repaintWhenDue();
+}
+
+void WindowRunHost::showProgress(std::uint64_t byteIndex, std::uint64_t length)
+{
+    const int width = progressBarWidth(byteIndex, length, ProgressStrip::kFrameWidth);
+    if (width != window_.barWidth()) {
+        window_.setBarWidth(width);
+    }
+    repaintWhenDue();
+}
+
+void WindowRunHost::showUsage()
+{
+    repaintNow();
+    boxes_.showUsage(fromBytes(kUsageText));
+}
+
+void WindowRunHost::warnMissingParameters()
+{
+    repaintNow();
+    boxes_.showMissingParameters(fromBytes(kMissingParametersText));
+}
+
+void WindowRunHost::reportFailure(const Failure& failure)
+{
+    repaintNow();
+    boxes_.showFailure(fromBytes(failure.message));
+}
+
+void WindowRunHost::repaintNow()
+{
+    window_.appendLogLines(pendingLines_);
+    pendingLines_.clear();
+    QCoreApplication::processEvents();
+    sinceRepaint_.restart();
+}
+
+void WindowRunHost::repaintWhenDue()
+{
+    if (sinceRepaint_.elapsed() >= kFrameMilliseconds) {
+        repaintNow();
+    }
+}
+
+}  // namespace stitchkit
