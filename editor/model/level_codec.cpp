@@ -2,6 +2,9 @@
 
 #include "windows1252.h"
 
+#include <bit>
+#include <cstring>
+
 namespace mapsmith {
 
 namespace {
@@ -14,6 +17,13 @@ constexpr std::uint8_t kBrickInvisibleBit = 0x20;
 constexpr std::uint8_t kBrickButtonsMask = 0x03;
 // A Button without targets is stored with this single target, one past the last column.
 constexpr std::uint8_t kNoTargetColumn = kMapColumns;
+
+// The four target pairs of a Button lie in p1..p8 in file order, so a full
+// Button moves as one 64-bit word: rows are bytes 1, 3, 5 and 7 of it.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+constexpr std::uint64_t kRowBits = 0x7FFF'7FFF'7FFF'7FFFull;
+constexpr std::uint64_t kFollowBits = 0x0000'8000'8000'8000ull;  // on every pair but the last
+constexpr std::uint64_t kAllFollowBits = 0x8000'8000'8000'8000ull;
 
 const char* const kTruncated = "the file ends before all 540 cells are read";
 const char* const kTooManyTargets = "a Button holds more than four targets";
@@ -37,6 +47,10 @@ public:
         value = *position_++;
         return true;
     }
+
+    // Only while hasWholeRecord().
+    void peek(void* out, std::size_t size) const { std::memcpy(out, position_, size); }
+    void skip(std::size_t size) { position_ += size; }
 
 private:
     const std::uint8_t* position_;
@@ -62,6 +76,15 @@ std::uint8_t* writeCell(const Cell& cell, int column, std::uint8_t* out)
         break;
     case Tile::Button: {
         const int count = cell.targetCount() < kMaxTargets ? cell.targetCount() : kMaxTargets;
+        if (kLittleEndian && count == kMaxTargets) {
+            std::uint64_t pairs = 0;
+            std::memcpy(&pairs, cell.params.data(), sizeof pairs);
+            pairs = (pairs & kRowBits) | kFollowBits;
+            std::memcpy(out, &pairs, sizeof pairs);
+            out += sizeof pairs;
+            *out++ = static_cast<std::uint8_t>((cell.timer() & kLowSevenBits) | ((cell.on() & 1) << 7));
+            break;
+        }
         if (count == 0) {
             *out++ = kNoTargetColumn;
             *out++ = 0;
@@ -113,6 +136,21 @@ const char* readCell(ByteReader& reader, Cell& cell)
         cell.setParam(1, b);
         break;
     case Tile::Button: {
+        if constexpr (!Checked && kLittleEndian) {
+            // A whole record is left, so the eight pair bytes can be looked at at once.
+            std::uint64_t pairs = 0;
+            reader.peek(&pairs, sizeof pairs);
+            if ((pairs & kAllFollowBits) == kFollowBits) {
+                reader.skip(sizeof pairs);
+                pairs &= kRowBits;
+                std::memcpy(cell.params.data(), &pairs, sizeof pairs);
+                reader.template next<Checked>(b);
+                cell.setParam(Param::TargetCount, kMaxTargets);
+                cell.setParam(Param::Timer, b & kLowSevenBits);
+                cell.setParam(Param::On, b >> 7);
+                break;
+            }
+        }
         int k = 0;
         std::uint8_t row = 0;
         do {
