@@ -343,6 +343,24 @@ private slots:
         QCOMPARE(readFile(level.path(QStringLiteral("w.dat"))).size(), 42);
     }
 
+    // The example build file in examples/ makes a world of its level.
+    void exampleBuildFile()
+    {
+        const QString examples = QStringLiteral(GRIDWRIGHT_EXAMPLES_DIR);
+        const QByteArray level = readFile(examples + QStringLiteral("/showcase.lvl"));
+        if (level.isEmpty()) {
+            QSKIP("examples/showcase.lvl is not there yet");
+        }
+        const WorldFolder folder(readFile(examples + QStringLiteral("/world.txt")), {});
+        QVERIFY(writeFile(folder.path(QStringLiteral("showcase.lvl")), level));
+        RecordingHost host;
+        QCOMPARE(folder.run(host), RunOutcome::WorldWritten);
+        QVERIFY(host.events.isEmpty());
+        const QByteArray world = readFile(folder.path(QStringLiteral("world.dat")));
+        QCOMPARE(world.left(20), QByteArray("Showcase World\0\0\0\0\0\0", 20));
+        QVERIFY(world.mid(32) == level);
+    }
+
     void progressOncePerChunk()
     {
         const WorldFolder folder("name=N\nnlevels=3\ndiff=0\noutput=w.dat\n[levels]\nbig.lvl\nempty.lvl\none.lvl\n",
