@@ -1,11 +1,353 @@
 #include "main_window.h"
 
+#include "caption.h"
+#include "pictures.h"
+#include "tile_data_panel.h"
+#include "tile_palette.h"
+#include "tool_zoom.h"
+
+#include <QButtonGroup>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QToolButton>
+
 namespace mapsmith {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+constexpr int kMaxLevelNameLength = 20;
+constexpr int kToolButtonSize = 25;
+constexpr int kToolIconSize = 15;
+
+MouseButton toMouseButton(Qt::MouseButton button)
 {
-    setWindowTitle(QStringLiteral("Gridwright - Untitled"));
-    setFixedSize(480, 333);
+    switch (button) {
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return MouseButton::Other;
+    }
+}
+
+QFont fixedFont(int pixelSize)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      sheet_(tileSheetPicture()),
+      mapPointer_(mapPointerCursor())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(windowIcon());
+    createMenu();
+    createControls();
+    connectDocument();
+    // The client area is fixed; the window is exactly it plus the menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    updateCaption();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createMenu()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    const auto add = [this, file](const char* name, const QString& caption, const QKeySequence& shortcut) {
+        QAction* action = file->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        return action;
+    };
+    mnuFileClear_ = add("mnuFileClear", QStringLiteral("&New"), QKeySequence(Qt::Key_F2));
+    mnuFileLoad_ = add("mnuFileLoad", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuFileSave_ = add("mnuFileSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileSaveAs_ = add("mnuFileSaveAs", QStringLiteral("Save As"), QKeySequence());
+    file->addSeparator();
+    mnuFileClose_ = add("mnuFileClose", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void MainWindow::createControls()
+{
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setAutoFillBackground(true);
+    QPalette black = client->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    client->setPalette(black);
+    setCentralWidget(client);
+
+    mapView_ = new MapView(sheet_, client);
+    mapView_->setObjectName(QStringLiteral("mapView"));
+    mapView_->move(0, 0);
+    mapView_->setCursor(mapPointer_);
+    connect(mapView_, &MapView::mousePressed, this, &MainWindow::mapMousePressed);
+    connect(mapView_, &MapView::mouseMoved, this, &MainWindow::mapMouseMoved);
+    connect(mapView_, &MapView::mouseReleased, this, &MainWindow::mapMouseReleased);
+
+    levelName_ = new QLineEdit(document_.levelName(), client);
+    levelName_->setObjectName(QStringLiteral("txtLevelName"));
+    levelName_->setGeometry(8, 296, 169, 25);
+    levelName_->setMaxLength(kMaxLevelNameLength);
+    QFont nameFont(QStringLiteral("Courier New"));
+    nameFont.setStyleHint(QFont::TypeWriter);
+    nameFont.setPointSizeF(9.75);
+    levelName_->setFont(nameFont);
+    QPalette grey = levelName_->palette();
+    grey.setColor(QPalette::Base, QColor(224, 224, 224));
+    grey.setColor(QPalette::Text, Qt::black);
+    levelName_->setPalette(grey);
+    levelName_->installEventFilter(this);
+
+    tools_ = new QButtonGroup(this);
+    tools_->setExclusive(true);
+    const auto addTool = [this, client](Tool tool, const char* name, int x, const QString& picture) {
+        auto* button = new QToolButton(client);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(x, 296, kToolButtonSize, kToolButtonSize);
+        button->setCheckable(true);
+        button->setCursor(Qt::ArrowCursor);
+        if (!picture.isEmpty()) {
+            button->setIcon(toolIcon(picture));
+            button->setIconSize(QSize(kToolIconSize, kToolIconSize));
+        }
+        tools_->addButton(button, static_cast<int>(tool));
+        return button;
+    };
+    addTool(Tool::Brush, "optBrush", 184, QStringLiteral(":/tools/brush.xpm"))->setChecked(true);
+    addTool(Tool::Line, "optLine", 216, QStringLiteral(":/tools/line.xpm"));
+    addTool(Tool::Tuner, "optTuner", 248, QStringLiteral(":/tools/tuner.xpm"));
+    QToolButton* summary = addTool(Tool::Summary, "optSummary", 280, QString());
+    summary->setText(QStringLiteral("SUM"));
+    summary->setFont(fixedFont(8));
+    // A click on the checked button runs its action again.
+    connect(tools_, &QButtonGroup::idClicked, this, [this](int id) { toolClicked(static_cast<Tool>(id)); });
+
+    toolZoom_ = new ToolZoom(client);
+    toolZoom_->setObjectName(QStringLiteral("picToolZoom"));
+    toolZoom_->move(360, 296);
+
+    tiles_ = new TilePalette(sheet_.image(), client);
+    tiles_->setObjectName(QStringLiteral("picTiles"));
+    tiles_->move(400, 296);
+    connect(tiles_, &TilePalette::tilePicked, this, [this](TileType type) { toolZoom_->showTile(sheet_.tile(type)); });
+
+    tileData_ = new TileDataPanel(client);
+    tileData_->setObjectName(QStringLiteral("picTileData"));
+    tileData_->move(8, 8);
+    tileData_->setCursor(Qt::ArrowCursor);
+    tileData_->hide();
+    tileData_->raise();
+    // The inverting outline shows where a dragged panel will land.
+    connect(tileData_, &TileDataPanel::dragStarted, this, [this](QPoint topLeft) {
+        mapView_->moveShape(ShapeId::ToolDrag, topLeft);
+        mapView_->setShapeVisible(ShapeId::ToolDrag, true);
+    });
+    connect(tileData_, &TileDataPanel::dragMoved, this,
+            [this](QPoint topLeft) { mapView_->moveShape(ShapeId::ToolDrag, topLeft); });
+    connect(tileData_, &TileDataPanel::dragFinished, this,
+            [this] { mapView_->setShapeVisible(ShapeId::ToolDrag, false); });
+}
+
+void MainWindow::connectDocument()
+{
+    connect(&document_, &LevelDocument::modifiedChanged, this, &MainWindow::updateCaption);
+    connect(&document_, &LevelDocument::fileNameChanged, this, &MainWindow::updateCaption);
+    // The box and the document's name follow each other; equal texts end the round trip.
+    connect(levelName_, &QLineEdit::textChanged, &document_, &LevelDocument::setLevelName);
+    connect(&document_, &LevelDocument::levelNameChanged, this, [this](const QString& name) {
+        if (levelName_->text() != name)
+            levelName_->setText(name);
+    });
+}
+
+void MainWindow::drawMap()
+{
+    mapView_->drawMap(document_.map());
+}
+
+void MainWindow::putTile(int x, int y, TileType type)
+{
+    if (document_.putTile(x, y, type))
+        mapView_->drawTile(x, y, type);
+}
+
+void MainWindow::updateCaption()
+{
+    setWindowTitle(captionFor(document_.fileName(), document_.isModified()));
+}
+
+Tool MainWindow::currentTool() const
+{
+    return static_cast<Tool>(tools_->checkedId());
+}
+
+QAbstractButton* MainWindow::toolButton(Tool tool) const
+{
+    return tools_->button(static_cast<int>(tool));
+}
+
+void MainWindow::chooseTool(Tool tool)
+{
+    toolButton(tool)->setChecked(true);
+    toolClicked(tool);
+}
+
+TileType MainWindow::selectedTile() const
+{
+    return tiles_->selectedTile();
+}
+
+void MainWindow::toolClicked(Tool tool)
+{
+    // A stroke cannot outlive its tool (a button toggled from the keyboard mid-drag).
+    strokes_.cancel();
+    switch (tool) {
+    case Tool::Brush:
+    case Tool::Line:
+        chooseBrushOrLine();
+        break;
+    case Tool::Tuner:
+        enterTunerMode();
+        break;
+    case Tool::Summary:
+        summaryAction();
+        break;
+    }
+}
+
+void MainWindow::chooseBrushOrLine()
+{
+    mapView_->setShapeVisible(ShapeId::Draw, true);
+    tileData_->hide();
+    mapView_->setShapeVisible(ShapeId::Highlight, false);
+    setTunerState(0);
+    clearSurface();
+    dropBackground();
+    drawMap();
+}
+
+void MainWindow::enterTunerMode()
+{
+    mapView_->setShapeVisible(ShapeId::Draw, true);
+    tileData_->show();
+    // From here on clearing the surface removes only what is drawn over the map.
+    clearSurface();
+    drawMap();
+    freezeBackground();
+    clearSurface();
+    setTunerState(0);
+    tileData_->setSetButtonActive(false);
+    tileData_->setCopyButtonActive(false);
+    tileData_->setParameterControls({});
+    emit tunerModeEntered();
+}
+
+void MainWindow::summaryAction()
+{
+    mapView_->setShapeVisible(ShapeId::Highlight, false);
+    mapView_->setShapeVisible(ShapeId::Draw, false);
+    clearSurface();
+    dropBackground();
+    drawMap();
+    tileData_->hide();
+    setTunerState(0);
+    emit summaryDrawRequested();
+}
+
+void MainWindow::mapMousePressed(Qt::MouseButton qtButton, QPointF position)
+{
+    if (position.y() >= kMapPixelHeight)
+        return;
+    const MouseButton button = toMouseButton(qtButton);
+    if (button != MouseButton::Left && button != MouseButton::Right)
+        return;
+    switch (currentTool()) {
+    case Tool::Brush:
+    case Tool::Line:
+        strokes_.press(currentTool(), button, position.x(), position.y(), selectedTile());
+        break;
+    case Tool::Tuner: {
+        const CellPos cell = cellAt(position.x(), position.y());
+        emit tunerMousePressed(button, cell.x, cell.y);
+        break;
+    }
+    case Tool::Summary:
+        break;
+    }
+}
+
+void MainWindow::mapMouseMoved(QPointF position)
+{
+    if (position.y() >= kMapPixelHeight) {
+        setMapPointerShown(false);
+        return;
+    }
+    if (strokes_.isDrawing())
+        strokes_.move(currentTool(), position.x(), position.y());
+    setMapPointerShown(true);
+
+    const CellPos cell = cellAt(position.x(), position.y());
+    mapView_->moveShape(ShapeId::Draw, {kCellPixels * cell.x - 1, kCellPixels * cell.y - 1});
+    if (inMap(cell.x, cell.y) && tunerState() == 0) {
+        const std::string_view name = tileName(document_.cell(cell.x, cell.y).type);
+        tileData_->setInfoText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+}
+
+void MainWindow::mapMouseReleased(Qt::MouseButton, QPointF position)
+{
+    strokes_.release(currentTool(), position.x(), position.y());
+}
+
+void MainWindow::setMapPointerShown(bool shown)
+{
+    if (shown == mapPointerShown_)
+        return;
+    mapPointerShown_ = shown;
+    if (shown)
+        mapView_->setCursor(mapPointer_);
+    else
+        mapView_->setCursor(Qt::ArrowCursor);
+}
+
+void MainWindow::setBand(int x1, int y1, int x2, int y2)
+{
+    mapView_->setLine(LineId::Draw, {x1, y1}, {x2, y2});
+}
+
+void MainWindow::setBandVisible(bool visible)
+{
+    mapView_->setLineVisible(LineId::Draw, visible);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The name box would take Ctrl+A as select-all; the window's shortcuts win.
+    if (watched == levelName_ && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* action : findChildren<QAction*>()) {
+            if (action->isEnabled() && action->shortcuts().contains(pressed)) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace mapsmith

@@ -1,14 +1,129 @@
 #pragma once
 
+#include "level_document.h"
+#include "map_view.h"
+#include "stroke_controller.h"
+#include "tile_sheet.h"
+#include "tool.h"
+
+#include <QCursor>
 #include <QMainWindow>
+
+class QAbstractButton;
+class QAction;
+class QButtonGroup;
+class QLineEdit;
 
 namespace mapsmith {
 
-class MainWindow : public QMainWindow {
+class TileDataPanel;
+class TilePalette;
+class ToolZoom;
+
+// frmMain: the map view with its tool strip below, the File menu, the level
+// being edited and the window-level state. It routes the map's mouse events
+// to the active tool; the Brush and Line strokes run in a StrokeController.
+class MainWindow : public QMainWindow, private StrokeTarget {
     Q_OBJECT
 
 public:
+    static constexpr int kClientWidth = 480;
+    static constexpr int kClientHeight = 333;
+
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    LevelDocument& document() { return document_; }
+    const LevelDocument& document() const { return document_; }
+
+    // --- The view operations and drawing procedures.
+    void clearSurface() { mapView_->clearSurface(); }
+    void freezeBackground() { mapView_->freezeBackground(); }
+    void dropBackground() { mapView_->dropBackground(); }
+    void drawMap();
+    // PutTile: sets the cell (marking the level modified) and draws it.
+    void putTile(int x, int y, TileType type) override;
+    // UpdateCaption: the caption from the file name and the modified mark.
+    void updateCaption();
+
+    // --- Tools.
+    Tool currentTool() const;
+    QAbstractButton* toolButton(Tool tool) const;
+    // Selects a tool button and runs its action, as a click on it does.
+    void chooseTool(Tool tool);
+
+    // TunerState, 0 = nothing selected. The Tuner controller will own it.
+    int tunerState() const { return tunerState_; }
+    void setTunerState(int state) { tunerState_ = state; }
+
+    // SelectedTile, picked in the palette.
+    TileType selectedTile() const;
+    const StrokeController& strokes() const { return strokes_; }
+
+    // --- Controls, for the document commands and the Tuner.
+    MapView* mapView() const { return mapView_; }
+    TilePalette* tilePalette() const { return tiles_; }
+    ToolZoom* toolZoom() const { return toolZoom_; }
+    TileDataPanel* tileDataPanel() const { return tileData_; }
+    QLineEdit* levelNameBox() const { return levelName_; }
+    const QCursor& mapPointer() const { return mapPointer_; }
+    // Whether the map pointer (not the arrow) shows over the map view.
+    bool isMapPointerShown() const { return mapPointerShown_; }
+
+    // The File menu's commands, not yet connected.
+    QAction* mnuFileClear() const { return mnuFileClear_; }
+    QAction* mnuFileLoad() const { return mnuFileLoad_; }
+    QAction* mnuFileSave() const { return mnuFileSave_; }
+    QAction* mnuFileSaveAs() const { return mnuFileSaveAs_; }
+    QAction* mnuFileClose() const { return mnuFileClose_; }
+
+signals:
+    // Hooks for the Tuner and the summary overlay, which plug in here.
+    void tunerModeEntered();
+    void tunerMousePressed(mapsmith::MouseButton button, int column, int row);
+    void summaryDrawRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createMenu();
+    void createControls();
+    void connectDocument();
+
+    void mapMousePressed(Qt::MouseButton button, QPointF position);
+    void mapMouseMoved(QPointF position);
+    void mapMouseReleased(Qt::MouseButton button, QPointF position);
+    void setMapPointerShown(bool shown);
+
+    void toolClicked(Tool tool);
+    void chooseBrushOrLine();
+    void enterTunerMode();
+    void summaryAction();
+
+    // StrokeTarget: the rubber band lnDraw.
+    void setBand(int x1, int y1, int x2, int y2) override;
+    void setBandVisible(bool visible) override;
+
+    LevelDocument document_;
+    TileSheet sheet_;
+    StrokeController strokes_{*this};
+    QCursor mapPointer_;
+    bool mapPointerShown_ = true;
+    int tunerState_ = 0;
+
+    MapView* mapView_ = nullptr;
+    QLineEdit* levelName_ = nullptr;
+    QButtonGroup* tools_ = nullptr;
+    TilePalette* tiles_ = nullptr;
+    ToolZoom* toolZoom_ = nullptr;
+    TileDataPanel* tileData_ = nullptr;
+
+    QAction* mnuFileClear_ = nullptr;
+    QAction* mnuFileLoad_ = nullptr;
+    QAction* mnuFileSave_ = nullptr;
+    QAction* mnuFileSaveAs_ = nullptr;
+    QAction* mnuFileClose_ = nullptr;
 };
 
 }  // namespace mapsmith

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "level_map.h"
+#include "tile_sheet.h"
+#include "view_items.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+namespace mapsmith {
+
+// The drawing surface of the window's client area: a persistent 480 by 333
+// picture, an optional frozen background that clearing brings back, and the
+// lightweight outlines and lines painted above it. Mouse events are passed on
+// as signals with the positions as delivered (fractional, and outside the
+// widget while a button is held).
+class MapView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 480;
+    static constexpr int kHeight = 333;
+
+    explicit MapView(TileSheet sheet, QWidget* parent = nullptr);
+
+    // --- The two layers.
+
+    // ClearSurface: the surface becomes the background, or black without one.
+    void clearSurface();
+    // FreezeBackground: the current surface becomes the background.
+    void freezeBackground();
+    // DropBackground: no background any more; the surface keeps its content.
+    void dropBackground();
+    bool hasBackground() const { return background_.has_value(); }
+    const std::optional<QImage>& background() const { return background_; }
+
+    // DrawMap: every cell of the edited area, column by column.
+    void drawMap(const Map& map);
+    // Draws one cell's tile at (16x, 16y); squares off the surface are clipped away.
+    void drawTile(int x, int y, TileType type);
+
+    // The surface for overlay figures (Format_RGB32). Call update() with the
+    // changed rectangle after drawing into it.
+    QImage& surface() { return surface_; }
+    const QImage& surface() const { return surface_; }
+    const TileSheet& tileSheet() const { return sheet_; }
+
+    // --- Lightweight items. Each change repaints only what it left and entered.
+
+    const ShapeItem& shape(ShapeId id) const { return shapes_[index(id)]; }
+    void moveShape(ShapeId id, QPoint topLeft);
+    void setShapeVisible(ShapeId id, bool visible);
+
+    const LineItem& line(LineId id) const { return lines_[index(id)]; }
+    void setLine(LineId id, QPoint from, QPoint to);
+    void setLineVisible(LineId id, bool visible);
+
+    // The surface with the visible items on it, as the user sees it at scale 1.
+    QImage composed() const;
+
+signals:
+    void mousePressed(Qt::MouseButton button, QPointF position);
+    void mouseMoved(QPointF position);
+    void mouseReleased(Qt::MouseButton button, QPointF position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    template <typename Id>
+    static std::size_t index(Id id) { return static_cast<std::size_t>(id); }
+    void paintItems(QPainter& painter) const;
+
+    TileSheet sheet_;
+    QImage surface_;
+    std::optional<QImage> background_;
+    std::array<ShapeItem, 4> shapes_;
+    std::array<LineItem, 2> lines_;
+};
+
+}  // namespace mapsmith

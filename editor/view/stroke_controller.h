@@ -1,0 +1,39 @@
+#pragma once
+
+#include "level_map.h"
+#include "pixel_to_cell.h"
+#include "stroke_target.h"
+#include "tool.h"
+
+namespace mapsmith {
+
+// The Brush and Line branches of the map's mouse press, move and release.
+// Positions are client pixels as the events deliver them; the window has
+// already dropped presses and moves in the tool strip (y >= 288), and it
+// calls move() only while a stroke is in progress.
+class StrokeController {
+public:
+    explicit StrokeController(StrokeTarget& target) : target_(target) {}
+
+    // Starts a stroke for the Brush or Line tool; other tools and buttons are ignored.
+    void press(Tool tool, MouseButton button, double px, double py, TileType selectedTile);
+    void move(Tool tool, double px, double py);
+    // Any button ends the stroke; a Line stroke paints its cells now.
+    void release(Tool tool, double px, double py);
+    // Abandons a stroke without painting more (the tool changed under it).
+    void cancel();
+
+    bool isDrawing() const { return drawing_; }
+    TileType paintTile() const { return paintTile_; }
+    CellPos lineStart() const { return lineStart_; }
+
+private:
+    static int centre(int cell) { return kCellPixels * cell + kCellPixels / 2; }
+
+    StrokeTarget& target_;
+    bool drawing_ = false;                  // Drawing
+    TileType paintTile_ = Tile::Nothing;    // PaintTile
+    CellPos lineStart_;                     // LineStartX, LineStartY
+};
+
+}  // namespace mapsmith

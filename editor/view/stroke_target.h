@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tile_type.h"
+
+namespace mapsmith {
+
+// What the Brush and Line strokes need from the window: painting one cell
+// and the rubber band `lnDraw`. Points are client pixels.
+class StrokeTarget {
+public:
+    virtual ~StrokeTarget() = default;
+
+    // PutTile: sets the cell and draws it; ignores cells outside the storage.
+    virtual void putTile(int x, int y, TileType type) = 0;
+    virtual void setBand(int x1, int y1, int x2, int y2) = 0;
+    virtual void setBandVisible(bool visible) = 0;
+};
+
+}  // namespace mapsmith

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "palette_pick.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace mapsmith {
+
+// The palette `picTiles`: the tile sheet at its natural size inside a thin
+// border, with the yellow square `shpSelection` around the picked tile.
+// Any mouse button picks.
+class TilePalette : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kBorder = 1;
+
+    explicit TilePalette(QImage sheet, QWidget* parent = nullptr);
+
+    // SelectedTile and the sheet cell shpSelection frames.
+    TileType selectedTile() const { return selection_.type(); }
+    SheetCell selection() const { return selection_; }
+    // shpSelection's rectangle in sheet pixels.
+    QRect selectionRect() const { return {kSheetPitch * selection_.column, kSheetPitch * selection_.row, 10, 10}; }
+
+signals:
+    void tilePicked(TileType type);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QImage sheet_;
+    SheetCell selection_;
+};
+
+}  // namespace mapsmith

@@ -1,0 +1,97 @@
+#include "tile_sheet.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace mapsmith {
+
+namespace {
+
+constexpr QRgb kBlack = 0xff000000;
+constexpr QRgb kMarkColour = 0xffff0000;
+constexpr std::size_t kUnknownIndex = kKnownTileTypes;
+
+// A red frame with a red cross: plainly not one of the game's tiles.
+TileSheet::DoubledTile unknownMark()
+{
+    TileSheet::DoubledTile mark;
+    mark.fill(kBlack);
+    constexpr int n = TileSheet::kDoubledPixels;
+    for (int i = 0; i < n; ++i) {
+        mark[static_cast<std::size_t>(i)] = kMarkColour;                  // top
+        mark[static_cast<std::size_t>((n - 1) * n + i)] = kMarkColour;    // bottom
+        mark[static_cast<std::size_t>(i * n)] = kMarkColour;              // left
+        mark[static_cast<std::size_t>(i * n + n - 1)] = kMarkColour;      // right
+        mark[static_cast<std::size_t>(i * n + i)] = kMarkColour;          // the two diagonals
+        mark[static_cast<std::size_t>(i * n + n - 1 - i)] = kMarkColour;
+    }
+    return mark;
+}
+
+}  // namespace
+
+TileSheet::TileSheet() : TileSheet(QImage()) {}
+
+TileSheet::TileSheet(const QImage& sheet)
+    : sheet_(sheet.isNull() ? QImage() : sheet.convertToFormat(QImage::Format_RGB32)),
+      doubled_(kKnownTileTypes + 1)
+{
+    for (int type = 0; type < kKnownTileTypes; ++type) {
+        const QPoint origin = tileOrigin(static_cast<TileType>(type));
+        DoubledTile& tile = doubled_[static_cast<std::size_t>(type)];
+        for (int y = 0; y < kDoubledPixels; ++y) {
+            for (int x = 0; x < kDoubledPixels; ++x) {
+                const QPoint source = origin + QPoint(x / 2, y / 2);
+                const QRgb colour = sheet_.valid(source) ? sheet_.pixel(source) : kBlack;
+                tile[static_cast<std::size_t>(y * kDoubledPixels + x)] = colour;
+            }
+        }
+    }
+    doubled_[kUnknownIndex] = unknownMark();
+}
+
+const TileSheet::DoubledTile& TileSheet::doubled(TileType type) const
+{
+    return doubled_[isKnownTileType(type) ? type : kUnknownIndex];
+}
+
+QImage TileSheet::tile(TileType type) const
+{
+    QImage tile(kTilePixels, kTilePixels, QImage::Format_RGB32);
+    if (isKnownTileType(type) && !sheet_.isNull()) {
+        const QPoint origin = tileOrigin(type);
+        for (int y = 0; y < kTilePixels; ++y)
+            for (int x = 0; x < kTilePixels; ++x) {
+                const QPoint source = origin + QPoint(x, y);
+                tile.setPixel(x, y, sheet_.valid(source) ? sheet_.pixel(source) : kBlack);
+            }
+        return tile;
+    }
+    const DoubledTile& source = doubled(type);
+    for (int y = 0; y < kTilePixels; ++y)
+        for (int x = 0; x < kTilePixels; ++x)
+            tile.setPixel(x, y, source[static_cast<std::size_t>(2 * y * kDoubledPixels + 2 * x)]);
+    return tile;
+}
+
+void TileSheet::drawDoubled(QImage& target, int x, int y, TileType type) const
+{
+    Q_ASSERT(target.depth() == 32);
+    const int left = std::max(x, 0);
+    const int right = std::min(x + kDoubledPixels, target.width());
+    const int top = std::max(y, 0);
+    const int bottom = std::min(y + kDoubledPixels, target.height());
+    if (left >= right || top >= bottom)
+        return;
+
+    const DoubledTile& tile = doubled(type);
+    const qsizetype stride = target.bytesPerLine();
+    uchar* const bits = target.bits();
+    const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(QRgb);
+    for (int row = top; row < bottom; ++row) {
+        const QRgb* source = tile.data() + (row - y) * kDoubledPixels + (left - x);
+        std::memcpy(bits + row * stride + left * static_cast<qsizetype>(sizeof(QRgb)), source, bytes);
+    }
+}
+
+}  // namespace mapsmith

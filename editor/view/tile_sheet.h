@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tile_type.h"
+
+#include <QImage>
+#include <QPoint>
+
+#include <array>
+#include <vector>
+
+namespace mapsmith {
+
+// The tile sheet (8 by 3 tiles of 8 by 8 pixels on a 9-pixel grid) with each
+// tile kept doubled to 16 by 16, so that drawing a cell is 16 row copies.
+// Codes the sheet has no picture for (24 and up, only a foreign file holds
+// them) draw as a visible "unknown" mark instead.
+class TileSheet {
+public:
+    static constexpr int kTilePixels = 8;
+    static constexpr int kDoubledPixels = 16;
+    using DoubledTile = std::array<QRgb, kDoubledPixels * kDoubledPixels>;
+
+    // A sheet with no picture: every known tile black.
+    TileSheet();
+    // Pixels the picture lacks (a sheet of the wrong size) count as black.
+    explicit TileSheet(const QImage& sheet);
+
+    // The top-left pixel of a known type's tile in the sheet.
+    static QPoint tileOrigin(TileType type) { return {9 * (type % 8) + 1, 9 * (type / 8) + 1}; }
+
+    // The sheet as 32-bit RGB, 73 by 28 when the picture is right.
+    const QImage& image() const { return sheet_; }
+    const DoubledTile& doubled(TileType type) const;
+    // The 8 by 8 tile of a type, or a quarter-size unknown mark.
+    QImage tile(TileType type) const;
+
+    // Copies the doubled tile to (x, y) of `target`, replacing its pixels and
+    // clipped to it. `target` must have 32 bits per pixel.
+    void drawDoubled(QImage& target, int x, int y, TileType type) const;
+
+private:
+    QImage sheet_;
+    std::vector<DoubledTile> doubled_;  // the 24 tiles, then the unknown mark
+};
+
+}  // namespace mapsmith

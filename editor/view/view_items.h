@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+
+namespace mapsmith {
+
+// A rectangle outline drawn above the surface. The border lies inside
+// `rect`; an inverting one flips the pixels beneath instead of using a colour.
+struct ShapeItem {
+    QRect rect;
+    QColor colour = Qt::white;
+    int width = 1;
+    bool visible = true;
+    bool invert = false;
+
+    QRect bounds() const { return rect; }
+};
+
+// A straight line drawn above the surface, from `from` to `to`.
+struct LineItem {
+    QPoint from;
+    QPoint to;
+    QColor colour = Qt::white;
+    int width = 1;
+    bool visible = true;
+
+    // Generous enough for any pen end caps.
+    QRect bounds() const { return QRect(from, to).normalized().adjusted(-width - 1, -width - 1, width + 1, width + 1); }
+};
+
+// The items of the map view, by their control names.
+enum class ShapeId {
+    Shape1,     // frames picToolZoom
+    Draw,       // shpDraw: the cursor outline
+    Highlight,  // shpHL: the Tuner's selected cell
+    ToolDrag,   // shpToolDrag: where a dragged panel would land
+};
+
+enum class LineId {
+    Line1,  // the separator above the tool strip
+    Draw,   // lnDraw: the Line tool's rubber band
+};
+
+}  // namespace mapsmith

@@ -1,0 +1,311 @@
+// The window-free logic of the view: the line rasteriser, the palette's
+// pixel-to-tile rule, the caption and the Brush/Line strokes.
+#include "caption.h"
+#include "line_raster.h"
+#include "palette_pick.h"
+#include "stroke_controller.h"
+
+#include <QTest>
+
+#include <vector>
+
+using namespace mapsmith;
+
+using Cells = std::vector<CellPos>;
+Q_DECLARE_METATYPE(Cells)
+Q_DECLARE_METATYPE(std::optional<SheetCell>)
+Q_DECLARE_METATYPE(Tool)
+Q_DECLARE_METATYPE(MouseButton)
+
+namespace {
+
+struct Put {
+    int x, y;
+    TileType type;
+    friend bool operator==(const Put&, const Put&) = default;
+};
+
+char* toString(const std::vector<Put>& puts)
+{
+    QByteArray text;
+    for (const Put& put : puts)
+        text += "(" + QByteArray::number(put.x) + "," + QByteArray::number(put.y) + ":" + QByteArray::number(put.type) + ") ";
+    return qstrdup(text.constData());
+}
+
+// Records what the strokes ask of the window.
+class FakeTarget : public StrokeTarget {
+public:
+    void putTile(int x, int y, TileType type) override { puts.push_back({x, y, type}); }
+    void setBand(int x1, int y1, int x2, int y2) override { band = {x1, y1, x2, y2}; }
+    void setBandVisible(bool visible) override { bandVisible = visible; }
+
+    std::vector<Put> puts;
+    std::array<int, 4> band{};
+    bool bandVisible = false;
+};
+
+}  // namespace
+
+namespace mapsmith {
+
+// Readable lists in failure messages.
+char* toString(const std::vector<CellPos>& cells)
+{
+    QByteArray text;
+    for (const CellPos& cell : cells)
+        text += "(" + QByteArray::number(cell.x) + "," + QByteArray::number(cell.y) + ") ";
+    return qstrdup(text.constData());
+}
+
+}  // namespace mapsmith
+
+namespace {
+
+// The pixel at the centre of a cell.
+double px(int cell) { return 16.0 * cell + 8; }
+
+}  // namespace
+
+class TestViewLogic : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rasterLine_data();
+    void rasterLine();
+    void longestLineHasOneCellPerColumn();
+
+    void pickPaletteTile_data();
+    void pickPaletteTile();
+
+    void caption_data();
+    void caption();
+
+    void brushPaintsEveryReportedPosition();
+    void pressesThatStartNoStroke_data();
+    void pressesThatStartNoStroke();
+    void lineShowsBandAndPaintsOnRelease();
+    void lineReleasedBelowMapEndsThere();
+    void secondPressRestartsStroke();
+};
+
+void TestViewLogic::rasterLine_data()
+{
+    QTest::addColumn<CellPos>("start");
+    QTest::addColumn<CellPos>("end");
+    QTest::addColumn<Cells>("cells");
+
+    QTest::newRow("single cell") << CellPos{5, 5} << CellPos{5, 5} << Cells{{5, 5}};
+    QTest::newRow("horizontal") << CellPos{2, 5} << CellPos{7, 5}
+                                << Cells{{7, 5}, {6, 5}, {5, 5}, {4, 5}, {3, 5}, {2, 5}};
+    QTest::newRow("horizontal backwards") << CellPos{7, 5} << CellPos{4, 5} << Cells{{4, 5}, {5, 5}, {6, 5}, {7, 5}};
+    Cells column;
+    for (int y = 17; y >= 0; --y)
+        column.push_back({3, y});
+    QTest::newRow("vertical, whole column") << CellPos{3, 0} << CellPos{3, 17} << column;
+    QTest::newRow("diagonal") << CellPos{0, 0} << CellPos{3, 3} << Cells{{3, 3}, {2, 2}, {1, 1}, {0, 0}};
+    QTest::newRow("anti-diagonal") << CellPos{3, 0} << CellPos{0, 3} << Cells{{0, 3}, {1, 2}, {2, 1}, {3, 0}};
+    // x drives: halves go to the even row, so they depend on where the line lies.
+    QTest::newRow("x drives, even halves low") << CellPos{0, 0} << CellPos{4, 2}
+                                               << Cells{{4, 2}, {3, 2}, {2, 1}, {1, 0}, {0, 0}};
+    QTest::newRow("x drives, even halves high") << CellPos{0, 1} << CellPos{4, 3}
+                                                << Cells{{4, 3}, {3, 2}, {2, 2}, {1, 2}, {0, 1}};
+    // y drives: the 0.01 makes every half fall toward the start cell.
+    QTest::newRow("y drives forward") << CellPos{0, 0} << CellPos{1, 2} << Cells{{1, 2}, {0, 1}, {0, 0}};
+    QTest::newRow("y drives backward") << CellPos{1, 2} << CellPos{0, 0} << Cells{{0, 0}, {1, 1}, {1, 2}};
+    QTest::newRow("leaves the storage") << CellPos{1, 1} << CellPos{-1, -3}
+                                        << Cells{{-1, -3}, {0, -2}, {0, -1}, {1, 0}, {1, 1}};
+}
+
+void TestViewLogic::rasterLine()
+{
+    QFETCH(CellPos, start);
+    QFETCH(CellPos, end);
+    QFETCH(Cells, cells);
+    QCOMPARE(mapsmith::rasterLine(start, end), cells);
+}
+
+void TestViewLogic::longestLineHasOneCellPerColumn()
+{
+    const Cells cells = mapsmith::rasterLine({0, 0}, {29, 17});
+    QCOMPARE(cells.size(), std::size_t{30});
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        QCOMPARE(cells[i].x, 29 - static_cast<int>(i));
+        if (i > 0)
+            QVERIFY(cells[i].y <= cells[i - 1].y);
+    }
+    QCOMPARE(cells.front(), (CellPos{29, 17}));
+    QCOMPARE(cells.back(), (CellPos{0, 0}));
+}
+
+void TestViewLogic::pickPaletteTile_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<std::optional<SheetCell>>("picked");
+
+    const auto at = [](int column, int row) { return std::optional<SheetCell>(SheetCell{column, row}); };
+    const std::optional<SheetCell> none;
+    QTest::newRow("top-left corner: Nothing") << 0.0 << 0.0 << at(0, 0);
+    QTest::newRow("last tile pixel: Blind Monster") << 71.0 << 26.0 << at(7, 2);
+    QTest::newRow("grid line counts right: Brick") << 9.0 << 0.0 << at(1, 0);
+    QTest::newRow("grid line counts below: Button") << 8.0 << 9.0 << at(0, 1);
+    QTest::newRow("inner crossing") << 18.0 << 18.0 << at(2, 2);
+    QTest::newRow("pixel before a crossing") << 17.0 << 17.0 << at(1, 1);
+    QTest::newRow("right grid line") << 72.0 << 5.0 << none;
+    QTest::newRow("bottom grid line") << 5.0 << 27.0 << none;
+    QTest::newRow("left of the sheet") << -0.5 << 5.0 << none;
+    QTest::newRow("above the sheet") << 5.0 << -0.1 << none;
+    QTest::newRow("far outside") << 200.0 << 200.0 << none;
+    QTest::newRow("half rounds to even, stays") << 8.5 << 0.0 << at(0, 0);
+    QTest::newRow("half rounds to even, moves on") << 17.5 << 0.0 << at(2, 0);
+    QTest::newRow("rounds onto a grid line") << 8.6 << 0.0 << at(1, 0);
+    // Accepted before rounding, rounded onto the outer lines: still the last tile.
+    QTest::newRow("rounds onto the right line") << 71.6 << 4.0 << at(7, 0);
+    QTest::newRow("rounds onto the bottom line") << 4.0 << 26.7 << at(0, 2);
+}
+
+void TestViewLogic::pickPaletteTile()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(std::optional<SheetCell>, picked);
+    QCOMPARE(mapsmith::pickPaletteTile(x, y), picked);
+    if (picked)
+        QCOMPARE(int(picked->type()), 8 * picked->row + picked->column);
+}
+
+void TestViewLogic::caption_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("untitled") << QString() << false << "Gridwright - Untitled";
+    QTest::newRow("untitled, modified") << QString() << true << "Gridwright - Untitled*";
+    QTest::newRow("backslash path, modified") << "C:\\levels\\one.lvl" << true << "Gridwright - one.lvl*";
+    QTest::newRow("no separator") << "one.lvl" << false << "Gridwright - one.lvl";
+    QTest::newRow("slash path") << "/home/ann/levels/two.lvl" << false << "Gridwright - two.lvl";
+    QTest::newRow("mixed, last one wins") << "C:\\a/b\\c d.lvl" << true << "Gridwright - c d.lvl*";
+    QTest::newRow("level name not shown") << "x.lvl" << false << "Gridwright - x.lvl";
+}
+
+void TestViewLogic::caption()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, modified);
+    QFETCH(QString, caption);
+    QCOMPARE(captionFor(fileName, modified), caption);
+}
+
+void TestViewLogic::brushPaintsEveryReportedPosition()
+{
+    FakeTarget target;
+    StrokeController strokes(target);
+    strokes.press(Tool::Brush, MouseButton::Left, px(2), px(3), Tile::Ladder);
+    QVERIFY(strokes.isDrawing());
+    strokes.move(Tool::Brush, px(2) + 1, px(3));  // the same cell again
+    strokes.move(Tool::Brush, px(5), px(3));      // skips columns 3 and 4
+    strokes.move(Tool::Brush, px(5), 300);        // the tool strip: ignored
+    strokes.move(Tool::Brush, -3, -15);           // just outside: cell (0, 0)
+    strokes.release(Tool::Brush, px(9), px(9));
+    QVERIFY(!strokes.isDrawing());
+    strokes.move(Tool::Brush, px(6), px(6));  // after the release
+    const std::vector<Put> expected{{2, 3, 7}, {2, 3, 7}, {5, 3, 7}, {0, 0, 7}};
+    QCOMPARE(target.puts, expected);
+
+    target.puts.clear();
+    strokes.press(Tool::Brush, MouseButton::Right, px(1), px(1), Tile::Ladder);
+    strokes.move(Tool::Brush, 16.0 * 40, px(1));  // past the spare columns: the target skips it
+    const std::vector<Put> erased{{1, 1, Tile::Nothing}, {40, 1, Tile::Nothing}};
+    QCOMPARE(target.puts, erased);
+}
+
+void TestViewLogic::pressesThatStartNoStroke_data()
+{
+    QTest::addColumn<Tool>("tool");
+    QTest::addColumn<MouseButton>("button");
+    QTest::addColumn<double>("y");
+
+    QTest::newRow("middle button") << Tool::Brush << MouseButton::Middle << px(1);
+    QTest::newRow("tool strip, brush") << Tool::Brush << MouseButton::Left << 288.0;
+    QTest::newRow("tool strip, line") << Tool::Line << MouseButton::Right << 300.0;
+    QTest::newRow("tuner") << Tool::Tuner << MouseButton::Left << px(1);
+    QTest::newRow("summary") << Tool::Summary << MouseButton::Left << px(1);
+}
+
+void TestViewLogic::pressesThatStartNoStroke()
+{
+    QFETCH(Tool, tool);
+    QFETCH(MouseButton, button);
+    QFETCH(double, y);
+    FakeTarget target;
+    StrokeController strokes(target);
+    strokes.press(tool, button, px(1), y, Tile::Brick);
+    QVERIFY(!strokes.isDrawing());
+    strokes.move(tool, px(2), px(2));
+    strokes.release(tool, px(2), px(2));
+    QVERIFY(target.puts.empty());
+    QVERIFY(!target.bandVisible);
+}
+
+void TestViewLogic::lineShowsBandAndPaintsOnRelease()
+{
+    FakeTarget target;
+    StrokeController strokes(target);
+    strokes.press(Tool::Line, MouseButton::Left, 33, 80, Tile::Spike);  // cell (2, 5)
+    QVERIFY(target.bandVisible);
+    QCOMPARE(target.band, (std::array<int, 4>{40, 88, 40, 88}));
+    QVERIFY(target.puts.empty());
+
+    strokes.move(Tool::Line, 100, 90);  // cell (6, 5)
+    QCOMPARE(target.band, (std::array<int, 4>{40, 88, 104, 88}));
+    strokes.move(Tool::Line, 200, 290);  // tool strip: the band stays
+    QCOMPARE(target.band, (std::array<int, 4>{40, 88, 104, 88}));
+
+    strokes.release(Tool::Line, 120, 95);  // cell (7, 5)
+    QVERIFY(!target.bandVisible);
+    const std::vector<Put> expected{{7, 5, 10}, {6, 5, 10}, {5, 5, 10}, {4, 5, 10}, {3, 5, 10}, {2, 5, 10}};
+    QCOMPARE(target.puts, expected);
+
+    // Press and release on one cell paints it once; the right button erases.
+    target.puts.clear();
+    strokes.press(Tool::Line, MouseButton::Right, px(4), px(4), Tile::Spike);
+    strokes.release(Tool::Line, px(4), px(4));
+    QCOMPARE(target.puts, (std::vector<Put>{{4, 4, Tile::Nothing}}));
+}
+
+void TestViewLogic::lineReleasedBelowMapEndsThere()
+{
+    FakeTarget target;
+    StrokeController strokes(target);
+    strokes.press(Tool::Line, MouseButton::Left, px(3), px(15), Tile::Brick);
+    strokes.release(Tool::Line, px(3), px(20));  // below the separator, row 20
+    std::vector<Put> expected;
+    for (int y = 20; y >= 15; --y)
+        expected.push_back({3, y, Tile::Brick});  // the window skips rows 18..20
+    QCOMPARE(target.puts, expected);
+}
+
+void TestViewLogic::secondPressRestartsStroke()
+{
+    FakeTarget target;
+    StrokeController strokes(target);
+    strokes.press(Tool::Brush, MouseButton::Left, px(1), px(1), Tile::Brick);
+    strokes.press(Tool::Brush, MouseButton::Right, px(2), px(2), Tile::Brick);
+    QCOMPARE(strokes.paintTile(), Tile::Nothing);
+    strokes.release(Tool::Brush, px(2), px(2));
+    QVERIFY(!strokes.isDrawing());
+    QCOMPARE(target.puts, (std::vector<Put>{{1, 1, Tile::Brick}, {2, 2, Tile::Nothing}}));
+
+    target.puts.clear();
+    strokes.press(Tool::Line, MouseButton::Left, px(1), px(1), Tile::Ring);
+    strokes.press(Tool::Line, MouseButton::Left, px(5), px(5), Tile::Ring);
+    QCOMPARE(strokes.lineStart(), (CellPos{5, 5}));
+    strokes.release(Tool::Line, px(6), px(5));
+    strokes.release(Tool::Line, px(9), px(9));  // the later release finds no stroke
+    QCOMPARE(target.puts, (std::vector<Put>{{6, 5, Tile::Ring}, {5, 5, Tile::Ring}}));
+}
+
+QTEST_APPLESS_MAIN(TestViewLogic)
+#include "test_view_logic.moc"
