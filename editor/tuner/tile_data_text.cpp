@@ -6,7 +6,7 @@ namespace mapsmith {
 
 namespace {
 
-const QString kNewLine = QStringLiteral("\r\n");
+constexpr QLatin1String kNewLine("\r\n");
 
 QString number(int value) { return QString::number(value); }
 

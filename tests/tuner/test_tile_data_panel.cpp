@@ -1,5 +1,9 @@
 #include "tile_data_panel.h"
 #include "tile_data_text.h"
+#include "level_document.h"
+#include "tuner_controller.h"
+#include "tuner_panel_wiring.h"
+#include "tuner_view.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -33,6 +37,21 @@ void sendMouse(QWidget* target, QEvent::Type type, QPointF local, Qt::MouseButto
     QCoreApplication::sendEvent(target, &event);
 }
 
+class SilentView : public TunerView {
+public:
+    void clearSurface() override {}
+    void redrawMapAndFreeze() override {}
+    void showHighlight(int, int) override {}
+    void moveHighlight(int, int) override {}
+    void hideHighlight() override {}
+    void setPanelVisible(bool) override {}
+    void setCursorOutlineVisible(bool) override {}
+    void showTileData(int, int) override {}
+    void setParameterControls(const ParameterControls&) override {}
+    void setSetButtonActive(bool) override {}
+    void setCopyButtonActive(bool) override {}
+};
+
 }  // namespace
 
 class TestTileDataPanel : public QObject {
@@ -52,6 +71,7 @@ private slots:
     void drag_data();
     void drag();
     void pressOnAControlDoesNotDrag();
+    void wiringReachesTheController();
 };
 
 void TestTileDataPanel::geometry_data()
@@ -334,6 +354,41 @@ void TestTileDataPanel::pressOnAControlDoesNotDrag()
     QTest::mouseRelease(button(*panel, "cmdTD_Reset"), Qt::LeftButton);
     QCOMPARE(started.count(), 0);
     QVERIFY(!panel->isDragging());
+}
+
+void TestTileDataPanel::wiringReachesTheController()
+{
+    LevelDocument doc;
+    SilentView view;
+    TunerController tuner(doc, view);
+    TileDataPanel panel;
+    connectPanelToTuner(panel, tuner);
+    panel.setParameterControls({true, true, true, true});
+    panel.show();
+    doc.putTile(1, 1, Tile::Brick);
+    tuner.enterTunerMode();
+    tuner.press(Qt::LeftButton, 1, 1);
+
+    QTest::mouseClick(button(panel, "cmdTD_Plus"), Qt::LeftButton);
+    QTest::mouseClick(button(panel, "optButton_OFF"), Qt::LeftButton);
+    QTest::mouseClick(button(panel, "chkTD_IV"), Qt::LeftButton);
+    QCOMPARE(doc.cell(1, 1).params, (ParamBlock{1, 1, 1}));
+    QTest::mouseClick(button(panel, "cmdTD_Minus"), Qt::LeftButton);
+    QTest::mouseClick(button(panel, "optButton_ON"), Qt::LeftButton);
+    QCOMPARE(doc.cell(1, 1).params, (ParamBlock{0, 0, 1}));
+    QTest::mouseClick(button(panel, "cmdTD_Copy"), Qt::LeftButton);
+    QCOMPARE(tuner.state(), TunerState::CopyMode);
+    QTest::mouseClick(button(panel, "cmdTD_Reset"), Qt::LeftButton);
+    QCOMPARE(tuner.state(), TunerState::CellSelected);
+    QCOMPARE(doc.cell(1, 1).params, ParamBlock{});
+
+    doc.putTile(1, 1, Tile::Button);
+    QTest::mouseClick(button(panel, "cmdTD_Set"), Qt::LeftButton);
+    QCOMPARE(tuner.state(), TunerState::SetMode);
+    QTest::mouseClick(button(panel, "cmdTD_Plus2"), Qt::LeftButton);
+    QCOMPARE(doc.cell(1, 1).timer(), 1);
+    QTest::mouseClick(button(panel, "cmdTD_Minus2"), Qt::LeftButton);
+    QCOMPARE(doc.cell(1, 1).timer(), 0);
 }
 
 QTEST_MAIN(TestTileDataPanel)
