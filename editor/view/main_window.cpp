@@ -52,7 +52,7 @@ MainWindow::MainWindow(QWidget* parent)
       mapPointer_(mapPointerCursor())
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(windowIcon());
+    setWindowIcon(programIcon());
     createMenu();
     createControls();
     connectDocument();

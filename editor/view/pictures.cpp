@@ -56,7 +56,7 @@ QCursor mapPointerCursor()
     return QCursor(QBitmap::fromImage(bitmap), QBitmap::fromImage(mask), 0, 0);
 }
 
-QIcon windowIcon()
+QIcon programIcon()
 {
     return QIcon(QPixmap(QStringLiteral(":/icons/mapsmith.xpm")));
 }

@@ -16,6 +16,6 @@ QIcon toolIcon(const QString& resourcePath);
 QImage magentaToTransparent(const QImage& picture);
 // The pointer over the map: a single visible pixel at its hot spot (0, 0).
 QCursor mapPointerCursor();
-QIcon windowIcon();
+QIcon programIcon();
 
 }  // namespace mapsmith
