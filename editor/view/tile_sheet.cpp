@@ -87,6 +87,13 @@ void TileSheet::drawDoubled(QImage& target, int x, int y, TileType type) const
     const DoubledTile& tile = doubled(type);
     const qsizetype stride = target.bytesPerLine();
     uchar* const bits = target.bits();
+    if (right - left == kDoubledPixels) {
+        // The common case, a whole row: a fixed-size copy the compiler inlines.
+        for (int row = top; row < bottom; ++row)
+            std::memcpy(bits + row * stride + left * static_cast<qsizetype>(sizeof(QRgb)),
+                        tile.data() + (row - y) * kDoubledPixels, kDoubledPixels * sizeof(QRgb));
+        return;
+    }
     const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(QRgb);
     for (int row = top; row < bottom; ++row) {
         const QRgb* source = tile.data() + (row - y) * kDoubledPixels + (left - x);

@@ -1,0 +1,72 @@
+// Times a full DrawMap of a level holding all 24 tile types, and a PutTile
+// stroke across the map, each against filling the same 480 x 288 pixels with
+// one colour in the same run, and prints the ratios.
+#include "main_window.h"
+#include "map_view.h"
+#include "pictures.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+using namespace mapsmith;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <typename Work>
+double nanosecondsPerRun(int runs, Work&& work)
+{
+    constexpr int kRepeats = 7;
+    double best = 1e30;
+    for (int repeat = 0; repeat < kRepeats; ++repeat) {
+        const auto start = Clock::now();
+        for (int run = 0; run < runs; ++run)
+            work(run);
+        const std::chrono::duration<double, std::nano> elapsed = Clock::now() - start;
+        best = std::min(best, elapsed.count() / runs);
+    }
+    return best;
+}
+
+Map allTypesMap()
+{
+    Map map;
+    for (int x = 0; x < kMapColumns; ++x)
+        for (int y = 0; y < kMapRows; ++y)
+            map.putTile(x, y, static_cast<TileType>((x + 7 * y) % kKnownTileTypes));
+    return map;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    constexpr int kRuns = 2000;
+
+    QImage target(kMapPixelWidth, kMapPixelHeight, QImage::Format_RGB32);
+    const double fill = nanosecondsPerRun(kRuns, [&target](int run) { target.fill(run & 1 ? 0xff102030 : 0xff203040); });
+
+    MapView view{TileSheet(tileSheetPicture())};
+    const Map map = allTypesMap();
+    const double drawMap = nanosecondsPerRun(kRuns, [&](int) { view.drawMap(map); });
+
+    // A Brush stroke along a row: every cell of the row, through the window's PutTile.
+    MainWindow window;
+    const double stroke = nanosecondsPerRun(kRuns, [&window](int run) {
+        const int y = run % kMapRows;
+        for (int x = 0; x < kMapColumns; ++x)
+            window.putTile(x, y, static_cast<TileType>((x + run) % kKnownTileTypes));
+    });
+
+    std::printf("fill 480x288 with one colour:   %9.0f ns\n", fill);
+    std::printf("DrawMap, all 24 types:          %9.0f ns  ratio %.2f (goal < 4)\n", drawMap, drawMap / fill);
+    std::printf("PutTile stroke, 30 cells:       %9.0f ns  ratio %.2f\n", stroke, stroke / fill);
+    return 0;
+}
