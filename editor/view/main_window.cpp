@@ -283,7 +283,7 @@ void MainWindow::mapMousePressed(Qt::MouseButton qtButton, QPointF position)
         break;
     case Tool::Tuner: {
         const CellPos cell = cellAt(position.x(), position.y());
-        emit tunerMousePressed(button, cell.x, cell.y);
+        emit tunerMousePressed(qtButton, cell.x, cell.y);
         break;
     }
     case Tool::Summary:

@@ -80,7 +80,8 @@ public:
 signals:
     // Hooks for the Tuner and the summary overlay, which plug in here.
     void tunerModeEntered();
-    void tunerMousePressed(mapsmith::MouseButton button, int column, int row);
+    // Left or right press on the map (y < 288) with the Tuner tool, at the cell under it.
+    void tunerMousePressed(Qt::MouseButton button, int column, int row);
     void summaryDrawRequested();
 
 protected:

@@ -54,6 +54,7 @@ private slots:
     void pressesThatPaintNothing();
     void lineStrokeWithBand();
     void putTileOutsideStorageChangesNothing();
+    void tunerPressesGoToTheHook();
 
     void toolsRedrawAndFreeze();
     void summaryHidesOutlineAndRunsAgain();
@@ -476,6 +477,19 @@ void TestMainWindow::putTileOutsideStorageChangesNothing()
     window_->document().setParam(2, 2, Param::Timer, 50);
     paint(2, 2, Tile::Button);
     QCOMPARE(window_->document().cell(2, 2), (Cell{Tile::Button, {}}));
+}
+
+void TestMainWindow::tunerPressesGoToTheHook()
+{
+    QSignalSpy presses(window_, &MainWindow::tunerMousePressed);
+    window_->chooseTool(Tool::Tuner);
+    QTest::mouseClick(map(), Qt::LeftButton, {}, centre(29, 17));
+    QTest::mouseClick(map(), Qt::RightButton, {}, centre(3, 4));
+    QTest::mouseClick(map(), Qt::MiddleButton, {}, centre(3, 4));  // ignored
+    QTest::mouseClick(map(), Qt::LeftButton, {}, QPoint(100, 288));  // the tool strip: ignored
+    QCOMPARE(presses.count(), 2);
+    QCOMPARE(presses.at(0), (QList<QVariant>{QVariant::fromValue(Qt::LeftButton), 29, 17}));
+    QCOMPARE(presses.at(1), (QList<QVariant>{QVariant::fromValue(Qt::RightButton), 3, 4}));
 }
 
 void TestMainWindow::toolsRedrawAndFreeze()
