@@ -305,6 +305,14 @@ void TestViewLogic::secondPressRestartsStroke()
     strokes.release(Tool::Line, px(6), px(5));
     strokes.release(Tool::Line, px(9), px(9));  // the later release finds no stroke
     QCOMPARE(target.puts, (std::vector<Put>{{6, 5, Tile::Ring}, {5, 5, Tile::Ring}}));
+
+    // A tool change abandons the stroke: the band goes, nothing is painted.
+    target.puts.clear();
+    strokes.press(Tool::Line, MouseButton::Left, px(1), px(1), Tile::Ring);
+    strokes.cancel();
+    QVERIFY(!target.bandVisible);
+    strokes.release(Tool::Line, px(4), px(4));
+    QVERIFY(target.puts.empty());
 }
 
 QTEST_APPLESS_MAIN(TestViewLogic)
