@@ -26,6 +26,26 @@ FileIdentity identityFrom(const struct stat& info)
 // A zero byte would silently cut the path short and name another file.
 bool hasZeroByte(const std::string& path) { return path.find('\0') != std::string::npos; }
 
+// Opens a path with the given flags; -1 with the reason on failure.
+int openPath(const std::string& path, int flags, std::string& reason)
+{
+    if (hasZeroByte(path)) {
+        reason = "the name contains a zero byte";
+        return -1;
+    }
+    if (path.empty()) {
+        reason = reasonText(ENOENT);
+        return -1;
+    }
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), flags | kCloseOnExec, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        reason = reasonText(errno);
+    return fd;
+}
+
 }  // namespace
 
 std::string reasonText(int errorNumber) { return std::generic_category().message(errorNumber); }
@@ -44,22 +64,9 @@ InputFile::~InputFile() { close(); }
 bool InputFile::open(const std::string& path, std::string& reason)
 {
     close();
-    if (hasZeroByte(path)) {
-        reason = "the name contains a zero byte";
+    const int fd = openPath(path, O_RDONLY, reason);
+    if (fd < 0)
         return false;
-    }
-    if (path.empty()) {
-        reason = reasonText(ENOENT);
-        return false;
-    }
-    int fd = -1;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | kCloseOnExec);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        reason = reasonText(errno);
-        return false;
-    }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         reason = reasonText(errno);
@@ -110,22 +117,9 @@ OutputFile::~OutputFile()
 
 bool OutputFile::create(const std::string& path, std::string& reason)
 {
-    if (hasZeroByte(path)) {
-        reason = "the name contains a zero byte";
+    const int fd = openPath(path, O_WRONLY | O_CREAT | O_TRUNC, reason);
+    if (fd < 0)
         return false;
-    }
-    if (path.empty()) {
-        reason = reasonText(ENOENT);
-        return false;
-    }
-    int fd = -1;
-    do {
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kCloseOnExec, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        reason = reasonText(errno);
-        return false;
-    }
     struct stat info {};
     if (::fstat(fd, &info) == 0) {
         identity_ = identityFrom(info);
