@@ -1,12 +1,20 @@
 #include "main_window.h"
 
 #include "caption.h"
+#include "overlays.h"
 #include "pictures.h"
 #include "tile_data_panel.h"
 #include "tile_palette.h"
 #include "tool_zoom.h"
+#include "tuner_controller.h"
+#include "tuner_panel_wiring.h"
+#include "window_key_filter.h"
+#include "window_tuner_view.h"
+#include "windows1252_validator.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLayout>
@@ -46,6 +54,15 @@ QFont fixedFont(int pixelSize)
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
+    : MainWindow(
+          [](QWidget* dialogParent, DialogDocumentUi::ViewEffects effects) -> std::unique_ptr<DocumentUi> {
+              return std::make_unique<DialogDocumentUi>(dialogParent, std::move(effects));
+          },
+          parent)
+{
+}
+
+MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       sheet_(tileSheetPicture()),
@@ -56,12 +73,24 @@ MainWindow::MainWindow(QWidget* parent)
     createMenu();
     createControls();
     connectDocument();
+    connectTuner();
+    documentUi_ = makeDocumentUi(this, {
+                                           .redrawMap = [this] { redrawMapForDocument(); },
+                                           .showLoadedLevel = [this] { showLoadedLevel(); },
+                                           .requestClose = [this] { close(); },
+                                       });
+    commands_ = std::make_unique<DocumentCommands>(document_, *documentUi_);
+    connectCommands();
     // The client area is fixed; the window is exactly it plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     updateCaption();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // No key may reach the Tuner while the window's members are going.
+    qApp->removeEventFilter(keyFilter_);
+}
 
 void MainWindow::createMenu()
 {
@@ -111,6 +140,7 @@ void MainWindow::createControls()
     grey.setColor(QPalette::Base, QColor(224, 224, 224));
     grey.setColor(QPalette::Text, Qt::black);
     levelName_->setPalette(grey);
+    levelName_->setValidator(new Windows1252Validator(levelName_));
     levelName_->installEventFilter(this);
 
     tools_ = new QButtonGroup(this);
@@ -175,6 +205,63 @@ void MainWindow::connectDocument()
     });
 }
 
+void MainWindow::connectCommands()
+{
+    connect(mnuFileClear_, &QAction::triggered, this, [this] { commands_->newCommand(); });
+    connect(mnuFileLoad_, &QAction::triggered, this, [this] { commands_->openCommand(); });
+    connect(mnuFileSave_, &QAction::triggered, this, [this] { commands_->saveCommand(); });
+    connect(mnuFileSaveAs_, &QAction::triggered, this, [this] { commands_->saveAsCommand(); });
+    connect(mnuFileClose_, &QAction::triggered, this, [this] { commands_->exitCommand(); });
+}
+
+void MainWindow::connectTuner()
+{
+    tunerView_ = std::make_unique<WindowTunerView>(*mapView_, *tileData_, document_, digits_);
+    tuner_ = std::make_unique<TunerController>(document_, *tunerView_);
+    connectPanelToTuner(*tileData_, *tuner_);
+    connect(this, &MainWindow::tunerMousePressed, this,
+            [this](Qt::MouseButton button, int column, int row) { tuner_->press(button, column, row); });
+    connect(this, &MainWindow::summaryDrawRequested, this, &MainWindow::drawSummary);
+    keyFilter_ = new WindowKeyFilter(this, {
+                                               .shiftHeld = [this](bool held) { tuner_->setShiftHeld(held); },
+                                               .drawSummary = [this] { drawSummary(); },
+                                           });
+    qApp->installEventFilter(keyFilter_);
+}
+
+void MainWindow::redrawMapForDocument()
+{
+    // With the Tuner the redrawn (new, empty) map is also the frozen background.
+    if (currentTool() == Tool::Tuner)
+        tunerView_->redrawMapAndFreeze();
+    else
+        drawMap();
+}
+
+void MainWindow::showLoadedLevel()
+{
+    chooseTool(Tool::Summary);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (commands_->queryClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+int MainWindow::tunerState() const
+{
+    return static_cast<int>(tuner_->state());
+}
+
+void MainWindow::drawSummary()
+{
+    mapsmith::drawSummary(mapView_->surface(), document_.map(), digits_);
+    mapView_->update();
+}
+
 void MainWindow::drawMap()
 {
     mapView_->drawMap(document_.map());
@@ -232,10 +319,8 @@ void MainWindow::toolClicked(Tool tool)
 
 void MainWindow::chooseBrushOrLine()
 {
+    tuner_->leaveTunerMode();
     mapView_->setShapeVisible(ShapeId::Draw, true);
-    tileData_->hide();
-    mapView_->setShapeVisible(ShapeId::Highlight, false);
-    setTunerState(0);
     clearSurface();
     dropBackground();
     drawMap();
@@ -243,29 +328,17 @@ void MainWindow::chooseBrushOrLine()
 
 void MainWindow::enterTunerMode()
 {
-    mapView_->setShapeVisible(ShapeId::Draw, true);
-    tileData_->show();
-    // From here on clearing the surface removes only what is drawn over the map.
-    clearSurface();
-    drawMap();
-    freezeBackground();
-    clearSurface();
-    setTunerState(0);
-    tileData_->setSetButtonActive(false);
-    tileData_->setCopyButtonActive(false);
-    tileData_->setParameterControls({});
+    tuner_->enterTunerMode();
     emit tunerModeEntered();
 }
 
 void MainWindow::summaryAction()
 {
-    mapView_->setShapeVisible(ShapeId::Highlight, false);
+    tuner_->leaveTunerMode();
     mapView_->setShapeVisible(ShapeId::Draw, false);
     clearSurface();
     dropBackground();
     drawMap();
-    tileData_->hide();
-    setTunerState(0);
     emit summaryDrawRequested();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "digit_font.h"
+#include "dialog_document_ui.h"
+#include "document_commands.h"
 #include "level_document.h"
 #include "map_view.h"
 #include "stroke_controller.h"
@@ -8,6 +11,9 @@
 
 #include <QCursor>
 #include <QMainWindow>
+
+#include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QAction;
@@ -19,10 +25,14 @@ namespace mapsmith {
 class TileDataPanel;
 class TilePalette;
 class ToolZoom;
+class TunerController;
+class WindowKeyFilter;
+class WindowTunerView;
 
 // frmMain: the map view with its tool strip below, the File menu, the level
 // being edited and the window-level state. It routes the map's mouse events
-// to the active tool; the Brush and Line strokes run in a StrokeController.
+// to the active tool; the Brush and Line strokes run in a StrokeController,
+// the Tuner in a TunerController, the File menu in DocumentCommands.
 class MainWindow : public QMainWindow, private StrokeTarget {
     Q_OBJECT
 
@@ -30,11 +40,20 @@ public:
     static constexpr int kClientWidth = 480;
     static constexpr int kClientHeight = 333;
 
+    // Makes the dialogs and message boxes of the document commands from the
+    // window's own view effects. Tests hand in scripted ones.
+    using DocumentUiFactory =
+        std::function<std::unique_ptr<DocumentUi>(QWidget* parent, DialogDocumentUi::ViewEffects effects)>;
+
+    // With the real file dialogs and message boxes.
     explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     LevelDocument& document() { return document_; }
     const LevelDocument& document() const { return document_; }
+    DocumentCommands& commands() { return *commands_; }
+    TunerController& tuner() { return *tuner_; }
 
     // --- The view operations and drawing procedures.
     void clearSurface() { mapView_->clearSurface(); }
@@ -52,9 +71,11 @@ public:
     // Selects a tool button and runs its action, as a click on it does.
     void chooseTool(Tool tool);
 
-    // TunerState, 0 = nothing selected. The Tuner controller will own it.
-    int tunerState() const { return tunerState_; }
-    void setTunerState(int state) { tunerState_ = state; }
+    // TunerState, 0 = nothing selected; the Tuner controller owns it.
+    int tunerState() const;
+
+    // DrawSummary over whatever the surface shows (the SUM tool, Ctrl+D).
+    void drawSummary();
 
     // SelectedTile, picked in the palette.
     TileType selectedTile() const;
@@ -70,7 +91,7 @@ public:
     // Whether the map pointer (not the arrow) shows over the map view.
     bool isMapPointerShown() const { return mapPointerShown_; }
 
-    // The File menu's commands, not yet connected.
+    // The File menu's commands.
     QAction* mnuFileClear() const { return mnuFileClear_; }
     QAction* mnuFileLoad() const { return mnuFileLoad_; }
     QAction* mnuFileSave() const { return mnuFileSave_; }
@@ -86,11 +107,18 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // QueryUnload: every request to close, the close box and Exit alike.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createMenu();
     void createControls();
     void connectDocument();
+    void connectCommands();
+    void connectTuner();
+    // The document commands' view effects.
+    void redrawMapForDocument();
+    void showLoadedLevel();
 
     void mapMousePressed(Qt::MouseButton button, QPointF position);
     void mapMouseMoved(QPointF position);
@@ -111,7 +139,7 @@ private:
     StrokeController strokes_{*this};
     QCursor mapPointer_;
     bool mapPointerShown_ = true;
-    int tunerState_ = 0;
+    DigitFont digits_;
 
     MapView* mapView_ = nullptr;
     QLineEdit* levelName_ = nullptr;
@@ -119,12 +147,19 @@ private:
     TilePalette* tiles_ = nullptr;
     ToolZoom* toolZoom_ = nullptr;
     TileDataPanel* tileData_ = nullptr;
+    WindowKeyFilter* keyFilter_ = nullptr;
 
     QAction* mnuFileClear_ = nullptr;
     QAction* mnuFileLoad_ = nullptr;
     QAction* mnuFileSave_ = nullptr;
     QAction* mnuFileSaveAs_ = nullptr;
     QAction* mnuFileClose_ = nullptr;
+
+    // Made once the controls exist.
+    std::unique_ptr<WindowTunerView> tunerView_;
+    std::unique_ptr<TunerController> tuner_;
+    std::unique_ptr<DocumentUi> documentUi_;
+    std::unique_ptr<DocumentCommands> commands_;
 };
 
 }  // namespace mapsmith

@@ -2,7 +2,9 @@
 // the mouse over the map, the palette, Brush and Line strokes, the tool
 // buttons and the shortcuts.
 #include "main_window.h"
+#include "scripted_dialogs.h"
 #include "tile_data_panel.h"
+#include "tuner_controller.h"
 #include "tile_palette.h"
 #include "tool_zoom.h"
 
@@ -66,11 +68,12 @@ private:
     void pick(TileType type);
 
     MainWindow* window_ = nullptr;
+    ScriptedDialogs* dialogs_ = nullptr;  // cancels every dialog
 };
 
 void TestMainWindow::init()
 {
-    window_ = new MainWindow;
+    window_ = makeScriptedWindow(dialogs_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
@@ -275,10 +278,10 @@ void TestMainWindow::hoverName()
     QTest::mouseMove(map(), centre(4, 4));
     QCOMPARE(panel->infoText(), QStringLiteral("Nothing"));
 
-    window_->setTunerState(1);  // a selected cell keeps its text
+    window_->tuner().press(Qt::LeftButton, 4, 4);  // a selected cell keeps its text
     QTest::mouseMove(map(), centre(5, 4));
     QCOMPARE(panel->infoText(), QStringLiteral("Nothing"));
-    window_->setTunerState(0);
+    window_->tuner().press(Qt::RightButton, 4, 4);
     QTest::mouseMove(map(), centre(5, 4) + QPoint(1, 0));
     QCOMPARE(panel->infoText(), QStringLiteral("Ladder"));
 }
@@ -508,8 +511,9 @@ void TestMainWindow::toolsRedrawAndFreeze()
     window_->clearSurface();
     QCOMPARE(view->surface(), *view->background());
 
-    window_->setTunerState(1);
-    view->setShapeVisible(ShapeId::Highlight, true);
+    window_->tuner().press(Qt::LeftButton, 4, 4);
+    QCOMPARE(window_->tunerState(), 1);
+    QVERIFY(view->shape(ShapeId::Highlight).visible);
     QTest::mouseClick(window_->toolButton(Tool::Brush), Qt::LeftButton);
     QVERIFY(!view->hasBackground());
     QVERIFY(!window_->tileDataPanel()->isVisible());

@@ -1,0 +1,12 @@
+#include "argument_text.h"
+
+namespace mapsmith {
+
+QString argumentText(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return {};
+    return QLatin1Char('"') + arguments.join(QLatin1Char(' ')) + QLatin1Char('"');
+}
+
+}  // namespace mapsmith
