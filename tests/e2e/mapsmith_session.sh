@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# A short editing session against a real X server: open a level from the
+# command line, paint with the mouse, save with Ctrl+S, quit with Ctrl+Q, and
+# compare the saved bytes with the expected ones.
+# Exits 77 (skipped) only when no X server can be started here.
+set -euo pipefail
+mapsmith=$1
+
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number.
+display=
+for n in $(seq 90 140); do
+  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
+    display=$n
+    break
+  fi
+done
+[[ -n $display ]] || { echo "SKIP: no free X display"; exit 77; }
+Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=":$display"
+for _ in $(seq 50); do
+  xdotool getmouselocation >/dev/null 2>&1 && break
+  sleep 0.1
+done
+if ! xdotool getmouselocation >/dev/null 2>&1; then
+  echo "SKIP: the X server could not be started"
+  cat "$work/xvfb.log"
+  exit 77
+fi
+
+# The level file: name "E2E", all cells empty.
+level=$work/session.lvl
+header() { # name bytes (20), stream length, 8 reserved bytes
+  printf 'E2E'; head -c 17 /dev/zero; printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8)))\\x00\\x00"
+  head -c 8 /dev/zero
+}
+{ header 540; head -c 540 /dev/zero; } >"$level"
+
+QT_QPA_PLATFORM=xcb "$mapsmith" "$level" >"$work/mapsmith.log" 2>&1 &
+app=$!
+pids+=($app)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gridwright - session.lvl$' | head -n 1)
+[[ -n $window ]] || { echo "FAIL: the window did not appear"; cat "$work/mapsmith.log"; exit 1; }
+sleep 0.5
+
+# The menu bar sits above the 480 x 333 client area.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu=$((HEIGHT - 333))
+at() { xdotool mousemove --window "$window" "$1" $(($2 + menu)); sleep 0.05; }
+click() { at "$1" "$2"; xdotool click "${3:-1}"; sleep 0.1; }
+centre() { echo $((16 * $1 + 8)) $((16 * $2 + 8)); }
+
+click 196 308                       # Brush
+click $((401 + 9 * 3 + 4)) $((297 + 9 * 1 + 4))   # palette: Ring (type 11)
+at $(centre 2 3); xdotool mousedown 1
+at $(centre 3 3); at $(centre 4 3); xdotool mouseup 1
+sleep 0.1
+at $(centre 3 3); xdotool mousedown 3; xdotool mouseup 3   # erase the middle one
+click 228 308                       # Line
+at $(centre 1 10); xdotool mousedown 1
+at $(centre 4 10); at $(centre 6 10); xdotool mouseup 1
+sleep 0.2
+
+# Real key presses (XTEST) to the focused window: a key sent to a window id
+# would fail on its release once Ctrl+Q has closed that window.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+s
+sleep 0.5
+xdotool key ctrl+q
+for _ in $(seq 50); do
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$app" 2>/dev/null; then
+  echo "FAIL: mapsmith did not quit on Ctrl+Q"
+  exit 1
+fi
+
+# Rings (0B) at (2,3), (4,3) and (1..6,10); every other cell empty.
+expected=$work/expected.lvl
+{
+  header 540
+  for ((i = 0; i < 540; i++)); do
+    case $i in
+      $((3 * 30 + 2)) | $((3 * 30 + 4)) | $((10 * 30 + 1)) | $((10 * 30 + 2)) | $((10 * 30 + 3)) | \
+        $((10 * 30 + 4)) | $((10 * 30 + 5)) | $((10 * 30 + 6))) printf '\x0b' ;;
+      *) printf '\x00' ;;
+    esac
+  done
+} >"$expected"
+
+if ! cmp "$expected" "$level"; then
+  echo "FAIL: the saved level differs from the expected bytes"
+  od -A d -t x1 "$level" | head -n 40
+  exit 1
+fi
+echo "PASS: painted, saved and quit; the saved bytes are as expected"
