@@ -176,16 +176,20 @@ void TestMainWindow::shortcutsWinOverNameBox_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("action");
-    QTest::newRow("Ctrl+A opens, no select-all") << int(Qt::Key_A) << "mnuFileLoad";
-    QTest::newRow("Ctrl+S saves") << int(Qt::Key_S) << "mnuFileSave";
-    QTest::newRow("Ctrl+Q exits") << int(Qt::Key_Q) << "mnuFileClose";
-    QTest::newRow("F2 starts anew") << int(Qt::Key_F2) << "mnuFileClear";
+    QTest::addColumn<QString>("dialog");  // the command's first dialog, cancelled
+    const QString ask = QStringLiteral("ask: Save changes to Untitled?");
+    QTest::newRow("Ctrl+A opens, no select-all") << int(Qt::Key_A) << "mnuFileLoad" << "open";
+    QTest::newRow("Ctrl+S saves") << int(Qt::Key_S) << "mnuFileSave" << "save";
+    QTest::newRow("Ctrl+Q exits") << int(Qt::Key_Q) << "mnuFileClose" << ask;
+    QTest::newRow("F2 starts anew") << int(Qt::Key_F2) << "mnuFileClear" << ask;
 }
 
 void TestMainWindow::shortcutsWinOverNameBox()
 {
     QFETCH(int, key);
     QFETCH(QString, action);
+    QFETCH(QString, dialog);
+    paint(1, 1, Tile::Ring);  // unsaved changes: New and Exit ask first
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_));
     QLineEdit* box = window_->levelNameBox();
@@ -197,6 +201,8 @@ void TestMainWindow::shortcutsWinOverNameBox()
     const Qt::KeyboardModifiers modifiers = key == Qt::Key_F2 ? Qt::NoModifier : Qt::ControlModifier;
     QTest::keyClick(box, static_cast<Qt::Key>(key), modifiers);
     QCOMPARE(triggered.count(), 1);
+    QCOMPARE(dialogs_->log, QStringList{dialog});
+    QVERIFY(window_->isVisible());
     QVERIFY(!box->hasSelectedText());
     QCOMPARE(box->text(), QStringLiteral("Untitled"));
     // Ordinary typing still reaches the box.
