@@ -99,7 +99,8 @@ public:
     QAction* mnuFileClose() const { return mnuFileClose_; }
 
 signals:
-    // Hooks for the Tuner and the summary overlay, which plug in here.
+    // The window itself connects these to its Tuner controller and to
+    // drawSummary; others may listen.
     void tunerModeEntered();
     // Left or right press on the map (y < 288) with the Tuner tool, at the cell under it.
     void tunerMousePressed(Qt::MouseButton button, int column, int row);
