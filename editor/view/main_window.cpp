@@ -145,11 +145,20 @@ void MainWindow::createControls()
 
     tools_ = new QButtonGroup(this);
     tools_->setExclusive(true);
-    const auto addTool = [this, client](Tool tool, const char* name, int x, const QString& picture) {
+    // Raised when free, clearly sunken when chosen, so the active tool is
+    // visible at a glance whatever the desktop style.
+    const QString toolStyle = QStringLiteral(
+        "QToolButton { background-color: #d4d4d4; border: 1px solid;"
+        " border-color: #ffffff #404040 #404040 #ffffff; }"
+        "QToolButton:hover:!checked { background-color: #e4e4e4; }"
+        "QToolButton:checked { background-color: #9a9a9a; border: 2px solid;"
+        " border-color: #303030 #f0f0f0 #f0f0f0 #303030; }");
+    const auto addTool = [this, client, &toolStyle](Tool tool, const char* name, int x, const QString& picture) {
         auto* button = new QToolButton(client);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(x, 296, kToolButtonSize, kToolButtonSize);
         button->setCheckable(true);
+        button->setStyleSheet(toolStyle);
         button->setCursor(Qt::ArrowCursor);
         if (!picture.isEmpty()) {
             button->setIcon(toolIcon(picture));
