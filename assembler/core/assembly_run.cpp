@@ -39,8 +39,7 @@ RunOutcome runAssembly(std::string_view argumentText, RunHost& host)
     // The level list needs at least one line after "[levels]", even an empty one.
     if (!read.reachedLevels || !buildFile.hasData()) {
         if (!buildFile.error().empty()) {
-            host.reportFailure({FailureKind::BuildFileNotRead,
-                                "Cannot read the build file " + quoted(path) + ": " + buildFile.error() + "."});
+            host.reportFailure(buildFileNotRead(path, buildFile.error()));
             return RunOutcome::Failed;
         }
         return RunOutcome::NothingWritten;

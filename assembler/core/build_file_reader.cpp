@@ -82,7 +82,7 @@ SettingsOutcome readBuildSettings(LineReader& buildFile, BuildSettings& settings
         }
     }
     if (!buildFile.error().empty()) {
-        outcome.failure = Failure{FailureKind::BuildFileNotRead, "Cannot read the build file " + quoted(buildFile.path()) + ": " + buildFile.error() + "."};
+        outcome.failure = buildFileNotRead(buildFile.path(), buildFile.error());
     }
     return outcome;
 }

@@ -61,6 +61,20 @@ std::optional<FileIdentity> identityOf(const std::string& path)
 
 InputFile::~InputFile() { close(); }
 
+bool InputFile::openRegular(const std::string& path, std::string& reason)
+{
+    struct stat info {};
+    const bool special = !hasZeroByte(path) && !path.empty() && ::stat(path.c_str(), &info) == 0 &&
+                         !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+    if (!special && open(path, reason) && regular_)
+        return true;
+    if (special || fd_ >= 0) {
+        close();
+        reason = "it is not a regular file";
+    }
+    return false;
+}
+
 bool InputFile::open(const std::string& path, std::string& reason)
 {
     close();

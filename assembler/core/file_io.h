@@ -30,6 +30,9 @@ public:
 
     // On failure returns false and `reason` says why.
     bool open(const std::string& path, std::string& reason);
+    // Opens only a regular file: a device or a pipe would never end, or
+    // block the run before it could report anything.
+    bool openRegular(const std::string& path, std::string& reason);
     // Up to `capacity` bytes; 0 at the end of the file, -1 on an error (with `reason`).
     std::ptrdiff_t read(char* data, std::size_t capacity, std::string& reason);
     void close();

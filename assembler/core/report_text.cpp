@@ -14,4 +14,14 @@ std::string quoted(std::string_view text)
     return shown;
 }
 
+Failure buildFileNotRead(const std::string& path, const std::string& reason)
+{
+    return {FailureKind::BuildFileNotRead, "Cannot read the build file " + quoted(path) + ": " + reason + "."};
+}
+
+Failure worldFileNotWritten(const std::string& path, const std::string& reason)
+{
+    return {FailureKind::OutputNotWritten, "Cannot write the world file " + quoted(path) + ": " + reason + "."};
+}
+
 }  // namespace stitchkit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "failure.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,5 +11,9 @@ namespace stitchkit {
 // a very long text is cut, so that a build file of arbitrary bytes still
 // gives a readable message.
 std::string quoted(std::string_view text);
+
+// The reports that more than one step of a run gives.
+Failure buildFileNotRead(const std::string& path, const std::string& reason);
+Failure worldFileNotWritten(const std::string& path, const std::string& reason);
 
 }  // namespace stitchkit

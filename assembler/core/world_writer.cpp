@@ -22,35 +22,25 @@ std::optional<Failure> copyLevel(InputFile& level, const std::string& path, std:
     std::string reason;
     const std::uint64_t length = level.size();
     std::uint64_t copied = 0;
-    // A regular file is copied to the length it had when opened; anything
-    // else (a pipe) to its end, without a fraction to show.
-    while (!level.isRegular() || copied < length) {
-        std::size_t wanted = chunk.size();
-        if (level.isRegular()) {
-            wanted = static_cast<std::size_t>(std::min<std::uint64_t>(wanted, length - copied));
-        }
+    // A level is copied to the length it had when opened.
+    while (copied < length) {
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), length - copied));
         const std::ptrdiff_t got = level.read(chunk.data(), wanted, reason);
         if (got < 0) {
             return Failure{FailureKind::LevelNotRead, "Cannot read the level file " + quoted(path) + " for " +
                                                           levelLabel(index) + ": " + reason + "."};
         }
         if (got == 0) {
-            if (!level.isRegular()) {
-                break;
-            }
             return Failure{FailureKind::LevelNotRead,
                            "Cannot read the level file " + quoted(path) + " for " + levelLabel(index) +
                                ": it ended after " + std::to_string(copied) + " of " + std::to_string(length) +
                                " bytes while being copied."};
         }
         if (!world.write(chunk.data(), static_cast<std::size_t>(got), reason)) {
-            return Failure{FailureKind::OutputNotWritten,
-                           "Cannot write the world file " + quoted(worldPath) + ": " + reason + "."};
+            return worldFileNotWritten(worldPath, reason);
         }
         copied += static_cast<std::uint64_t>(got);
-        if (level.isRegular()) {
-            observer.showProgress(copied - 1, length);
-        }
+        observer.showProgress(copied - 1, length);
     }
     return std::nullopt;
 }
@@ -83,8 +73,7 @@ std::optional<Failure> writeWorldFile(const BuildSettings& settings, const std::
     }
     const WorldHeader header = worldHeader(settings);
     if (!world.write(reinterpret_cast<const char*>(header.data()), header.size(), reason)) {
-        return Failure{FailureKind::OutputNotWritten,
-                       "Cannot write the world file " + quoted(worldPath) + ": " + reason + "."};
+        return worldFileNotWritten(worldPath, reason);
     }
 
     std::vector<char> chunk(kChunkBytes);
@@ -94,9 +83,7 @@ std::optional<Failure> writeWorldFile(const BuildSettings& settings, const std::
         observer.appendLog("Writing " + levelLabel(i));
         if (!levelList.readLine(name)) {
             if (!levelList.error().empty()) {
-                return Failure{FailureKind::BuildFileNotRead, "Cannot read the build file " +
-                                                                  quoted(levelList.path()) + ": " +
-                                                                  levelList.error() + "."};
+                return buildFileNotRead(levelList.path(), levelList.error());
             }
             return Failure{FailureKind::LevelListEnded,
                            "The build file ends after " + std::to_string(i) + " of the " +
@@ -107,7 +94,7 @@ std::optional<Failure> writeWorldFile(const BuildSettings& settings, const std::
             return Failure{FailureKind::LevelNotOpened, "Cannot open a level file for " + levelLabel(i) +
                                                             ": its line in the level list is empty."};
         }
-        if (!level.open(path, reason)) {
+        if (!level.openRegular(path, reason)) {
             return Failure{FailureKind::LevelNotOpened, "Cannot open the level file " + quoted(path) + " for " +
                                                             levelLabel(i) + ": " + reason + "."};
         }
@@ -124,8 +111,7 @@ std::optional<Failure> writeWorldFile(const BuildSettings& settings, const std::
     // Everything reaches the disk before the run says it is done.
     const std::uint64_t size = world.bytesWritten();
     if (!world.close(reason)) {
-        return Failure{FailureKind::OutputNotWritten,
-                       "Cannot write the world file " + quoted(worldPath) + ": " + reason + "."};
+        return worldFileNotWritten(worldPath, reason);
     }
     observer.appendLog("Done!");
     observer.appendLog("Final Size: " + std::to_string(size) + " bytes.");

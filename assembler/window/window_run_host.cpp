@@ -58,7 +58,8 @@ void WindowRunHost::repaintNow()
 {
     window_.appendLogLines(pendingLines_);
     pendingLines_.clear();
-    QCoreApplication::processEvents();
+    // Paint only: the run keeps the thread, so clicks and keys wait until it is over.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     sinceRepaint_.restart();
 }
 

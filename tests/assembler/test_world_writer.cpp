@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace stitchkit;
 
 namespace {
@@ -341,6 +343,32 @@ private slots:
         QCOMPARE(level.run(again), RunOutcome::Failed);
         QCOMPARE(again.failure->kind, FailureKind::LevelIsOutput);
         QCOMPARE(readFile(level.path(QStringLiteral("w.dat"))).size(), 42);
+    }
+
+    // A device never ends and a pipe blocks before anything could be
+    // reported: only regular files are taken as levels.
+    void onlyRegularFilesAreLevels_data()
+    {
+        QTest::addColumn<QString>("special");
+        QTest::newRow("endless device") << QStringLiteral("zero");
+        QTest::newRow("named pipe") << QStringLiteral("pipe");
+    }
+    void onlyRegularFilesAreLevels()
+    {
+        QFETCH(QString, special);
+        const WorldFolder folder("name=N\nnlevels=2\ndiff=0\noutput=w.dat\n[levels]\na.lvl\n" +
+                                     QFile::encodeName(special) + "\n",
+                                 {"a.lvl=10"});
+        const QByteArray path = QFile::encodeName(folder.path(special));
+        if (special == QLatin1String("pipe"))
+            QCOMPARE(mkfifo(path.constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.path(special)));
+        RecordingHost host;
+        QCOMPARE(folder.run(host), RunOutcome::Failed);
+        QCOMPARE(host.failure->kind, FailureKind::LevelNotOpened);
+        QVERIFY2(host.failure->message.find("not a regular file") != std::string::npos, host.failure->message.c_str());
+        QCOMPARE(readFile(folder.path(QStringLiteral("w.dat"))).size(), qsizetype(kWorldHeaderBytes) + 10);
     }
 
     // The example build file in examples/ makes a world of its level.
