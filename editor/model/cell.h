@@ -52,6 +52,9 @@ struct Cell {
     std::uint8_t speed() const { return param(Param::Speed); }
     std::uint8_t startInterval() const { return param(Param::StartInterval); }
     std::uint8_t targetCount() const { return param(Param::TargetCount); }
+    // The targets that may be read: a foreign file could claim more than the
+    // four pairs p1..p8 hold.
+    int usedTargetCount() const { return targetCount() < kMaxTargets ? targetCount() : kMaxTargets; }
     std::uint8_t targetColumn(int j) const { return param(Param::FirstTarget + 2 * j); }
     std::uint8_t targetRow(int j) const { return param(Param::FirstTarget + 2 * j + 1); }
     std::uint8_t timer() const { return param(Param::Timer); }

@@ -75,7 +75,7 @@ std::uint8_t* writeCell(const Cell& cell, int column, std::uint8_t* out)
         *out++ = cell.param(1);
         break;
     case Tile::Button: {
-        const int count = cell.targetCount() < kMaxTargets ? cell.targetCount() : kMaxTargets;
+        const int count = cell.usedTargetCount();
         if (kLittleEndian && count == kMaxTargets) {
             std::uint64_t pairs = 0;
             std::memcpy(&pairs, cell.params.data(), sizeof pairs);

@@ -28,7 +28,6 @@ void setPen(QPainter& painter, const QColor& color, int width)
 
 // Only four target pairs exist in the parameter block; a larger count from a
 // foreign file must never read past them.
-int usedTargets(const Cell& cell) { return std::min<int>(cell.targetCount(), kMaxTargets); }
 
 void drawTransporter(QPainter& painter, const Cell& cell, int x, int y)
 {
@@ -60,7 +59,7 @@ void drawBlindMonster(QPainter& painter, const Cell& cell, int x, int y)
 
 void drawTargetFrames(QPainter& painter, const Cell& cell)
 {
-    for (int j = 0; j < usedTargets(cell); ++j) {
+    for (int j = 0; j < cell.usedTargetCount(); ++j) {
         const int left = px(cell.targetColumn(j)) - 1;
         const int top = px(cell.targetRow(j)) - 1;
         painter.setBrush(QBrush(kYellow, Qt::DiagCrossPattern));
@@ -85,7 +84,7 @@ void drawBrick(QPainter& painter, const Cell& cell, int x, int y)
 void drawButtonSummary(QPainter& painter, const Cell& cell, int x, int y, const DigitFont& font)
 {
     setPen(painter, kRed, 3);
-    for (int j = 0; j < usedTargets(cell); ++j)
+    for (int j = 0; j < cell.usedTargetCount(); ++j)
         painter.drawLine(px(x) + 8, px(y) + 8, px(cell.targetColumn(j)) + 8, px(cell.targetRow(j)) + 8);
     if (cell.timer() != 0)
         font.drawText(painter, QPoint(px(x) - 8, px(y) - 4), DigitFont::numberText(cell.timer()), kWhite);
@@ -99,7 +98,7 @@ void preparePainter(QPainter& painter)
 
 }  // namespace
 
-void drawSelectionOverlay(QImage& surface, const Map& map, int selX, int selY, const DigitFont&)
+void drawSelectionOverlay(QImage& surface, const Map& map, int selX, int selY)
 {
     if (!inStorage(selX, selY))
         return;

@@ -14,7 +14,7 @@ class DigitFont;
 // DrawSelectionOverlay: a Button's target frames, a Transporter's
 // destination, a Blind Monster's direction and radius; nothing for other
 // types. (selX, selY) must lie in the storage.
-void drawSelectionOverlay(QImage& surface, const Map& map, int selX, int selY, const DigitFont& font);
+void drawSelectionOverlay(QImage& surface, const Map& map, int selX, int selY);
 
 // DrawSummary: the figures of every cell of the edited area, column by
 // column, drawn over whatever the surface holds.

@@ -1,5 +1,6 @@
 #include "panel_button.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace mapsmith {
@@ -11,6 +12,18 @@ PanelButton::PanelButton(const QString& text, QWidget* parent)
     // The panel is a tool palette: pressing it must not take the keyboard
     // focus away from the level-name box.
     setFocusPolicy(Qt::NoFocus);
+}
+
+void PanelButton::mousePressEvent(QMouseEvent* event)
+{
+    QAbstractButton::mousePressEvent(event);
+    event->accept();
+}
+
+void PanelButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    QAbstractButton::mouseReleaseEvent(event);
+    event->accept();
 }
 
 QColor PanelButton::backColor() const { return palette().color(QPalette::Button); }

@@ -22,6 +22,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A control keeps every press and release: only the panel's background
+    // starts a drag, whatever the mouse button.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 }  // namespace mapsmith

@@ -35,7 +35,7 @@ QString tileDataText(const Cell& cell)
         text += kNewLine + QStringLiteral("Timer: ") + number(cell.timer());
         // The block holds four pairs; a larger count from a foreign file must
         // never read past them.
-        const int count = std::min<int>(cell.targetCount(), kMaxTargets);
+        const int count = cell.usedTargetCount();
         for (int j = 0; j < count; ++j)
             text += kNewLine + number(j + 1) + QStringLiteral(": ") + number(cell.targetColumn(j))
                     + QStringLiteral(", ") + number(cell.targetRow(j));

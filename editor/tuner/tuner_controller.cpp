@@ -95,7 +95,7 @@ void TunerController::toggleTarget(int col, int row)
     Cell button = document_.cell(selX_, selY_);
     // A count above four can only come from a foreign file; the block holds
     // four pairs, so only those are searched and the count is treated as 4.
-    const int count = std::min<int>(button.targetCount(), kMaxTargets);
+    const int count = button.usedTargetCount();
 
     int found = -1;
     for (int j = 0; j < count && found < 0; ++j) {

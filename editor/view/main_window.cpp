@@ -225,7 +225,7 @@ void MainWindow::connectCommands()
 
 void MainWindow::connectTuner()
 {
-    tunerView_ = std::make_unique<WindowTunerView>(*mapView_, *tileData_, document_, digits_);
+    tunerView_ = std::make_unique<WindowTunerView>(*mapView_, *tileData_, document_);
     tuner_ = std::make_unique<TunerController>(document_, *tunerView_);
     connectPanelToTuner(*tileData_, *tuner_);
     connect(this, &MainWindow::tunerMousePressed, this,

@@ -14,9 +14,8 @@ QPoint highlightCorner(int col, int row) { return {kCellPixels * col - 1, kCellP
 
 }  // namespace
 
-WindowTunerView::WindowTunerView(MapView& view, TileDataPanel& panel, const LevelDocument& document,
-                                 const DigitFont& digits)
-    : view_(view), panel_(panel), document_(document), digits_(digits)
+WindowTunerView::WindowTunerView(MapView& view, TileDataPanel& panel, const LevelDocument& document)
+    : view_(view), panel_(panel), document_(document)
 {
 }
 
@@ -64,7 +63,7 @@ void WindowTunerView::showTileData(int selX, int selY)
 {
     view_.clearSurface();
     panel_.showCell(document_.cell(selX, selY));
-    drawSelectionOverlay(view_.surface(), document_.map(), selX, selY, digits_);
+    drawSelectionOverlay(view_.surface(), document_.map(), selX, selY);
     view_.update();
 }
 

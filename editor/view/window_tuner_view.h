@@ -4,7 +4,6 @@
 
 namespace mapsmith {
 
-class DigitFont;
 class LevelDocument;
 class MapView;
 class TileDataPanel;
@@ -12,7 +11,7 @@ class TileDataPanel;
 // The Tuner's view effects on the main window's map view and tile data panel.
 class WindowTunerView : public TunerView {
 public:
-    WindowTunerView(MapView& view, TileDataPanel& panel, const LevelDocument& document, const DigitFont& digits);
+    WindowTunerView(MapView& view, TileDataPanel& panel, const LevelDocument& document);
 
     void clearSurface() override;
     void redrawMapAndFreeze() override;
@@ -30,7 +29,6 @@ private:
     MapView& view_;
     TileDataPanel& panel_;
     const LevelDocument& document_;
-    const DigitFont& digits_;
 };
 
 }  // namespace mapsmith

@@ -172,7 +172,7 @@ void TestOverlays::transporterCrossAndLine()
     QImage summary = surface();
     drawSummary(summary, map, font);
     QImage selection = surface();
-    drawSelectionOverlay(selection, map, 10, 5, font);
+    drawSelectionOverlay(selection, map, 10, 5);
     QCOMPARE(selection, summary);  // the same figure in both overlays
 
     QCOMPARE(at(summary, 50, 34), kYellow);  // falling stroke of the cross
@@ -210,7 +210,7 @@ void TestOverlays::blindMonsterArrow()
     Map map;
     place(map, 10, 8, Tile::BlindMonster, {direction, 0});  // centre (168, 136)
     QImage image = surface();
-    drawSelectionOverlay(image, map, 10, 8, DigitFont(syntheticGlyphs()));
+    drawSelectionOverlay(image, map, 10, 8);
 
     QCOMPARE(at(image, 168 + 20 * s, 136), kYellow);   // shaft
     QCOMPARE(at(image, 168 + 32 * s, 136), kYellow);   // tip
@@ -287,7 +287,7 @@ void TestOverlays::brickDiagonals()
     QCOMPARE(at(image, 93, 85), kGround);
     // The selection overlay draws nothing for a Brick.
     QImage selection = surface();
-    drawSelectionOverlay(selection, map, 5, 5, DigitFont(syntheticGlyphs()));
+    drawSelectionOverlay(selection, map, 5, 5);
     QCOMPARE(selection, surface());
 }
 
@@ -345,7 +345,7 @@ void TestOverlays::buttonWithoutTargetsOrTimerDrawsNothing()
     drawSummary(summary, map, DigitFont(syntheticGlyphs()));
     QCOMPARE(summary, surface());
     QImage selection = surface();
-    drawSelectionOverlay(selection, map, 10, 10, DigitFont(syntheticGlyphs()));
+    drawSelectionOverlay(selection, map, 10, 10);
     QCOMPARE(selection, surface());
 }
 
@@ -360,7 +360,7 @@ void TestOverlays::buttonCountAboveFourDrawsFourLines()
     QCOMPARE(at(summary, 328, 280), kRed);                        // the fourth line
     QCOMPARE(count(summary, QRect(0, 0, 300, 150), kRed), 0);      // no fifth
     QImage selection = surface();
-    drawSelectionOverlay(selection, map, 20, 10, DigitFont(syntheticGlyphs()));
+    drawSelectionOverlay(selection, map, 20, 10);
     QCOMPARE(at(selection, 319, 271), kYellow);                    // the fourth frame
     QCOMPARE(count(selection, QRect(60, 0, 60, 60), kYellow), 0);  // no frame at (5, 1)
 }
@@ -370,7 +370,7 @@ void TestOverlays::selectionFramesAreHatched()
     Map map;
     place(map, 1, 1, Tile::Button, {5, 5, 20, 10, 0, 0, 0, 0, 2, 9});
     QImage image = surface();
-    drawSelectionOverlay(image, map, 1, 1, DigitFont(syntheticGlyphs()));
+    drawSelectionOverlay(image, map, 1, 1);
 
     // The frame runs one pixel outside the cell (80..95) on every side.
     for (int i = 79; i <= 96; ++i) {
@@ -400,14 +400,14 @@ void TestOverlays::selectionOverlayDrawsOnlyTheSelectedCell()
     place(map, 6, 6, Tile::CrumbleBrick, {40});
     const DigitFont font(syntheticGlyphs());
     QImage image = surface();
-    drawSelectionOverlay(image, map, 6, 6, font);
+    drawSelectionOverlay(image, map, 6, 6);
     QCOMPARE(image, surface());
-    drawSelectionOverlay(image, map, 3, 3, font);
+    drawSelectionOverlay(image, map, 3, 3);
     QVERIFY(image != surface());
     // Outside the storage: nothing, and no read beyond it.
     QImage untouched = surface();
-    drawSelectionOverlay(untouched, map, 38, 0, font);
-    drawSelectionOverlay(untouched, map, -1, 5, font);
+    drawSelectionOverlay(untouched, map, 38, 0);
+    drawSelectionOverlay(untouched, map, -1, 5);
     QCOMPARE(untouched, surface());
 }
 

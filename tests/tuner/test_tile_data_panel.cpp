@@ -350,10 +350,19 @@ void TestTileDataPanel::pressOnAControlDoesNotDrag()
     auto* panel = new TileDataPanel(&window);
     window.show();
     QSignalSpy started(panel, &TileDataPanel::dragStarted);
-    QTest::mousePress(button(*panel, "cmdTD_Reset"), Qt::LeftButton);
-    QTest::mouseRelease(button(*panel, "cmdTD_Reset"), Qt::LeftButton);
+    panel->setParameterControls(parameterControlsFor(Tile::Brick));
+    const QPoint start = panel->pos();
+    // No button of the mouse starts a drag on a control, nor moves the panel.
+    for (const Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        for (const char* name : {"cmdTD_Reset", "cmdTD_Plus", "optButton_ON", "chkTD_IV"}) {
+            QTest::mousePress(button(*panel, name), mouse);
+            QTest::mouseMove(panel, QPoint(100, 70));
+            QTest::mouseRelease(button(*panel, name), mouse);
+        }
+    }
     QCOMPARE(started.count(), 0);
     QVERIFY(!panel->isDragging());
+    QCOMPARE(panel->pos(), start);
 }
 
 void TestTileDataPanel::wiringReachesTheController()
