@@ -228,9 +228,6 @@ void MainWindow::connectTuner()
     tunerView_ = std::make_unique<WindowTunerView>(*mapView_, *tileData_, document_);
     tuner_ = std::make_unique<TunerController>(document_, *tunerView_);
     connectPanelToTuner(*tileData_, *tuner_);
-    connect(this, &MainWindow::tunerMousePressed, this,
-            [this](Qt::MouseButton button, int column, int row) { tuner_->press(button, column, row); });
-    connect(this, &MainWindow::summaryDrawRequested, this, &MainWindow::drawSummary);
     keyFilter_ = new WindowKeyFilter(this, {
                                                .shiftHeld = [this](bool held) { tuner_->setShiftHeld(held); },
                                                .drawSummary = [this] { drawSummary(); },
@@ -338,7 +335,6 @@ void MainWindow::chooseBrushOrLine()
 void MainWindow::enterTunerMode()
 {
     tuner_->enterTunerMode();
-    emit tunerModeEntered();
 }
 
 void MainWindow::summaryAction()
@@ -348,7 +344,7 @@ void MainWindow::summaryAction()
     clearSurface();
     dropBackground();
     drawMap();
-    emit summaryDrawRequested();
+    drawSummary();
 }
 
 void MainWindow::mapMousePressed(Qt::MouseButton qtButton, QPointF position)
@@ -365,7 +361,7 @@ void MainWindow::mapMousePressed(Qt::MouseButton qtButton, QPointF position)
         break;
     case Tool::Tuner: {
         const CellPos cell = cellAt(position.x(), position.y());
-        emit tunerMousePressed(qtButton, cell.x, cell.y);
+        tuner_->press(qtButton, cell.x, cell.y);
         break;
     }
     case Tool::Summary:

@@ -98,14 +98,6 @@ public:
     QAction* mnuFileSaveAs() const { return mnuFileSaveAs_; }
     QAction* mnuFileClose() const { return mnuFileClose_; }
 
-signals:
-    // The window itself connects these to its Tuner controller and to
-    // drawSummary; others may listen.
-    void tunerModeEntered();
-    // Left or right press on the map (y < 288) with the Tuner tool, at the cell under it.
-    void tunerMousePressed(Qt::MouseButton button, int column, int row);
-    void summaryDrawRequested();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // QueryUnload: every request to close, the close box and Exit alike.

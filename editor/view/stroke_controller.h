@@ -8,9 +8,9 @@
 namespace mapsmith {
 
 // The Brush and Line branches of the map's mouse press, move and release.
-// Positions are client pixels as the events deliver them; the window has
-// already dropped presses and moves in the tool strip (y >= 288), and it
-// calls move() only while a stroke is in progress.
+// Positions are client pixels as the events deliver them. The controller
+// applies the rules for the tool strip (y >= 288) and the buttons itself, so
+// it behaves the same whether a window or a test drives it.
 class StrokeController {
 public:
     explicit StrokeController(StrokeTarget& target) : target_(target) {}

@@ -56,7 +56,7 @@ private slots:
     void pressesThatPaintNothing();
     void lineStrokeWithBand();
     void putTileOutsideStorageChangesNothing();
-    void tunerPressesGoToTheHook();
+    void tunerPressesGoToTheTuner();
 
     void toolsRedrawAndFreeze();
     void summaryHidesOutlineAndRunsAgain();
@@ -488,17 +488,19 @@ void TestMainWindow::putTileOutsideStorageChangesNothing()
     QCOMPARE(window_->document().cell(2, 2), (Cell{Tile::Button, {}}));
 }
 
-void TestMainWindow::tunerPressesGoToTheHook()
+void TestMainWindow::tunerPressesGoToTheTuner()
 {
-    QSignalSpy presses(window_, &MainWindow::tunerMousePressed);
     window_->chooseTool(Tool::Tuner);
     QTest::mouseClick(map(), Qt::LeftButton, {}, centre(29, 17));
-    QTest::mouseClick(map(), Qt::RightButton, {}, centre(3, 4));
-    QTest::mouseClick(map(), Qt::MiddleButton, {}, centre(3, 4));  // ignored
+    QCOMPARE(window_->tunerState(), 1);
+    QCOMPARE(window_->tuner().selX(), 29);
+    QCOMPARE(window_->tuner().selY(), 17);
+    QTest::mouseClick(map(), Qt::MiddleButton, {}, centre(3, 4));     // ignored
     QTest::mouseClick(map(), Qt::LeftButton, {}, QPoint(100, 288));  // the tool strip: ignored
-    QCOMPARE(presses.count(), 2);
-    QCOMPARE(presses.at(0), (QList<QVariant>{QVariant::fromValue(Qt::LeftButton), 29, 17}));
-    QCOMPARE(presses.at(1), (QList<QVariant>{QVariant::fromValue(Qt::RightButton), 3, 4}));
+    QCOMPARE(window_->tunerState(), 1);
+    QCOMPARE(window_->tuner().selX(), 29);
+    QTest::mouseClick(map(), Qt::RightButton, {}, centre(3, 4));      // backs out
+    QCOMPARE(window_->tunerState(), 0);
 }
 
 void TestMainWindow::toolsRedrawAndFreeze()
@@ -533,13 +535,17 @@ void TestMainWindow::toolsRedrawAndFreeze()
 
 void TestMainWindow::summaryHidesOutlineAndRunsAgain()
 {
-    QSignalSpy summaries(window_, &MainWindow::summaryDrawRequested);
+    // A Transporter's destination cross shows the summary was drawn.
+    window_->document().putTile(20, 2, Tile::Transporter);
+    const QPoint cross(2, 2);  // on the cross over cell (0, 0)
+    MapView* view = window_->mapView();
     QTest::mouseClick(window_->toolButton(Tool::Tuner), Qt::LeftButton);
     QTest::mouseClick(window_->toolButton(Tool::Summary), Qt::LeftButton);
+    QCOMPARE(view->surface().pixel(cross), qRgb(255, 255, 0));
+    view->drawTile(0, 0, Tile::Nothing);
     QTest::mouseClick(window_->toolButton(Tool::Summary), Qt::LeftButton);  // already checked: runs again
-    QCOMPARE(summaries.count(), 2);
+    QCOMPARE(view->surface().pixel(cross), qRgb(255, 255, 0));
     QCOMPARE(window_->currentTool(), Tool::Summary);
-    MapView* view = window_->mapView();
     QVERIFY(!view->hasBackground());
     QVERIFY(!window_->tileDataPanel()->isVisible());
     QTest::mouseMove(map(), centre(5, 5));
