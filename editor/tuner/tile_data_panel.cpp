@@ -1,11 +1,11 @@
 #include "tile_data_panel.h"
 
+#include "fixed_font.h"
 #include "panel_button.h"
 #include "pixel_to_cell.h"
 #include "tile_data_text.h"
 
 #include <QButtonGroup>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,15 +26,6 @@ constexpr int kTextPixelSize = 7;
 constexpr int kSignPixelSize = 11;
 constexpr int kLinePitch = 7;
 constexpr int kFirstBaseline = 6;
-
-QFont fixedFont(int pixelSize, bool bold)
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
 
 // Shape2: a decorative strip hatched with white downward diagonals, no
 // border. It takes no mouse input, so a press on it drags the panel.

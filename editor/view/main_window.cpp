@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "caption.h"
+#include "fixed_font.h"
 #include "overlays.h"
 #include "pictures.h"
 #include "tile_data_panel.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -42,13 +42,6 @@ MouseButton toMouseButton(Qt::MouseButton button)
     default:
         return MouseButton::Other;
     }
-}
-
-QFont fixedFont(int pixelSize)
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(pixelSize);
-    return font;
 }
 
 }  // namespace
