@@ -26,6 +26,8 @@ namespace mapsmith {
 
 namespace {
 
+const QPoint kPanelHome(8, 8);  // where the tile data panel first shows
+
 constexpr int kMaxLevelNameLength = 20;
 constexpr int kToolButtonSize = 25;
 constexpr int kToolIconSize = 15;
@@ -180,7 +182,7 @@ void MainWindow::createControls()
 
     tileData_ = new TileDataPanel(client);
     tileData_->setObjectName(QStringLiteral("picTileData"));
-    tileData_->move(8, 8);
+    tileData_->move(kPanelHome);
     tileData_->setCursor(Qt::ArrowCursor);
     tileData_->hide();
     tileData_->raise();
@@ -327,6 +329,9 @@ void MainWindow::chooseBrushOrLine()
 
 void MainWindow::enterTunerMode()
 {
+    // A panel dragged wholly off the map could never be reached again.
+    if (!tileData_->geometry().intersects(QRect(0, 0, kMapPixelWidth, kMapPixelHeight)))
+        tileData_->move(kPanelHome);
     tuner_->enterTunerMode();
 }
 

@@ -60,6 +60,7 @@ private slots:
 
     void toolsRedrawAndFreeze();
     void summaryHidesOutlineAndRunsAgain();
+    void panelLostOffTheMapComesBack();
 
 private:
     void paint(int x, int y, TileType type) { window_->putTile(x, y, type); }
@@ -554,6 +555,20 @@ void TestMainWindow::summaryHidesOutlineAndRunsAgain()
     const QImage seen = view->composed();
     for (int i = 0; i < 18; ++i)
         QCOMPARE(seen.pixel(79 + i, 79), qRgb(0, 0, 0));
+}
+
+void TestMainWindow::panelLostOffTheMapComesBack()
+{
+    QWidget* panel = window_->tileDataPanel();
+    window_->chooseTool(Tool::Tuner);
+    panel->move(-60, 250);  // partly on the map: it stays where it was put
+    window_->chooseTool(Tool::Brush);
+    window_->chooseTool(Tool::Tuner);
+    QCOMPARE(panel->pos(), QPoint(-60, 250));
+    panel->move(500, 300);  // wholly off the map
+    window_->chooseTool(Tool::Brush);
+    window_->chooseTool(Tool::Tuner);
+    QCOMPARE(panel->pos(), QPoint(8, 8));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -98,10 +98,13 @@ void TestWindowTuner::panelDraggedByItsBackground()
     QCOMPARE(panel->pos(), start + release - press);
     QVERIFY(!view->shape(ShapeId::ToolDrag).visible);
     QCOMPARE(window_->document().isModified(), modified);
-    // The place survives another tool and the Tuner's return.
+    // The place survives another tool and the Tuner's return, unless the
+    // panel lies wholly off the map, where it could not be reached again.
+    const QPoint dropped = start + release - press;
+    const bool reachable = QRect(dropped, panel->size()).intersects(QRect(0, 0, 480, 288));
     window_->chooseTool(Tool::Brush);
     window_->chooseTool(Tool::Tuner);
-    QCOMPARE(panel->pos(), start + release - press);
+    QCOMPARE(panel->pos(), reachable ? dropped : QPoint(8, 8));
 }
 
 void TestWindowTuner::linkingSessionSavedAndLoaded()
