@@ -162,10 +162,15 @@ void MainWindow::createControls()
         tools_->addButton(button, static_cast<int>(tool));
         return button;
     };
-    addTool(Tool::Brush, "optBrush", 184, QStringLiteral(":/tools/brush.xpm"))->setChecked(true);
-    addTool(Tool::Line, "optLine", 216, QStringLiteral(":/tools/line.xpm"));
-    addTool(Tool::Tuner, "optTuner", 248, QStringLiteral(":/tools/tuner.xpm"));
+    QToolButton* brush = addTool(Tool::Brush, "optBrush", 184, QStringLiteral(":/tools/brush.xpm"));
+    brush->setChecked(true);
+    brush->setToolTip(QStringLiteral("Brush: left button paints the picked tile, right button erases"));
+    addTool(Tool::Line, "optLine", 216, QStringLiteral(":/tools/line.xpm"))
+        ->setToolTip(QStringLiteral("Line: paints a straight line of tiles from press to release"));
+    addTool(Tool::Tuner, "optTuner", 248, QStringLiteral(":/tools/tuner.xpm"))
+        ->setToolTip(QStringLiteral("Tuner: select a cell to set its parameters and links"));
     QToolButton* summary = addTool(Tool::Summary, "optSummary", 280, QString());
+    summary->setToolTip(QStringLiteral("Summary of all links and parameters (Ctrl+D draws it over any view)"));
     summary->setText(QStringLiteral("SUM"));
     summary->setFont(fixedFont(8));
     // A click on the checked button runs its action again.
