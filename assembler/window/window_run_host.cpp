@@ -5,18 +5,26 @@
 #include "progress_strip.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 
 namespace stitchkit {
 
 namespace {
 
-constexpr qint64 kFrameMilliseconds = 16;
+// One frame of the window's screen: painting more often shows nothing new.
+qint64 frameMilliseconds(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    const qreal hertz = screen ? screen->refreshRate() : 0;
+    return hertz >= 1 ? qMax<qint64>(1, qRound64(1000 / hertz)) : 16;
+}
 
 QString fromBytes(std::string_view text) { return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
-WindowRunHost::WindowRunHost(AssemblerWindow& window, MessageBoxes& boxes) : window_(window), boxes_(boxes)
+WindowRunHost::WindowRunHost(AssemblerWindow& window, MessageBoxes& boxes)
+    : window_(window), boxes_(boxes), frameMilliseconds_(frameMilliseconds(window))
 {
     sinceRepaint_.start();
 }
@@ -65,7 +73,7 @@ void WindowRunHost::repaintNow()
 
 void WindowRunHost::repaintWhenDue()
 {
-    if (sinceRepaint_.elapsed() >= kFrameMilliseconds) {
+    if (sinceRepaint_.elapsed() >= frameMilliseconds_) {
         repaintNow();
     }
 }

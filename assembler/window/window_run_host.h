@@ -33,6 +33,7 @@ private:
     AssemblerWindow& window_;
     MessageBoxes& boxes_;
     QStringList pendingLines_;
+    const qint64 frameMilliseconds_;
     QElapsedTimer sinceRepaint_;
 };
 
