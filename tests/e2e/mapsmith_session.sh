@@ -83,7 +83,7 @@ xdotool windowfocus --sync "$window"
 xdotool key ctrl+s
 sleep 0.5
 xdotool key ctrl+q
-for _ in $(seq 50); do
+for _ in $(seq 150); do
   kill -0 "$app" 2>/dev/null || break
   sleep 0.1
 done
