@@ -1,11 +1,11 @@
 #pragma once
 
+#include "pixel_font.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QString>
-
-#include <array>
 
 class QPainter;
 
@@ -28,7 +28,7 @@ public:
 
     // False when the picture was missing or of the wrong size; drawing then
     // paints nothing.
-    bool isValid() const { return valid_; }
+    bool isValid() const { return font_.isValid(); }
 
     // Draws `text` with its top-left corner at `position`, one 8-pixel cell
     // per character. Digits paint their glyph; any other character paints
@@ -39,11 +39,7 @@ public:
     static QString numberText(int value);
 
 private:
-    void load(const QImage& glyphs);
-
-    bool valid_ = false;
-    // Per glyph, which pixels belong to it (row-major, 8 x 12).
-    std::array<std::array<bool, kGlyphWidth * kGlyphHeight>, kGlyphCount> masks_{};
+    PixelFont font_;
 };
 
 }  // namespace mapsmith

@@ -36,8 +36,17 @@ void PanelButton::setBackColor(const QColor& color)
     update();
 }
 
+void PanelButton::setCaptionFont(const PixelFont& font)
+{
+    captionFont_ = font;
+    updateGeometry();
+    update();
+}
+
 QSize PanelButton::sizeHint() const
 {
+    if (captionFont_)
+        return captionFont_->textSize(text()) + QSize(6, 4);
     const QFontMetrics metrics(font());
     return {metrics.horizontalAdvance(text()) + 6, metrics.height() + 4};
 }
@@ -61,9 +70,18 @@ void PanelButton::paintEvent(QPaintEvent*)
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
 
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.setFont(font());
+    const QColor textColor = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     const QRect textRect = sunken ? r.translated(1, 1) : r;
+    if (captionFont_) {
+        // Odd leftovers go below and to the right, where the dark bevel is.
+        const int width = captionFont_->textSize(text()).width();
+        const QPoint at(textRect.left() + (textRect.width() - width) / 2,
+                        textRect.top() + (textRect.height() - captionFont_->capHeight() + 1) / 2);
+        captionFont_->drawText(painter, at, text(), textColor);
+        return;
+    }
+    painter.setPen(textColor);
+    painter.setFont(font());
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 

@@ -2,6 +2,7 @@
 
 #include "fixed_font.h"
 #include "panel_button.h"
+#include "pixel_font.h"
 #include "pixel_to_cell.h"
 #include "tile_data_text.h"
 
@@ -18,14 +19,12 @@ const QColor kPanelColor(64, 64, 64);
 const QColor kBorderColor(160, 160, 160);
 const QColor kTextColor(255, 255, 255);
 
-// Sizes in pixels that keep the texts inside the panel's small layout: the
-// longest line ("Buttons Needed:") ends before the Reset button, and the
-// third line (a Brick's or Crumble Brick's value) ends above the INVISIBLE
-// toggle at y 22, so the lines run at a pitch tighter than the font's own.
-constexpr int kTextPixelSize = 7;
+// The texts use the panel's pixel font, whose 5-pixel advance and 7-pixel
+// line pitch keep them inside the small layout: the longest line ("Buttons
+// Needed: ") ends before the Reset button, and the third line (a Brick's or
+// Crumble Brick's value) ends above the INVISIBLE toggle at y 22. The plus
+// and minus signs read better large and bold than as 3-pixel crosses.
 constexpr int kSignPixelSize = 11;
-constexpr int kLinePitch = 7;
-constexpr int kFirstBaseline = 6;
 
 // Shape2: a decorative strip hatched with white downward diagonals, no
 // border. It takes no mouse input, so a press on it drags the panel.
@@ -45,11 +44,12 @@ protected:
     }
 };
 
-// lblTD_Info: draws its lines at a fixed pitch; see kLinePitch.
+// lblTD_Info: a QLabel for its text, painted in the panel's pixel font.
 class InfoLabel : public QLabel {
 public:
-    explicit InfoLabel(QWidget* parent)
+    InfoLabel(const PixelFont& font, QWidget* parent)
         : QLabel(parent)
+        , font_(font)
     {
     }
 
@@ -57,12 +57,11 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setFont(font());
-        painter.setPen(palette().color(QPalette::WindowText));
-        const QStringList lines = text().split(QLatin1Char('\n'));
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            painter.drawText(0, kFirstBaseline + static_cast<int>(i) * kLinePitch, lines[i]);
+        font_.drawText(painter, QPoint(0, 0), text(), palette().color(QPalette::WindowText));
     }
+
+private:
+    PixelFont font_;
 };
 
 }  // namespace
@@ -75,15 +74,14 @@ TileDataPanel::TileDataPanel(QWidget* parent)
     setCursor(Qt::ArrowCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    const QFont textFont = fixedFont(kTextPixelSize, false);
+    const PixelFont textFont;
     const QFont signFont = fixedFont(kSignPixelSize, true);
 
     // Created first so that every control lies above it. Its text is not
     // interactive, so presses on it drag the panel like the background.
-    info_ = new InfoLabel(this);
+    info_ = new InfoLabel(textFont, this);
     info_->setObjectName(QStringLiteral("lblTD_Info"));
     info_->setGeometry(2, 2, 93, 57);
-    info_->setFont(textFont);
     info_->setTextFormat(Qt::PlainText);
     info_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     info_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -95,17 +93,22 @@ TileDataPanel::TileDataPanel(QWidget* parent)
     shape->setObjectName(QStringLiteral("Shape2"));
     shape->setGeometry(60, 60, 41, 9);
 
-    invisible_ = addButton("chkTD_IV", QStringLiteral("INVISIBLE"), {0, 22, 65, 11}, textFont);
+    invisible_ = addButton("chkTD_IV", QStringLiteral("INVISIBLE"), {0, 22, 65, 11});
     invisible_->setCheckable(true);
-    minus_ = addButton("cmdTD_Minus", QStringLiteral("-"), {0, 35, 17, 17}, signFont);
-    plus_ = addButton("cmdTD_Plus", QStringLiteral("+"), {16, 35, 17, 17}, signFont);
-    minus2_ = addButton("cmdTD_Minus2", QStringLiteral("-"), {0, 51, 17, 17}, signFont);
-    plus2_ = addButton("cmdTD_Plus2", QStringLiteral("+"), {16, 51, 17, 17}, signFont);
-    on_ = addButton("optButton_ON", QStringLiteral("on"), {40, 38, 25, 12}, textFont);
-    off_ = addButton("optButton_OFF", QStringLiteral("off"), {40, 54, 25, 12}, textFont);
-    reset_ = addButton("cmdTD_Reset", QStringLiteral("Reset"), {66, 16, 33, 13}, textFont);
-    set_ = addButton("cmdTD_Set", QStringLiteral("Set"), {66, 32, 33, 13}, textFont);
-    copy_ = addButton("cmdTD_Copy", QStringLiteral("Copy"), {66, 48, 33, 13}, textFont);
+    minus_ = addButton("cmdTD_Minus", QStringLiteral("-"), {0, 35, 17, 17});
+    plus_ = addButton("cmdTD_Plus", QStringLiteral("+"), {16, 35, 17, 17});
+    minus2_ = addButton("cmdTD_Minus2", QStringLiteral("-"), {0, 51, 17, 17});
+    plus2_ = addButton("cmdTD_Plus2", QStringLiteral("+"), {16, 51, 17, 17});
+    on_ = addButton("optButton_ON", QStringLiteral("on"), {40, 38, 25, 12});
+    off_ = addButton("optButton_OFF", QStringLiteral("off"), {40, 54, 25, 12});
+    reset_ = addButton("cmdTD_Reset", QStringLiteral("Reset"), {66, 16, 33, 13});
+    set_ = addButton("cmdTD_Set", QStringLiteral("Set"), {66, 32, 33, 13});
+    copy_ = addButton("cmdTD_Copy", QStringLiteral("Copy"), {66, 48, 33, 13});
+
+    for (PanelButton* sign : {minus_, plus_, minus2_, plus2_})
+        sign->setFont(signFont);
+    for (PanelButton* worded : {invisible_, on_, off_, reset_, set_, copy_})
+        worded->setCaptionFont(textFont);
 
     // The two options form a group of their own; neither is chosen at start.
     on_->setCheckable(true);
@@ -133,13 +136,11 @@ TileDataPanel::TileDataPanel(QWidget* parent)
     setParameterControls({});
 }
 
-PanelButton* TileDataPanel::addButton(const char* name, const QString& caption, const QRect& geometry,
-                                      const QFont& font)
+PanelButton* TileDataPanel::addButton(const char* name, const QString& caption, const QRect& geometry)
 {
     auto* button = new PanelButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
-    button->setFont(font);
     return button;
 }
 

@@ -80,7 +80,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    PanelButton* addButton(const char* name, const QString& caption, const QRect& geometry, const QFont& font);
+    PanelButton* addButton(const char* name, const QString& caption, const QRect& geometry);
     QPoint outlineTopLeft(const QPointF& mouse) const;
 
     QLabel* info_ = nullptr;

@@ -525,6 +525,113 @@ def check_font(art):
 
 
 # --------------------------------------------------------------------------
+# Panel font: printable ASCII 32..126, one 5 x 7 cell each, side by side.
+# A glyph is 4 x 6 at its cell's top-left: capitals and digits on rows 0..4,
+# the lower-case x-height on rows 1..4 (ascenders reach row 0), descenders
+# on row 5. The cell's last column and row stay empty as the gap, so the
+# advance is 5 and the line pitch 7. In the tables each line is one pixel
+# row and each 4-wide field one character; '.' is transparent, 'W' white.
+# Pairs that a designer must never mix up are drawn apart on purpose:
+# B/8 (flat vs round left), S/5, 0 (slashed)/O, 1/l/I, u/n, m/w, a/e.
+# --------------------------------------------------------------------------
+
+PANEL_CELL_W, PANEL_CELL_H = 5, 7
+PANEL_GLYPH_W, PANEL_GLYPH_H = 4, 6
+PANEL_FIRST, PANEL_LAST = 32, 126
+
+PANEL_TABLES = [
+    (' !"#$%&\'()*+,-./', '''
+.... .W.. W.W. .W.W .WWW W..W .W.. .W.. ..W. .W.. .... .... .... .... .... ...W
+.... .W.. W.W. WWWW WW.. ...W W.W. .W.. .W.. ..W. W.W. .W.. .... .... .... ..W.
+.... .W.. .... .W.W .WW. ..W. .W.. .... .W.. ..W. .W.. WWW. .... WWW. .... ..W.
+.... .... .... WWWW ..WW .W.. W.W. .... .W.. ..W. W.W. .W.. .... .... .... .W..
+.... .W.. .... .W.W WWW. W..W .W.W .... ..W. .W.. .... .... .W.. .... .W.. W...
+.... .... .... .... .W.. .... .... .... .... .... .... .... W... .... .... ....
+'''),
+    ('0123456789:;<=>?', '''
+.WW. .W.. WWW. WWW. ..W. WWWW .WW. WWWW .WW. .WW. .... .... ..W. .... W... WWW.
+W..W WW.. ...W ...W .WW. W... W... ...W W..W W..W .W.. .W.. .W.. WWW. .W.. ...W
+W.WW .W.. .WW. .WW. W.W. WWW. WWW. ..W. .WW. .WWW .... .... W... .... ..W. .WW.
+WW.W .W.. W... ...W WWWW ...W W..W .W.. W..W ...W .W.. .W.. .W.. WWW. .W.. ....
+.WW. WWW. WWWW WWW. ..W. WWW. .WW. .W.. .WW. .WW. .... .W.. ..W. .... W... .W..
+.... .... .... .... .... .... .... .... .... .... .... W... .... .... .... ....
+'''),
+    ('@ABCDEFGHIJKLMNO', '''
+.WW. .WW. WWW. .WWW WWW. WWWW WWWW .WWW W..W WWW. ..WW W..W W... W..W W..W .WW.
+W..W W..W W..W W... W..W W... W... W... W..W .W.. ...W W.W. W... WWWW WW.W W..W
+W.WW WWWW WWW. W... W..W WWW. WWW. W.WW WWWW .W.. ...W WW.. W... WWWW W.WW W..W
+W... W..W W..W W... W..W W... W... W..W W..W .W.. W..W W.W. W... W..W W..W W..W
+.WWW W..W WWW. .WWW WWW. WWWW W... .WWW W..W WWW. .WW. W..W WWWW W..W W..W .WW.
+.... .... .... .... .... .... .... .... .... .... .... .... .... .... .... ....
+'''),
+    ('PQRSTUVWXYZ[\\]^_', '''
+WWW. .WW. WWW. .WWW WWW. W..W W.W. W..W W..W W.W. WWWW WW.. W... WW.. .W.. ....
+W..W W..W W..W W... .W.. W..W W.W. W..W W..W W.W. ...W W... .W.. .W.. W.W. ....
+WWW. W..W WWW. .WW. .W.. W..W W.W. WWWW .WW. .W.. .WW. W... .W.. .W.. .... ....
+W... W..W W.W. ...W .W.. W..W W.W. WWWW W..W .W.. W... W... ..W. .W.. .... ....
+W... .WW. W..W WWW. .W.. .WW. .W.. W..W W..W .W.. WWWW WW.. ...W WW.. .... ....
+.... ..WW .... .... .... .... .... .... .... .... .... .... .... .... .... WWWW
+'''),
+    ('`abcdefghijklmno', '''
+W... .... W... .... ...W .... ..WW .... W... .W.. ..W. W... WW.. .... .... ....
+.W.. .WWW WWW. .WWW .WWW .WW. .W.. .WWW WWW. .... .... W..W .W.. W.W. WWW. .WW.
+.... W..W W..W W... W..W WWWW WWW. W..W W..W WW.. .WW. W.W. .W.. WWWW W..W W..W
+.... W..W W..W W... W..W W... .W.. .WWW W..W .W.. ..W. WWW. .W.. W..W W..W W..W
+.... .WWW WWW. .WWW .WWW .WWW .W.. ...W W..W WWW. ..W. W..W ..WW W..W W..W .WW.
+.... .... .... .... .... .... .... .WW. .... .... WW.. .... .... .... .... ....
+'''),
+    ('pqrstuvwxyz{|}~', '''
+.... .... .... .... .W.. .... .... .... .... .... .... .WW. .W.. WW.. ....
+WWW. .WWW W.WW .WWW WWW. W..W W.W. W..W W..W W..W WWWW .W.. .W.. .W.. .W.W
+W..W W..W WW.. WW.. .W.. W..W W.W. W..W .WW. W..W ..W. WW.. .W.. .WW. W.W.
+WWW. .WWW W... ..WW .W.. W..W W.W. WWWW .WW. .WWW .W.. .W.. .W.. .W.. ....
+W... ...W W... WWW. ..WW .WWW .W.. .W.W W..W ...W WWWW .WW. .W.. WW.. ....
+W... ...W .... .... .... .... .... .... .... .WW. .... .... .... .... ....
+'''),
+]
+
+
+def panel_glyphs():
+    glyphs = {}
+    for chars, art in PANEL_TABLES:
+        rows = art.strip('\n').split('\n')
+        assert len(rows) == PANEL_GLYPH_H, f'table {chars!r}: {len(rows)} rows'
+        for row in rows:
+            fields = row.split(' ')
+            assert len(fields) == len(chars), f'table {chars!r}: row {row!r}'
+            assert all(len(f) == PANEL_GLYPH_W and set(f) <= {'.', 'W'} for f in fields), row
+        for i, ch in enumerate(chars):
+            assert ch not in glyphs, f'{ch!r} drawn twice'
+            glyphs[ch] = [row.split(' ')[i].replace('.', ' ') for row in rows]
+    return glyphs
+
+
+def build_panel_font():
+    glyphs = panel_glyphs()
+    order = [chr(c) for c in range(PANEL_FIRST, PANEL_LAST + 1)]
+    assert sorted(glyphs) == sorted(order), 'panel font must cover ASCII 32..126'
+    img = [[' '] * (PANEL_CELL_W * len(order)) for _ in range(PANEL_CELL_H)]
+    for i, ch in enumerate(order):
+        for y, row in enumerate(glyphs[ch]):
+            for x, p in enumerate(row):
+                img[y][PANEL_CELL_W * i + x] = p
+    return [''.join(r) for r in img]
+
+
+def check_panel_font(art):
+    count = PANEL_LAST - PANEL_FIRST + 1
+    assert len(art) == PANEL_CELL_H and all(len(r) == PANEL_CELL_W * count for r in art)
+    assert all(ch in FONT_PALETTE for r in art for ch in r)
+    assert art[PANEL_CELL_H - 1].strip() == '', 'the gap row must stay empty'
+    for i in range(count):
+        cell = [r[PANEL_CELL_W * i:PANEL_CELL_W * (i + 1)] for r in art]
+        assert all(r[PANEL_CELL_W - 1] == ' ' for r in cell), f'gap column of {chr(PANEL_FIRST + i)!r}'
+        assert (i == 0) == (not any(r.strip() for r in cell)), f'{chr(PANEL_FIRST + i)!r}: only the blank is empty'
+    cells = {tuple(r[PANEL_CELL_W * i:PANEL_CELL_W * (i + 1)] for r in art) for i in range(count)}
+    assert len(cells) == count, 'two characters share one glyph'
+
+
+# --------------------------------------------------------------------------
 # XPM output.
 # --------------------------------------------------------------------------
 
@@ -553,6 +660,8 @@ def main():
     check_icon('stitchkit', sk, ICON_PALETTE)
     font = build_font()
     check_font(font)
+    panel_font = build_panel_font()
+    check_panel_font(panel_font)
 
     write_xpm('tiles.xpm', 'tiles_xpm', sheet, TILE_PALETTE)
     write_xpm('tools/brush.xpm', 'brush_xpm', BRUSH, TOOL_PALETTE)
@@ -562,6 +671,7 @@ def main():
     write_xpm('icons/mapsmith.xpm', 'mapsmith_xpm', ms, ICON_PALETTE)
     write_xpm('icons/stitchkit.xpm', 'stitchkit_xpm', sk, ICON_PALETTE)
     write_xpm('fonts/digits.xpm', 'digits_xpm', font, FONT_PALETTE)
+    write_xpm('fonts/panel_font.xpm', 'panel_font_xpm', panel_font, FONT_PALETTE)
     return 0
 
 

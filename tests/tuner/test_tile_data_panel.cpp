@@ -1,4 +1,5 @@
 #include "tile_data_panel.h"
+#include "pixel_font.h"
 #include "tile_data_text.h"
 #include "level_document.h"
 #include "tuner_controller.h"
@@ -8,6 +9,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -61,6 +63,7 @@ private slots:
     void geometry_data();
     void geometry();
     void panelLooks();
+    void infoLinesArePaintedInThePixelFont();
     void eachControlEmitsItsOwnClick_data();
     void eachControlEmitsItsOwnClick();
     void invisibleReportsItsNewState();
@@ -141,6 +144,34 @@ void TestTileDataPanel::panelLooks()
         for (int y = 2; y < 9; ++y)
             textPixels += withText.pixelColor(x, y) == QColor(255, 255, 255);
     QVERIFY(textPixels > 10);
+}
+
+void TestTileDataPanel::infoLinesArePaintedInThePixelFont()
+{
+    // Line after line at the font's pitch from the label's corner, pixel
+    // for pixel, and nothing else in the white of the text.
+    const QString text = QStringLiteral("Brick\r\nButtons Needed: \r\n4");
+    TileDataPanel panel;
+    panel.setParameterControls({});
+    panel.setInfoText(text);
+    const QImage shown = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(QColor(64, 64, 64));
+    {
+        QPainter painter(&expected);
+        PixelFont().drawText(painter, QPoint(2, 2), text, Qt::white);
+    }
+    // Rows 2..21 left of the Reset button hold only the label's text.
+    const QRect area(2, 2, 63, 20);
+    int white = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            QCOMPARE(shown.pixelColor(x, y), expected.pixelColor(x, y));
+            white += expected.pixelColor(x, y) == QColor(Qt::white);
+        }
+    }
+    QVERIFY(white > 100);
 }
 
 void TestTileDataPanel::eachControlEmitsItsOwnClick_data()
