@@ -10,12 +10,17 @@ ensure_packages() {
     return 0
   fi
   echo "Installing: ${missing[*]}"
-  local sudo=()
+  local as_root=(env DEBIAN_FRONTEND=noninteractive)
   if [[ $(id -u) -ne 0 ]]; then
-    sudo=(sudo)
+    if ! command -v sudo >/dev/null; then
+      echo "Missing packages: ${missing[*]}. Install them as root (apt-get install ${missing[*]}), or install sudo." >&2
+      return 1
+    fi
+    # The variable is passed on the command line, since sudo clears the environment.
+    as_root=(sudo DEBIAN_FRONTEND=noninteractive)
   fi
-  "${sudo[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core)

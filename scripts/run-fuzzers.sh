@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Runs every fuzz target listed by the fuzz build for a few seconds each,
-# starting from its committed seed corpus (which it leaves untouched).
+# starting from its committed seed corpus (which it leaves untouched). A crash
+# leaves its input and log in a folder that is named on failure.
 set -euo pipefail
 build_dir=$1
 seconds=${2:-5}
-while read -r fuzzer corpus; do
+while IFS=$'\t' read -r fuzzer corpus; do
   [[ -n $fuzzer ]] || continue
   work=$(mktemp -d)
   echo "Fuzzing $(basename "$fuzzer") for ${seconds}s"
-  "$fuzzer" -max_total_time="$seconds" -print_final_stats=0 "$work" "$corpus" 2>"$work.log" || {
-    cat "$work.log"
+  if ! "$fuzzer" -max_total_time="$seconds" -print_final_stats=0 -artifact_prefix="$work/" \
+    "$work" "$corpus" 2>"$work/fuzz.log"; then
+    cat "$work/fuzz.log"
+    echo "The failing input and the log are in $work" >&2
     exit 1
-  }
-  tail -n 1 "$work.log"
-  rm -rf "$work" "$work.log"
+  fi
+  tail -n 1 "$work/fuzz.log"
+  rm -rf "$work"
 done <"$build_dir/fuzzers.list"

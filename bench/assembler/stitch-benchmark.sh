@@ -23,12 +23,8 @@ else
   stitchkit=$repo/build/bench/assembler/stitchkit
 fi
 
-if ! command -v hyperfine >/dev/null; then
-  sudo=()
-  [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-  { "${sudo[@]}" apt-get update && DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends hyperfine; } >/dev/null 2>&1 ||
-    echo "hyperfine could not be installed: timing repeated runs instead"
-fi
+source "$repo/scripts/ensure-packages.sh"
+ensure_packages hyperfine >/dev/null 2>&1 || echo "hyperfine could not be installed: timing repeated runs instead"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -44,7 +40,7 @@ seq -f 'level_%05g.lvl' 0 $((levels - 1)) >names.txt
   cat names.txt
 } >world.txt
 
-stitch_cmd="$stitchkit --batch world.txt >/dev/null"
+printf -v stitch_cmd '%q --batch world.txt >/dev/null' "$stitchkit"
 cat_cmd="xargs cat <names.txt >cat.dat"
 
 # Both must produce the same levels before their times mean anything.
