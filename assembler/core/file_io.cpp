@@ -61,24 +61,15 @@ std::optional<FileIdentity> identityOf(const std::string& path)
 
 InputFile::~InputFile() { close(); }
 
-bool InputFile::openRegular(const std::string& path, std::string& reason)
-{
-    struct stat info {};
-    const bool special = !hasZeroByte(path) && !path.empty() && ::stat(path.c_str(), &info) == 0 &&
-                         !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
-    if (!special && open(path, reason) && regular_)
-        return true;
-    if (special || fd_ >= 0) {
-        close();
-        reason = "it is not a regular file";
-    }
-    return false;
-}
+bool InputFile::open(const std::string& path, std::string& reason) { return openChecked(path, false, reason); }
 
-bool InputFile::open(const std::string& path, std::string& reason)
+bool InputFile::openRegular(const std::string& path, std::string& reason) { return openChecked(path, true, reason); }
+
+bool InputFile::openChecked(const std::string& path, bool regularOnly, std::string& reason)
 {
     close();
-    const int fd = openPath(path, O_RDONLY, reason);
+    // Without O_NONBLOCK a named pipe would block here, before anything could be reported.
+    const int fd = openPath(path, O_RDONLY | (regularOnly ? O_NONBLOCK : 0), reason);
     if (fd < 0)
         return false;
     struct stat info {};
@@ -92,9 +83,13 @@ bool InputFile::open(const std::string& path, std::string& reason)
         ::close(fd);
         return false;
     }
+    if (regularOnly && !S_ISREG(info.st_mode)) {
+        reason = "it is not a regular file";
+        ::close(fd);
+        return false;
+    }
     fd_ = fd;
-    regular_ = S_ISREG(info.st_mode);
-    size_ = regular_ ? static_cast<std::uint64_t>(info.st_size) : 0;
+    size_ = S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
     identity_ = identityFrom(info);
     return true;
 }

@@ -37,13 +37,13 @@ public:
     std::ptrdiff_t read(char* data, std::size_t capacity, std::string& reason);
     void close();
 
-    bool isRegular() const { return regular_; }
     std::uint64_t size() const { return size_; }  // of a regular file, when it was opened
     FileIdentity identity() const { return identity_; }
 
 private:
+    bool openChecked(const std::string& path, bool regularOnly, std::string& reason);
+
     int fd_ = -1;
-    bool regular_ = false;
     std::uint64_t size_ = 0;
     FileIdentity identity_;
 };

@@ -37,10 +37,8 @@ void WindowRunHost::appendLog(std::string_view line)
 
 void WindowRunHost::showProgress(std::uint64_t byteIndex, std::uint64_t length)
 {
-    const int width = progressBarWidth(byteIndex, length, ProgressStrip::kFrameWidth);
-    if (width != window_.barWidth()) {
-        window_.setBarWidth(width);
-    }
+    // The strip repaints only when the width in pixels changes.
+    window_.setBarWidth(progressBarWidth(byteIndex, length, ProgressStrip::kFrameWidth));
     repaintWhenDue();
 }
 

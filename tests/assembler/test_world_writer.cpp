@@ -376,9 +376,7 @@ private slots:
     {
         const QString examples = QStringLiteral(GRIDWRIGHT_EXAMPLES_DIR);
         const QByteArray level = readFile(examples + QStringLiteral("/showcase.lvl"));
-        if (level.isEmpty()) {
-            QSKIP("examples/showcase.lvl is not there yet");
-        }
+        QVERIFY(!level.isEmpty());
         const WorldFolder folder(readFile(examples + QStringLiteral("/world.txt")), {});
         QVERIFY(writeFile(folder.path(QStringLiteral("showcase.lvl")), level));
         RecordingHost host;
