@@ -21,12 +21,14 @@ std::optional<Failure> checkHeaderFits(const BuildSettings& settings)
     if (settings.nlevels < 0 || settings.nlevels > kMaxLevelCount) {
         return Failure{FailureKind::LevelCountOutOfRange,
                        "The level count " + std::to_string(settings.nlevels) +
-                           " does not fit the world file, which holds 0 to 65535 levels. No file was written."};
+                           " does not fit the world file, which holds 0 to " + std::to_string(kMaxLevelCount) +
+                           " levels. No file was written."};
     }
     if (settings.difficulty < 0 || settings.difficulty > kMaxDifficulty) {
         return Failure{FailureKind::DifficultyOutOfRange,
                        "The difficulty " + std::to_string(settings.difficulty) +
-                           " does not fit the world file, which holds 0 to 255. No file was written."};
+                           " does not fit the world file, which holds 0 to " + std::to_string(kMaxDifficulty) +
+                           ". No file was written."};
     }
     return std::nullopt;
 }

@@ -8,9 +8,8 @@ LevelDocument::LevelDocument(QObject* parent) : QObject(parent) {}
 
 bool LevelDocument::putTile(int x, int y, TileType type)
 {
-    if (!inStorage(x, y))
+    if (!map_.putTile(x, y, type))
         return false;
-    map_.putTile(x, y, type);
     setModified(true);
     return true;
 }

@@ -21,15 +21,6 @@ char16_t fromWindows1252(unsigned char byte)
     return byte;
 }
 
-std::u16string fromWindows1252(std::string_view bytes)
-{
-    std::u16string text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes)
-        text.push_back(fromWindows1252(static_cast<unsigned char>(byte)));
-    return text;
-}
-
 std::optional<unsigned char> toWindows1252(char16_t character)
 {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace mapsmith {
@@ -12,7 +11,6 @@ namespace mapsmith {
 
 // The character for one byte.
 char16_t fromWindows1252(unsigned char byte);
-std::u16string fromWindows1252(std::string_view bytes);
 
 // The byte for one character, or nothing when the code page cannot hold it.
 std::optional<unsigned char> toWindows1252(char16_t character);

@@ -19,7 +19,6 @@ class DigitFont {
 public:
     static constexpr int kGlyphWidth = 8;
     static constexpr int kGlyphHeight = 12;
-    static constexpr int kGlyphCount = 11;  // blank, 0..9
 
     // Loads the project's glyphs from the resource ":/fonts/digits.xpm".
     DigitFont();

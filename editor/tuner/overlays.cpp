@@ -5,8 +5,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <algorithm>
-
 namespace mapsmith {
 
 namespace {
@@ -25,9 +23,6 @@ void setPen(QPainter& painter, const QColor& color, int width)
 {
     painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
-
-// Only four target pairs exist in the parameter block; a larger count from a
-// foreign file must never read past them.
 
 void drawTransporter(QPainter& painter, const Cell& cell, int x, int y)
 {

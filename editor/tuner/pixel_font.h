@@ -44,7 +44,6 @@ public:
     int linePitch() const { return cell_.height(); }
     // Rows above the descender row and the gap row: what to centre on.
     int capHeight() const { return cell_.height() - 2; }
-    bool hasGlyph(QChar ch) const { return characters_.contains(ch); }
 
     // The box `text` covers: the longest line's cells without the gap after
     // its last one, by as many line pitches as there are lines.

@@ -113,10 +113,10 @@ TileDataPanel::TileDataPanel(QWidget* parent)
     // The two options form a group of their own; neither is chosen at start.
     on_->setCheckable(true);
     off_->setCheckable(true);
-    onOffGroup_ = new QButtonGroup(this);
-    onOffGroup_->setExclusive(true);
-    onOffGroup_->addButton(on_);
-    onOffGroup_->addButton(off_);
+    auto* onOff = new QButtonGroup(this);
+    onOff->setExclusive(true);
+    onOff->addButton(on_);
+    onOff->addButton(off_);
 
     defaultButtonColor_ = copy_->backColor();
 

@@ -94,7 +94,6 @@ private:
     PanelButton* reset_ = nullptr;
     PanelButton* set_ = nullptr;
     PanelButton* copy_ = nullptr;
-    QButtonGroup* onOffGroup_ = nullptr;
 
     QString infoText_;
     QColor defaultButtonColor_;

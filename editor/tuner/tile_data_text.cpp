@@ -1,7 +1,5 @@
 #include "tile_data_text.h"
 
-#include <algorithm>
-
 namespace mapsmith {
 
 namespace {
@@ -12,10 +10,15 @@ QString number(int value) { return QString::number(value); }
 
 }  // namespace
 
+QString tileNameText(TileType type)
+{
+    const std::string_view name = tileName(type);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 QString tileDataText(const Cell& cell)
 {
-    const std::string_view name = tileName(cell.type);
-    QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    QString text = tileNameText(cell.type);
 
     switch (cell.type) {
     case Tile::Brick:

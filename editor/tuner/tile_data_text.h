@@ -11,4 +11,7 @@ namespace mapsmith {
 // ranges; a Button lists at most four targets whatever its count says.
 QString tileDataText(const Cell& cell);
 
+// TileName as text; empty for codes the editor does not know.
+QString tileNameText(TileType type);
+
 }  // namespace mapsmith

@@ -3,8 +3,6 @@
 #include "level_document.h"
 #include "tuner_view.h"
 
-#include <algorithm>
-
 namespace mapsmith {
 
 namespace {

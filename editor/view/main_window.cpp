@@ -2,9 +2,11 @@
 
 #include "caption.h"
 #include "fixed_font.h"
+#include "level_codec.h"
 #include "overlays.h"
 #include "pictures.h"
 #include "tile_data_panel.h"
+#include "tile_data_text.h"
 #include "tile_palette.h"
 #include "tool_zoom.h"
 #include "tuner_controller.h"
@@ -28,7 +30,6 @@ namespace {
 
 const QPoint kPanelHome(8, 8);  // where the tile data panel first shows
 
-constexpr int kMaxLevelNameLength = 20;
 constexpr int kToolButtonSize = 25;
 constexpr int kToolIconSize = 15;
 
@@ -126,7 +127,7 @@ void MainWindow::createControls()
     levelName_ = new QLineEdit(document_.levelName(), client);
     levelName_->setObjectName(QStringLiteral("txtLevelName"));
     levelName_->setGeometry(8, 296, 169, 25);
-    levelName_->setMaxLength(kMaxLevelNameLength);
+    levelName_->setMaxLength(static_cast<int>(kLevelNameBytes));
     QFont nameFont(QStringLiteral("Courier New"));
     nameFont.setStyleHint(QFont::TypeWriter);
     nameFont.setPointSizeF(9.75);
@@ -186,9 +187,7 @@ void MainWindow::createControls()
     connect(tiles_, &TilePalette::tilePicked, this, [this](TileType type) { toolZoom_->showTile(sheet_.tile(type)); });
 
     tileData_ = new TileDataPanel(client);
-    tileData_->setObjectName(QStringLiteral("picTileData"));
     tileData_->move(kPanelHome);
-    tileData_->setCursor(Qt::ArrowCursor);
     tileData_->hide();
     tileData_->raise();
     // The inverting outline shows where a dragged panel will land.
@@ -352,15 +351,12 @@ void MainWindow::summaryAction()
 
 void MainWindow::mapMousePressed(Qt::MouseButton qtButton, QPointF position)
 {
-    if (position.y() >= kMapPixelHeight)
-        return;
-    const MouseButton button = toMouseButton(qtButton);
-    if (button != MouseButton::Left && button != MouseButton::Right)
-        return;
+    // The strokes and the Tuner each refuse presses in the tool strip and
+    // buttons other than left and right.
     switch (currentTool()) {
     case Tool::Brush:
     case Tool::Line:
-        strokes_.press(currentTool(), button, position.x(), position.y(), selectedTile());
+        strokes_.press(currentTool(), toMouseButton(qtButton), position.x(), position.y(), selectedTile());
         break;
     case Tool::Tuner: {
         const CellPos cell = cellAt(position.x(), position.y());
@@ -378,16 +374,13 @@ void MainWindow::mapMouseMoved(QPointF position)
         setMapPointerShown(false);
         return;
     }
-    if (strokes_.isDrawing())
-        strokes_.move(currentTool(), position.x(), position.y());
+    strokes_.move(currentTool(), position.x(), position.y());
     setMapPointerShown(true);
 
     const CellPos cell = cellAt(position.x(), position.y());
-    mapView_->moveShape(ShapeId::Draw, {kCellPixels * cell.x - 1, kCellPixels * cell.y - 1});
-    if (inMap(cell.x, cell.y) && tunerState() == 0) {
-        const std::string_view name = tileName(document_.cell(cell.x, cell.y).type);
-        tileData_->setInfoText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    }
+    mapView_->moveShape(ShapeId::Draw, cellOutlineCorner(cell.x, cell.y));
+    if (inMap(cell.x, cell.y) && tuner_->state() == TunerState::NoSelection)
+        tileData_->setInfoText(tileNameText(document_.cell(cell.x, cell.y).type));
 }
 
 void MainWindow::mapMouseReleased(Qt::MouseButton, QPointF position)
@@ -421,7 +414,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     // The name box would take Ctrl+A as select-all; the window's shortcuts win.
     if (watched == levelName_ && event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const QAction* action : findChildren<QAction*>()) {
+        for (const QAction* action : {mnuFileClear_, mnuFileLoad_, mnuFileSave_, mnuFileSaveAs_, mnuFileClose_}) {
             if (action->isEnabled() && action->shortcuts().contains(pressed)) {
                 event->ignore();
                 return true;

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "level_map.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>
 
 namespace mapsmith {
+
+// The top left corner of an 18 x 18 outline that runs on the ring of pixels
+// just outside a cell (shpDraw, shpHL).
+constexpr QPoint cellOutlineCorner(int col, int row) { return {kCellPixels * col - 1, kCellPixels * row - 1}; }
 
 // A rectangle outline drawn above the surface. The border lies inside
 // `rect`; an inverting one flips the pixels beneath instead of using a colour.

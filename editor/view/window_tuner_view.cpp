@@ -9,8 +9,6 @@ namespace mapsmith {
 
 namespace {
 
-// shpHL frames the cell with one pixel to spare on each side.
-QPoint highlightCorner(int col, int row) { return {kCellPixels * col - 1, kCellPixels * row - 1}; }
 
 }  // namespace
 
@@ -35,13 +33,13 @@ void WindowTunerView::redrawMapAndFreeze()
 
 void WindowTunerView::showHighlight(int col, int row)
 {
-    view_.moveShape(ShapeId::Highlight, highlightCorner(col, row));
+    view_.moveShape(ShapeId::Highlight, cellOutlineCorner(col, row));
     view_.setShapeVisible(ShapeId::Highlight, true);
 }
 
 void WindowTunerView::moveHighlight(int col, int row)
 {
-    view_.moveShape(ShapeId::Highlight, highlightCorner(col, row));
+    view_.moveShape(ShapeId::Highlight, cellOutlineCorner(col, row));
 }
 
 void WindowTunerView::hideHighlight()

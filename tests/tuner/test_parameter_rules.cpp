@@ -1,3 +1,4 @@
+#include "parameter_controls.h"
 #include "parameter_rules.h"
 
 #include <QTest>
@@ -15,6 +16,7 @@ private slots:
     void switches_data();
     void switches();
     void otherBytesStayUntouched();
+    void servesExactlyTheShownControls();
 };
 
 void TestParameterRules::limits_data()
@@ -159,6 +161,25 @@ void TestParameterRules::otherBytesStayUntouched()
     ParamBlock expected = cell.params;
     expected[Param::Timer - 1] = 11;
     QCOMPARE(edit.params, expected);
+}
+
+// The rules and the visibility table must never drift apart: a control acts
+// on exactly the types that show it.
+void TestParameterRules::servesExactlyTheShownControls()
+{
+    for (int code = 0; code < 256; ++code) {
+        Cell cell;
+        cell.type = static_cast<TileType>(code);
+        const ParameterControls shown = parameterControlsFor(cell.type);
+        const auto served = [&](PanelControl control) { return applyPanelControl(cell, control, 1, true).served; };
+        QCOMPARE(served(PanelControl::Plus), shown.firstPair);
+        QCOMPARE(served(PanelControl::Minus), shown.firstPair);
+        QCOMPARE(served(PanelControl::Plus2), shown.secondPair);
+        QCOMPARE(served(PanelControl::Minus2), shown.secondPair);
+        QCOMPARE(served(PanelControl::On), shown.onOff);
+        QCOMPARE(served(PanelControl::Off), shown.onOff);
+        QCOMPARE(served(PanelControl::Invisible), shown.invisible);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestParameterRules)
