@@ -57,6 +57,18 @@ private:
     const std::uint8_t* end_;
 };
 
+// A Button's timer byte: Timer in bits 0-6, On in bit 7.
+std::uint8_t timerByte(const Cell& cell)
+{
+    return static_cast<std::uint8_t>((cell.timer() & kLowSevenBits) | ((cell.on() & 1) << 7));
+}
+
+void setTimerByte(Cell& cell, std::uint8_t byte)
+{
+    cell.setParam(Param::Timer, byte & kLowSevenBits);
+    cell.setParam(Param::On, byte >> 7);
+}
+
 // The writer keeps to the limits of the cell record, whatever a cell holds,
 // so that no bit of one field leaks into another.
 std::uint8_t* writeCell(const Cell& cell, int column, std::uint8_t* out)
@@ -82,7 +94,7 @@ std::uint8_t* writeCell(const Cell& cell, int column, std::uint8_t* out)
             pairs = (pairs & kRowBits) | kFollowBits;
             std::memcpy(out, &pairs, sizeof pairs);
             out += sizeof pairs;
-            *out++ = static_cast<std::uint8_t>((cell.timer() & kLowSevenBits) | ((cell.on() & 1) << 7));
+            *out++ = timerByte(cell);
             break;
         }
         if (count == 0) {
@@ -94,7 +106,7 @@ std::uint8_t* writeCell(const Cell& cell, int column, std::uint8_t* out)
             const std::uint8_t row = cell.targetRow(k) & kLowSevenBits;
             *out++ = k + 1 < count ? static_cast<std::uint8_t>(row | kMoreTargets) : row;
         }
-        *out++ = static_cast<std::uint8_t>((cell.timer() & kLowSevenBits) | ((cell.on() & 1) << 7));
+        *out++ = timerByte(cell);
         break;
     }
     case Tile::Transporter:
@@ -146,8 +158,7 @@ const char* readCell(ByteReader& reader, Cell& cell)
                 std::memcpy(cell.params.data(), &pairs, sizeof pairs);
                 reader.template next<Checked>(b);
                 cell.setParam(Param::TargetCount, kMaxTargets);
-                cell.setParam(Param::Timer, b & kLowSevenBits);
-                cell.setParam(Param::On, b >> 7);
+                setTimerByte(cell, b);
                 break;
             }
         }
@@ -165,8 +176,7 @@ const char* readCell(ByteReader& reader, Cell& cell)
         if (!reader.template next<Checked>(b))
             return kTruncated;
         cell.setParam(Param::TargetCount, static_cast<std::uint8_t>(k));
-        cell.setParam(Param::Timer, b & kLowSevenBits);
-        cell.setParam(Param::On, b >> 7);
+        setTimerByte(cell, b);
         break;
     }
     case Tile::Transporter: {
