@@ -33,7 +33,8 @@ RunOutcome runAssembly(std::string_view argumentText, RunHost& host)
         host.reportFailure(*read.failure);
         return RunOutcome::Failed;
     }
-    if (read.missingParameters) {
+    // The check is made when "[levels]" is met, and only warns.
+    if (read.reachedLevels && settings.missingParameters()) {
         host.warnMissingParameters();
     }
     // The level list needs at least one line after "[levels]", even an empty one.

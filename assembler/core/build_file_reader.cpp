@@ -77,7 +77,6 @@ SettingsOutcome readBuildSettings(LineReader& buildFile, BuildSettings& settings
             }
         } else if (line == kLevelsMarker) {
             outcome.reachedLevels = true;
-            outcome.missingParameters = settings.missingParameters();
             return outcome;
         }
     }

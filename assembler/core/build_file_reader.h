@@ -10,7 +10,6 @@ namespace stitchkit {
 
 struct SettingsOutcome {
     bool reachedLevels = false;       // stopped at "[levels]" rather than at the end of the file
-    bool missingParameters = false;   // "[levels]" was met before all required settings
     std::optional<Failure> failure;   // a number that is not one, or the file failed
 };
 

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SettingsOutcome a = readBuildSettings(large, fromLarge);
     const SettingsOutcome b = readBuildSettings(tiny, fromTiny);
     require(fromLarge == fromTiny);
-    require(a.reachedLevels == b.reachedLevels && a.missingParameters == b.missingParameters);
+    require(a.reachedLevels == b.reachedLevels);
     require(a.failure.has_value() == b.failure.has_value());
     if (a.failure) {
         require(a.failure->kind == b.failure->kind && a.failure->message == b.failure->message);

@@ -156,7 +156,7 @@ private slots:
             QCOMPARE(settings.difficultyGiven, given.contains('d'));
             QCOMPARE(settings.outputGiven, given.contains('o'));
             QCOMPARE(outcome.reachedLevels, reachedLevels);
-            QCOMPARE(outcome.missingParameters, missing);
+            QCOMPARE(outcome.reachedLevels && settings.missingParameters(), missing);
             QCOMPARE(reader.hasData(), !rest.isEmpty());
             QCOMPARE(allLines(reader), rest);
         }
