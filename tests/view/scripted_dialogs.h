@@ -47,9 +47,9 @@ private:
 };
 
 // A window whose document commands use `dialogs` (set once it is made).
-inline MainWindow* makeScriptedWindow(ScriptedDialogs*& dialogs)
+inline std::unique_ptr<MainWindow> makeScriptedWindow(ScriptedDialogs*& dialogs)
 {
-    return new MainWindow([&dialogs](QWidget* parent, DialogDocumentUi::ViewEffects effects) {
+    return std::make_unique<MainWindow>([&dialogs](QWidget* parent, DialogDocumentUi::ViewEffects effects) {
         auto made = std::make_unique<ScriptedDialogs>(parent, std::move(effects));
         dialogs = made.get();
         return std::unique_ptr<DocumentUi>(std::move(made));

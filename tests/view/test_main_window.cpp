@@ -68,7 +68,7 @@ private:
     QWidget* map() const { return window_->mapView(); }
     void pick(TileType type);
 
-    MainWindow* window_ = nullptr;
+    std::unique_ptr<MainWindow> window_;
     ScriptedDialogs* dialogs_ = nullptr;  // cancels every dialog
 };
 
@@ -76,13 +76,12 @@ void TestMainWindow::init()
 {
     window_ = makeScriptedWindow(dialogs_);
     window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
 void TestMainWindow::cleanup()
 {
-    delete window_;
-    window_ = nullptr;
+    window_.reset();
 }
 
 void TestMainWindow::pick(TileType type)
@@ -192,7 +191,7 @@ void TestMainWindow::shortcutsWinOverNameBox()
     QFETCH(QString, dialog);
     paint(1, 1, Tile::Ring);  // unsaved changes: New and Exit ask first
     window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QLineEdit* box = window_->levelNameBox();
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace mapsmith;
 
 namespace {
@@ -57,19 +59,18 @@ private slots:
 
 private:
     QImage sheet_;
-    MapView* view_ = nullptr;
+    std::unique_ptr<MapView> view_;
 };
 
 void TestMapView::init()
 {
     sheet_ = tileSheetPicture().convertToFormat(QImage::Format_RGB32);
-    view_ = new MapView(TileSheet(sheet_));
+    view_ = std::make_unique<MapView>(TileSheet(sheet_));
 }
 
 void TestMapView::cleanup()
 {
-    delete view_;
-    view_ = nullptr;
+    view_.reset();
 }
 
 void TestMapView::drawMapDrawsEveryCellDoubled()
@@ -200,7 +201,7 @@ void TestMapView::widgetShowsSurfaceAndItems()
 {
     view_->drawMap(allTypesMap());
     view_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view_));
+    QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
     const QImage grabbed = view_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(grabbed.size(), QSize(480, 333));
     QCOMPARE(grabbed, view_->composed());

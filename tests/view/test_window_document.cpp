@@ -38,7 +38,7 @@ private:
     // Transporter and an invisible, switched-off Brick.
     void writeLevel(const QString& path);
 
-    MainWindow* window_ = nullptr;
+    std::unique_ptr<MainWindow> window_;
     ScriptedDialogs* dialogs_ = nullptr;
     QTemporaryDir dir_;
 };
@@ -48,13 +48,12 @@ void TestWindowDocument::init()
     QVERIFY(dir_.isValid());
     window_ = makeScriptedWindow(dialogs_);
     window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
 void TestWindowDocument::cleanup()
 {
-    delete window_;
-    window_ = nullptr;
+    window_.reset();
 }
 
 void TestWindowDocument::writeLevel(const QString& path)

@@ -32,7 +32,7 @@ private slots:
 private:
     QLineEdit* focusNameBox();
 
-    MainWindow* window_ = nullptr;
+    std::unique_ptr<MainWindow> window_;
     ScriptedDialogs* dialogs_ = nullptr;
 };
 
@@ -41,13 +41,12 @@ void TestWindowKeys::init()
     window_ = makeScriptedWindow(dialogs_);
     window_->show();
     window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void TestWindowKeys::cleanup()
 {
-    delete window_;
-    window_ = nullptr;
+    window_.reset();
 }
 
 QLineEdit* TestWindowKeys::focusNameBox()

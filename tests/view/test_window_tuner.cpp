@@ -46,7 +46,7 @@ private:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    MainWindow* window_ = nullptr;
+    std::unique_ptr<MainWindow> window_;
     ScriptedDialogs* dialogs_ = nullptr;
 };
 
@@ -55,13 +55,12 @@ void TestWindowTuner::init()
     window_ = makeScriptedWindow(dialogs_);
     window_->show();
     window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void TestWindowTuner::cleanup()
 {
-    delete window_;
-    window_ = nullptr;
+    window_.reset();
 }
 
 void TestWindowTuner::panelDraggedByItsBackground_data()
@@ -131,7 +130,7 @@ void TestWindowTuner::linkingSessionSavedAndLoaded()
     QCOMPARE(window_->document().cell(9, 9).targetCount(), 4);
 
     dialogs_->script = QStringList{path};
-    QTest::keyClick(window_, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(dialogs_->log, QStringList{QStringLiteral("save")});
     QVERIFY(!window_->document().isModified());
     const Cell linked = window_->document().cell(9, 9);
@@ -160,7 +159,7 @@ void TestWindowTuner::linkingSessionSavedAndLoaded()
 
     // Saved through the command and read back: the Button's record as it
     // lies in the file, then as the loaded cell.
-    QTest::keyClick(window_, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -170,7 +169,7 @@ void TestWindowTuner::linkingSessionSavedAndLoaded()
 
     window_->document().putTile(9, 9, Tile::Nothing);
     dialogs_->script = QStringList{path, QStringLiteral("No")};  // discard the edit
-    QTest::keyClick(window_, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window_.get(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(window_->document().cell(9, 9), linked);
     QCOMPARE(window_->currentTool(), Tool::Summary);
 }
