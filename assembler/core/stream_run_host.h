@@ -3,6 +3,7 @@
 #include "assembly_run.h"
 
 #include <cstdio>
+#include <string>
 
 namespace stitchkit {
 
@@ -14,6 +15,8 @@ public:
 
     void appendLog(std::string_view line) override;
     void showProgress(std::uint64_t, std::uint64_t) override {}
+    // Flushes the log and says why it failed, when it did.
+    std::string logError() override;
     void showUsage() override;
     void warnMissingParameters() override;
     void reportFailure(const Failure& failure) override;
@@ -21,7 +24,10 @@ public:
 private:
     void toErrors(std::string_view text);
 
+    void noteLogError();
+
     std::FILE* out_;
+    int logErrno_ = 0;  // the first failure of a log write
     std::FILE* err_;
 };
 

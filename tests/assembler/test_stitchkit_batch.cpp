@@ -51,7 +51,7 @@ private slots:
                                       << QByteArray("Missing Parameter(s)!") << 42;
         QTest::newRow("failure") << QByteArray("name=N\nnlevels=2\ndiff=1\noutput=w.dat\n[levels]\na.lvl\nb.lvl\n")
                                  << 1 << QByteArray("Parsing Text...\nWriting Level0\nWriting Level1\n")
-                                 << QByteArray("b.lvl\" for Level1: No such file or directory") << 42;
+                                 << QByteArray("b.lvl\" for Level1: No such file or directory") << -1;
         QTest::newRow("refused count") << QByteArray("name=N\nnlevels=70000\ndiff=1\noutput=w.dat\n[levels]\na.lvl\n")
                                        << 1 << QByteArray("Parsing Text...\n") << QByteArray("70000") << -1;
         QTest::newRow("nothing to write") << QByteArray("name=N\nnlevels=1\ndiff=1\noutput=w.dat\n[levels]\n") << 0
