@@ -157,7 +157,7 @@ bool AtomicFile::open(const std::string& target)
 bool AtomicFile::write(const void* data, std::size_t size)
 {
     if (fd_ < 0)
-        return fail("writing the temporary file", EBADF);
+        return size == 0 || fail("writing the temporary file", EBADF);
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
         const ssize_t put = ::write(fd_, bytes, size);
@@ -174,8 +174,10 @@ bool AtomicFile::write(const void* data, std::size_t size)
     return true;
 }
 
-bool AtomicFile::commit()
+bool AtomicFile::sync()
 {
+    if (synced_)
+        return true;
     if (fd_ < 0)
         return fail("syncing the temporary file", EBADF);
     while (::fsync(fd_) != 0) {
@@ -186,6 +188,15 @@ bool AtomicFile::commit()
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR)
         return fail("closing the temporary file", errno);
+    synced_ = true;
+    return true;
+}
+
+bool AtomicFile::commit()
+{
+    if (!sync())
+        return false;
+    synced_ = false;
 
     // A second name for the old file, so that it can be put back if the
     // folder cannot be synced after the rename. Without hard links there is
@@ -217,6 +228,7 @@ bool AtomicFile::commit()
 
 void AtomicFile::discard()
 {
+    synced_ = false;
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;

@@ -33,6 +33,9 @@ public:
     bool open(const std::string& target);
     // Writes all `size` bytes, retrying short writes.
     bool write(const void* data, std::size_t size);
+    // Puts every byte written on the disk and closes the temporary file;
+    // nothing can be written after it. commit() does it when not done yet.
+    bool sync();
     // Syncs the temporary file, renames it over the target and syncs the folder.
     bool commit();
     // Removes the temporary file; the target is left as it was.
@@ -55,6 +58,7 @@ private:
     std::string target_;
     std::string temporary_;
     bool targetExisted_ = false;
+    bool synced_ = false;
     WriteError error_;
 };
 

@@ -158,11 +158,23 @@ bool OutputFile::write(const char* data, std::size_t size, std::string& reason)
     return true;
 }
 
-bool OutputFile::commit(std::string& reason)
+bool OutputFile::finish(std::string& reason)
 {
     const bool drained = drain(buffer_.data(), used_, reason);
     used_ = 0;
     if (!drained) {
+        return false;
+    }
+    if (!file_.sync()) {
+        reason = file_.error().text();
+        return false;
+    }
+    return true;
+}
+
+bool OutputFile::commit(std::string& reason)
+{
+    if (!finish(reason)) {
         return false;
     }
     if (!file_.commit()) {

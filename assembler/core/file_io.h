@@ -63,7 +63,9 @@ public:
     // Refuses a path that is a folder, a pipe or a device, without opening it.
     bool create(const std::string& path, std::string& reason);
     bool write(const char* data, std::size_t size, std::string& reason);
-    // Writes out what is buffered, syncs and puts the file in place.
+    // Writes out what is buffered and puts it on the disk; no writes after it.
+    bool finish(std::string& reason);
+    // Finishes when not done yet, then puts the file in place of the old one.
     bool commit(std::string& reason);
 
     // The file being written, which is not yet the one at the path.

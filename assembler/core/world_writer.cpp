@@ -110,13 +110,17 @@ std::optional<Failure> writeWorldFile(const BuildSettings& settings, const std::
         level.close();
     }
 
+    // Every byte is on the disk before the run says it is done.
+    if (!world.finish(reason)) {
+        return worldFileNotWritten(worldPath, reason);
+    }
     observer.appendLog("Done!");
     observer.appendLog("Final Size: " + std::to_string(world.bytesWritten()) + " bytes.");
     // A run whose log was lost has failed too, and must not replace the world.
     if (const std::string lost = observer.logError(); !lost.empty()) {
         return logNotWritten(lost);
     }
-    // Only a complete, synced world replaces the previous one.
+    // Only now does the complete world replace the previous one.
     if (!world.commit(reason)) {
         return worldFileNotWritten(worldPath, reason);
     }
