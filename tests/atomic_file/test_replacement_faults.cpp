@@ -31,11 +31,13 @@ QStringList entries(const QString& folder)
 
 struct Result {
     int exitCode = -1;
+    QByteArray out;
     QByteArray err;
 };
 
-// One program writing `target`: mapsmith's level writer, or a stitchkit batch
-// run whose build file (in `sources`) names it. The level files and the build
+// One program writing `target`: mapsmith's Save As of an edited level that
+// was last saved as "earlier.lvl", or a stitchkit batch run whose build file
+// (in `sources`) names it. The level files and the build
 // file live in `sources`, so that only the target's folder sees the fault.
 class Program {
 public:
@@ -70,17 +72,25 @@ public:
             process.start(QStringLiteral(STITCHKIT_EXECUTABLE),
                           {QStringLiteral("--batch"), sources_ + QStringLiteral("/w.txt")});
         else
-            process.start(QStringLiteral(SAVE_LEVEL_PROBE), {target});
+            process.start(QStringLiteral(SAVE_LEVEL_PROBE), {target, QStringLiteral("earlier.lvl")});
         process.closeWriteChannel();
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return {};
-        return {process.exitCode(), process.readAllStandardError()};
+        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
     }
 
 private:
     QString name_;
     QString sources_;
 };
+
+// What the mapsmith user sees after a failed save: the box with the file and
+// the reason, the level still marked modified, its file name as before.
+void checkFailedSave(const Result& result, const QString& target, const QByteArray& reason)
+{
+    QCOMPARE(result.err, "Could not save " + QFile::encodeName(target) + ":\n" + reason + "\n");
+    QCOMPARE(result.out, QByteArray("modified=1 file=earlier.lvl\n"));
+}
 
 const QByteArray kOldBytes = "the previous file, which must survive";
 
@@ -134,13 +144,18 @@ private slots:
         const Result result = writer.run(target, fault, QFileInfo(folder.path()).canonicalFilePath());
         QVERIFY2(result.err.contains(reason), result.err.constData());
         QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("out")});
+        const bool mapsmith = program == QLatin1String("mapsmith");
         if (reason.isEmpty()) {
+            if (mapsmith)
+                QCOMPARE(result.out, "modified=0 file=" + QFile::encodeName(target) + "\n");
             QCOMPARE(result.exitCode, 0);
             QVERIFY(readFile(target) == newBytes);
             return;
         }
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(readFile(target), kOldBytes);
+        if (mapsmith)
+            checkFailedSave(result, target, reason);
     }
 
     // A real full disk: a tmpfs of 64 KiB, filled up.
@@ -180,6 +195,8 @@ private slots:
         QVERIFY2(result.err.contains("No space left on device"), result.err.constData());
         QCOMPARE(readFile(target), kOldBytes);
         QCOMPARE(entries(mountPoint.path()), (QStringList{QStringLiteral("filler"), QStringLiteral("out")}));
+        if (program == QLatin1String("mapsmith"))
+            checkFailedSave(result, target, "No space left on device");
     }
 };
 
