@@ -41,9 +41,10 @@ std::string nameOf(const std::string& path)
 // a random suffix. Creation still uses O_EXCL, so a clash is retried.
 std::string siblingName(const std::string& path, const char* kind)
 {
-    static thread_local std::mt19937_64 random{std::random_device{}()};
+    std::random_device entropy;
+    const unsigned long long bits = (static_cast<unsigned long long>(entropy()) << 32) ^ entropy();
     char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%s-%016llx", kind, static_cast<unsigned long long>(random()));
+    std::snprintf(suffix, sizeof suffix, ".%s-%016llx", kind, bits);
     const std::string folder = folderOf(path);
     return (folder == "/" ? "" : folder) + "/." + nameOf(path).substr(0, kMaxNameBytesKept) + suffix;
 }

@@ -23,12 +23,11 @@ public:
 
 private:
     void toErrors(std::string_view text);
-
     void noteLogError();
 
     std::FILE* out_;
-    int logErrno_ = 0;  // the first failure of a log write
     std::FILE* err_;
+    int logErrno_ = 0;  // the first failure of a log write
 };
 
 }  // namespace stitchkit
