@@ -2,6 +2,7 @@
 #include "assembly_run.h"
 #include "command_line.h"
 #include "message_boxes.h"
+#include "standard_streams.h"
 #include "stream_run_host.h"
 #include "window_run_host.h"
 
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[])
 {
     using namespace stitchkit;
+    openClosedStandardStreams();
 
     // Batch mode is decided on the raw arguments and never starts Qt, so
     // build scripts need no display. Its argument text is what follows "--batch".

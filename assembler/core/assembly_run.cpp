@@ -43,6 +43,10 @@ RunOutcome runAssembly(std::string_view argumentText, RunHost& host)
             host.reportFailure(buildFileNotRead(path, buildFile.error()));
             return RunOutcome::Failed;
         }
+        if (const std::string lost = host.logError(); !lost.empty()) {
+            host.reportFailure(logNotWritten(lost));
+            return RunOutcome::Failed;
+        }
         return RunOutcome::NothingWritten;
     }
     if (const std::optional<Failure> failure = writeWorldFile(settings, folder, buildFile, host)) {

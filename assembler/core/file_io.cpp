@@ -118,24 +118,18 @@ void InputFile::close()
 
 OutputFile::OutputFile(std::size_t bufferBytes) : buffer_(bufferBytes > 0 ? bufferBytes : 1) {}
 
-OutputFile::~OutputFile()
-{
-    std::string ignored;
-    close(ignored);
-}
-
 bool OutputFile::create(const std::string& path, std::string& reason)
 {
-    const int fd = openPath(path, O_WRONLY | O_CREAT | O_TRUNC, reason);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0) {
-        identity_ = identityFrom(info);
-    }
-    fd_ = fd;
     used_ = 0;
     written_ = 0;
+    if (!file_.open(path)) {
+        reason = file_.error().text();
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(file_.descriptor(), &info) == 0) {
+        identity_ = identityFrom(info);
+    }
     return true;
 }
 
@@ -164,34 +158,37 @@ bool OutputFile::write(const char* data, std::size_t size, std::string& reason)
     return true;
 }
 
-bool OutputFile::close(std::string& reason)
+bool OutputFile::finish(std::string& reason)
 {
-    if (fd_ < 0) {
-        return true;
-    }
-    bool ok = drain(buffer_.data(), used_, reason);
+    const bool drained = drain(buffer_.data(), used_, reason);
     used_ = 0;
-    if (::close(fd_) != 0 && ok) {
-        reason = reasonText(errno);
-        ok = false;
+    if (!drained) {
+        return false;
     }
-    fd_ = -1;
-    return ok;
+    if (!file_.sync()) {
+        reason = file_.error().text();
+        return false;
+    }
+    return true;
+}
+
+bool OutputFile::commit(std::string& reason)
+{
+    if (!finish(reason)) {
+        return false;
+    }
+    if (!file_.commit()) {
+        reason = file_.error().text();
+        return false;
+    }
+    return true;
 }
 
 bool OutputFile::drain(const char* data, std::size_t size, std::string& reason)
 {
-    while (size > 0) {
-        const ssize_t put = ::write(fd_, data, size);
-        if (put < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            reason = reasonText(errno);
-            return false;
-        }
-        data += put;
-        size -= static_cast<std::size_t>(put);
+    if (!file_.write(data, size)) {
+        reason = file_.error().text();
+        return false;
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "atomic_file.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -48,27 +50,32 @@ private:
     FileIdentity identity_;
 };
 
-// A file created (or emptied, when it exists) for writing, with a write
-// buffer large enough that many small levels cost few system calls.
+// A file written whole or not at all: the bytes go to a temporary file
+// beside the path, which replaces the file there only on commit(); without a
+// commit the old file stays as it was. A write buffer large enough that many
+// small levels cost few system calls.
 class OutputFile {
 public:
     explicit OutputFile(std::size_t bufferBytes = 1 << 20);
-    ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
+    // Refuses a path that is a folder, a pipe or a device, without opening it.
     bool create(const std::string& path, std::string& reason);
     bool write(const char* data, std::size_t size, std::string& reason);
-    // Writes out what is buffered and closes the file; safe to call twice.
-    bool close(std::string& reason);
+    // Writes out what is buffered and puts it on the disk; no writes after it.
+    bool finish(std::string& reason);
+    // Finishes when not done yet, then puts the file in place of the old one.
+    bool commit(std::string& reason);
 
+    // The file being written, which is not yet the one at the path.
     FileIdentity identity() const { return identity_; }
     std::uint64_t bytesWritten() const { return written_; }
 
 private:
     bool drain(const char* data, std::size_t size, std::string& reason);
 
-    int fd_ = -1;
+    atomic_file::AtomicFile file_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     std::uint64_t written_ = 0;

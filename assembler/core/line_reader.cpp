@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace stitchkit {
 
@@ -55,7 +56,15 @@ bool LineReader::readLine(std::string& line)
         const char* end = buffer_.data() + end_;
         const char* stop = std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
         line.append(begin, stop);
+        if (line.size() > kMaxLineBytes) {
+            error_ = "line " + std::to_string(linesRead_ + 1) + " is longer than 64 KiB";
+            exhausted_ = true;
+            pos_ = end_;
+            line.clear();
+            return false;
+        }
         if (stop != end) {
+            ++linesRead_;
             skipLineFeed_ = *stop == '\r';
             pos_ = static_cast<std::size_t>(stop - buffer_.data()) + 1;
             return true;
@@ -64,7 +73,11 @@ bool LineReader::readLine(std::string& line)
     }
     // The last line of the data need not have a terminator, but a line cut
     // short by a read error is not a line.
-    return error_.empty();
+    if (!error_.empty()) {
+        return false;
+    }
+    ++linesRead_;
+    return true;
 }
 
 std::size_t MemoryLineReader::fill(char* data, std::size_t capacity)
@@ -79,7 +92,7 @@ std::size_t MemoryLineReader::fill(char* data, std::size_t capacity)
 
 bool FileLineReader::open(const std::string& path, std::string& reason)
 {
-    if (!file_.open(path, reason)) {
+    if (!file_.openRegular(path, reason)) {
         return false;
     }
     path_ = path;

@@ -13,9 +13,13 @@ namespace stitchkit {
 // Reads text one line at a time from a byte source through a fixed buffer,
 // so a long build file never has to fit in memory. A line ends at CR, CR LF
 // or LF; the terminator is not part of the line. The bytes of a line are
-// passed on unchanged.
+// passed on unchanged. A line longer than kMaxLineBytes is refused as an
+// error naming its number: no build file needs one, and an endless line
+// would otherwise take all memory.
 class LineReader {
 public:
+    static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
     explicit LineReader(std::size_t bufferBytes = 64 * 1024);
     virtual ~LineReader() = default;
     LineReader(const LineReader&) = delete;
@@ -48,6 +52,7 @@ private:
     std::size_t end_ = 0;
     bool exhausted_ = false;
     bool skipLineFeed_ = false;  // the last line ended at CR; a LF right after belongs to it
+    long linesRead_ = 0;
     std::string error_;
 };
 
@@ -71,6 +76,8 @@ class FileLineReader : public LineReader {
 public:
     explicit FileLineReader(std::size_t bufferBytes = 64 * 1024) : LineReader(bufferBytes) {}
 
+    // Opens only a regular file: a device or a pipe may never end, or block
+    // before anything could be reported.
     bool open(const std::string& path, std::string& reason);
     std::optional<FileIdentity> identity() const override { return identity_; }
     std::string path() const override { return path_; }

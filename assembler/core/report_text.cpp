@@ -24,4 +24,9 @@ Failure worldFileNotWritten(const std::string& path, const std::string& reason)
     return {FailureKind::OutputNotWritten, "Cannot write the world file " + quoted(path) + ": " + reason + "."};
 }
 
+Failure logNotWritten(const std::string& reason)
+{
+    return {FailureKind::LogNotWritten, "Cannot write the log: " + reason + "."};
+}
+
 }  // namespace stitchkit

@@ -16,4 +16,6 @@ std::string quoted(std::string_view text);
 Failure buildFileNotRead(const std::string& path, const std::string& reason);
 Failure worldFileNotWritten(const std::string& path, const std::string& reason);
 
+Failure logNotWritten(const std::string& reason);
+
 }  // namespace stitchkit

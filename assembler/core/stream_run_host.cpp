@@ -1,13 +1,32 @@
 #include "stream_run_host.h"
 
+#include "file_io.h"
+
+#include <cerrno>
 #include <string>
 
 namespace stitchkit {
 
 void StreamRunHost::appendLog(std::string_view line)
 {
-    std::fwrite(line.data(), 1, line.size(), out_);
-    std::fputc('\n', out_);
+    if (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fputc('\n', out_) == EOF) {
+        noteLogError();
+    }
+}
+
+std::string StreamRunHost::logError()
+{
+    if (std::fflush(out_) != 0) {
+        noteLogError();
+    }
+    return logErrno_ != 0 ? "standard output: " + reasonText(logErrno_) : std::string();
+}
+
+void StreamRunHost::noteLogError()
+{
+    if (logErrno_ == 0) {
+        logErrno_ = errno != 0 ? errno : EIO;
+    }
 }
 
 void StreamRunHost::showUsage() { toErrors("Usage:\n    stitchkit --batch <buildfile>.txt"); }

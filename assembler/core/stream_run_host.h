@@ -3,6 +3,7 @@
 #include "assembly_run.h"
 
 #include <cstdio>
+#include <string>
 
 namespace stitchkit {
 
@@ -14,15 +15,19 @@ public:
 
     void appendLog(std::string_view line) override;
     void showProgress(std::uint64_t, std::uint64_t) override {}
+    // Flushes the log and says why it failed, when it did.
+    std::string logError() override;
     void showUsage() override;
     void warnMissingParameters() override;
     void reportFailure(const Failure& failure) override;
 
 private:
     void toErrors(std::string_view text);
+    void noteLogError();
 
     std::FILE* out_;
     std::FILE* err_;
+    int logErrno_ = 0;  // the first failure of a log write
 };
 
 }  // namespace stitchkit

@@ -65,6 +65,8 @@ std::optional<Failure> writeWorldFile(const BuildSettings& settings, const std::
                                                            " is the build file itself; it was left unchanged."};
     }
 
+    // A level that names the world would copy the previous world into the new one.
+    const std::optional<FileIdentity> previousWorld = identityOf(worldPath);
     std::string reason;
     OutputFile world;
     if (!world.create(worldPath, reason)) {
@@ -98,7 +100,7 @@ std::optional<Failure> writeWorldFile(const BuildSettings& settings, const std::
             return Failure{FailureKind::LevelNotOpened, "Cannot open the level file " + quoted(path) + " for " +
                                                             levelLabel(i) + ": " + reason + "."};
         }
-        if (level.identity() == world.identity()) {
+        if (level.identity() == world.identity() || level.identity() == previousWorld) {
             return Failure{FailureKind::LevelIsOutput, "The level file " + quoted(path) + " for " + levelLabel(i) +
                                                            " is the world file being written."};
         }
@@ -108,13 +110,20 @@ std::optional<Failure> writeWorldFile(const BuildSettings& settings, const std::
         level.close();
     }
 
-    // Everything reaches the disk before the run says it is done.
-    const std::uint64_t size = world.bytesWritten();
-    if (!world.close(reason)) {
+    // Every byte is on the disk before the run says it is done.
+    if (!world.finish(reason)) {
         return worldFileNotWritten(worldPath, reason);
     }
     observer.appendLog("Done!");
-    observer.appendLog("Final Size: " + std::to_string(size) + " bytes.");
+    observer.appendLog("Final Size: " + std::to_string(world.bytesWritten()) + " bytes.");
+    // A run whose log was lost has failed too, and must not replace the world.
+    if (const std::string lost = observer.logError(); !lost.empty()) {
+        return logNotWritten(lost);
+    }
+    // Only now does the complete world replace the previous one.
+    if (!world.commit(reason)) {
+        return worldFileNotWritten(worldPath, reason);
+    }
     return std::nullopt;
 }
 

@@ -15,8 +15,10 @@ namespace stitchkit {
 // whole in that order, each path being `baseDir` + the line as written.
 // Streams in chunks, so memory use does not grow with the world.
 //
-// On failure the output keeps the header and the levels copied before it;
-// a count or difficulty that the header cannot hold, and an output that is
+// The world is written to a temporary file beside the output and replaces
+// it only when the whole pass succeeded and the bytes are synced, so on any
+// failure a previous world stays as it was and no partial file is left. A
+// count or difficulty that the header cannot hold, and an output that is
 // the build file itself, fail before anything is created.
 std::optional<Failure> writeWorldFile(const BuildSettings& settings, const std::string& baseDir,
                                       LineReader& levelList, WriteObserver& observer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace stitchkit {
@@ -14,6 +15,9 @@ public:
     // Byte `byteIndex` (counted from 0) of the current level, `length` bytes
     // long, has been copied. Reported once per copied chunk, not per byte.
     virtual void showProgress(std::uint64_t byteIndex, std::uint64_t length) = 0;
+    // Why the log lines so far could not all be written out; empty when they
+    // were. Asked before the world replaces the previous one.
+    virtual std::string logError() { return {}; }
 };
 
 // The progress bar's width in whole pixels for showProgress(byteIndex,

@@ -1,10 +1,10 @@
 #include "level_file.h"
 
+#include "atomic_file.h"
 #include "level_codec.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace mapsmith {
 
@@ -23,23 +23,13 @@ bool writeLevelFile(const QString& path, const QString& name, const Map& map, QS
         setError(error, QString::fromStdString(encoding.error));
         return false;
     }
-    if (QFileInfo(path).isDir()) {
-        setError(error, QStringLiteral("it is a folder"));
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString());
-        return false;
-    }
-    const auto size = static_cast<qint64>(encoding.bytes.size());
-    if (file.write(reinterpret_cast<const char*>(encoding.bytes.data()), size) != size) {
-        setError(error, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        setError(error, file.errorString());
+    // Not QSaveFile: Qt 6.4 ignores a write that fails inside commit() and
+    // renames the empty file over the level.
+    const std::optional<atomic_file::WriteError> failed = atomic_file::writeFileAtomically(
+        QFile::encodeName(path).toStdString(), encoding.bytes.data(), encoding.bytes.size());
+    if (failed) {
+        // The user needs the reason ("No space left on device"), not the step.
+        setError(error, QString::fromLocal8Bit(failed->reason));
         return false;
     }
     return true;

@@ -184,6 +184,38 @@ private slots:
         QVERIFY(!outcome.reachedLevels);
     }
 
+    // An endless line (a build file that is really a device) must not take
+    // all memory: a line over 64 KiB is refused with its number, at any
+    // buffer size; one of exactly 64 KiB is still a line.
+    void overlongLines_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("inMessage");  // empty: read without a failure
+        const QByteArray limit(64 * 1024, 'x');
+        QTest::newRow("exactly 64 KiB") << "name=" + limit.mid(5) + "\n[levels]\n" << QByteArray();
+        QTest::newRow("one byte more") << "\nname=" + limit + "\n[levels]\n" << QByteArray("line 2 is longer than 64 KiB");
+        QTest::newRow("last line, no break") << "a\r\nb\r\n" + limit + "y" << QByteArray("line 3 is longer than 64 KiB");
+    }
+    void overlongLines()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, inMessage);
+        for (const std::size_t bufferBytes : {std::size_t{7}, std::size_t{64 * 1024}}) {
+            MemoryLineReader reader(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                                    bufferBytes);
+            BuildSettings settings;
+            const SettingsOutcome outcome = readBuildSettings(reader, settings);
+            if (inMessage.isEmpty()) {
+                QVERIFY(!outcome.failure);
+                QVERIFY(outcome.reachedLevels);
+                continue;
+            }
+            QVERIFY(outcome.failure);
+            QCOMPARE(outcome.failure->kind, FailureKind::BuildFileNotRead);
+            QVERIFY2(bytes(outcome.failure->message).contains(inMessage), outcome.failure->message.c_str());
+        }
+    }
+
     void wholeNumbers_data()
     {
         QTest::addColumn<QByteArray>("text");

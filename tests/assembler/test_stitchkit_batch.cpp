@@ -1,8 +1,12 @@
 // Runs the stitchkit program itself in batch mode, as a build script would.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,12 +22,14 @@ struct Result {
     QByteArray err;
 };
 
-Result runStitchkit(const QStringList& arguments)
+Result runStitchkit(const QStringList& arguments, int waitMilliseconds = 60000)
 {
     QProcess process;
     process.start(QStringLiteral(STITCHKIT_EXECUTABLE), arguments);
     process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+    if (!process.waitForFinished(waitMilliseconds) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
         return {};
     }
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
@@ -51,7 +57,7 @@ private slots:
                                       << QByteArray("Missing Parameter(s)!") << 42;
         QTest::newRow("failure") << QByteArray("name=N\nnlevels=2\ndiff=1\noutput=w.dat\n[levels]\na.lvl\nb.lvl\n")
                                  << 1 << QByteArray("Parsing Text...\nWriting Level0\nWriting Level1\n")
-                                 << QByteArray("b.lvl\" for Level1: No such file or directory") << 42;
+                                 << QByteArray("b.lvl\" for Level1: No such file or directory") << -1;
         QTest::newRow("refused count") << QByteArray("name=N\nnlevels=70000\ndiff=1\noutput=w.dat\n[levels]\na.lvl\n")
                                        << 1 << QByteArray("Parsing Text...\n") << QByteArray("70000") << -1;
         QTest::newRow("nothing to write") << QByteArray("name=N\nnlevels=1\ndiff=1\noutput=w.dat\n[levels]\n") << 0
@@ -90,6 +96,89 @@ private slots:
                                             QStringLiteral("world.txt")});
         QCOMPARE(result.exitCode, 0);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("w.dat"))));
+    }
+
+    // A build file or an output that is not a regular file could block the
+    // run or never end: it is refused at once, and nothing is created.
+    void refusesWhatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QString>("buildFile");  // relative to the folder, or absolute
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QByteArray>("inErr");
+        const QByteArray notRegular = "it is not a regular file";
+        QTest::newRow("build file is an endless device") << "/dev/zero" << QByteArray() << notRegular;
+        QTest::newRow("build file never ends") << "/dev/urandom" << QByteArray() << notRegular;
+        QTest::newRow("build file is a named pipe") << "pipe" << QByteArray() << notRegular;
+        QTest::newRow("output is a named pipe") << "w.txt" << QByteArray("pipe") << notRegular;
+        QTest::newRow("output is a device") << "w.txt" << QByteArray("device") << notRegular;
+        QTest::newRow("output is a folder") << "w.txt" << QByteArray("folder") << QByteArray("it is a folder");
+    }
+    void refusesWhatIsNoRegularFile()
+    {
+        QFETCH(QString, buildFile);
+        QFETCH(QByteArray, output);
+        QFETCH(QByteArray, inErr);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), QByteArray(10, 'a')));
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), dir.filePath(QStringLiteral("device"))));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("w.txt")),
+                          "name=N\nnlevels=1\ndiff=1\noutput=" + output + "\n[levels]\na.lvl\n"));
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        const Result result = runStitchkit({QStringLiteral("--batch"), QDir(dir.path()).filePath(buildFile)}, 10000);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains(inErr), result.err.constData());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+    }
+
+    // Closed standard streams are replaced by /dev/null, so the world never
+    // takes descriptor 1; a log that cannot be written fails the run, and the
+    // previous world stays.
+    void standardStreams_data()
+    {
+        QTest::addColumn<QString>("redirections");
+        QTest::addColumn<bool>("withLevels");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("inErr");
+        QTest::newRow("output closed") << ">&-" << true << 0 << QByteArray();
+        QTest::newRow("all three closed") << "<&- >&- 2>&-" << true << 0 << QByteArray();
+        QTest::newRow("log on a full device") << ">/dev/full" << true << 1
+                                              << QByteArray("Cannot write the log: standard output: No space left");
+        QTest::newRow("log on a full device, nothing to write") << ">/dev/full" << false << 1
+                                                                << QByteArray("Cannot write the log");
+    }
+    void standardStreams()
+    {
+        QFETCH(QString, redirections);
+        QFETCH(bool, withLevels);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, inErr);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), QByteArray(10, 'a')));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("w.txt")), withLevels
+                                                                     ? "name=N\nnlevels=1\ndiff=1\noutput=w.dat\n[levels]\na.lvl\n"
+                                                                     : "name=N\nnlevels=1\ndiff=1\noutput=w.dat\n"));
+        const QString world = dir.filePath(QStringLiteral("w.dat"));
+        QVERIFY(writeFile(world, "previous world"));
+
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --batch \"$1\" ") + redirections,
+                                                QStringLiteral(STITCHKIT_EXECUTABLE), dir.filePath(QStringLiteral("w.txt"))});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.exitCode(), exitCode);
+        QVERIFY2(shell.readAllStandardError().contains(inErr), "the reason is missing");
+        QFile written(world);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        if (exitCode != 0 || !withLevels) {
+            QCOMPARE(bytes, QByteArray("previous world"));
+            return;
+        }
+        QCOMPARE(bytes.size(), 42);
+        QCOMPARE(bytes.mid(30, 12), QByteArray("OR") + QByteArray(10, 'a'));
     }
 
     void usageWithoutBuildFile()

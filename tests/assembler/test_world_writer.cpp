@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 using namespace stitchkit;
@@ -55,6 +57,18 @@ public:
 
     QTemporaryDir dir;
 };
+
+QStringList entries(const WorldFolder& folder)
+{
+    return QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The world is written under a hidden name beside the output until it is complete.
+bool noTemporaryFiles(const WorldFolder& folder)
+{
+    const QStringList names = entries(folder);
+    return std::none_of(names.begin(), names.end(), [](const QString& name) { return name.startsWith('.'); });
+}
 
 const QByteArray kHills = "name=Green Hills\r\nauthor=Anon\r\ndiff=2\r\nnlevels=3\r\noutput=hills.dat\r\n[levels]\r\n";
 const QStringList kHillsLevels{"hills1.lvl=700", "hills2.lvl=800", "hills3.lvl=900"};
@@ -133,13 +147,13 @@ private slots:
             << done << QStringList{} << -1 << true << all;
         QTest::newRow("third of three missing")
             << kHills + "hills1.lvl\r\nhills2.lvl\r\nhills3.lvl\r\n" << kHillsLevels.mid(0, 2) << kThreeLevels
-            << QStringList{"failure"} << int(FailureKind::LevelNotOpened) << true << all.mid(0, 2);
+            << QStringList{"failure"} << int(FailureKind::LevelNotOpened) << false << QStringList{};
         QTest::newRow("empty list line") << kHills + "hills1.lvl\r\n\r\nhills3.lvl\r\n" << kHillsLevels
                                          << kThreeLevels.mid(0, 3) << QStringList{"failure"}
-                                         << int(FailureKind::LevelNotOpened) << true << all.mid(0, 1);
+                                         << int(FailureKind::LevelNotOpened) << false << QStringList{};
         QTest::newRow("build file ends early") << kHills + "hills1.lvl\r\nhills2.lvl" << kHillsLevels << kThreeLevels
-                                               << QStringList{"failure"} << int(FailureKind::LevelListEnded) << true
-                                               << all.mid(0, 2);
+                                               << QStringList{"failure"} << int(FailureKind::LevelListEnded) << false
+                                               << QStringList{};
         QTest::newRow("a level named twice") << kHills + "hills2.lvl\r\nhills2.lvl\r\nhills1.lvl\r\n"
                                              << QStringList{"hills1.lvl=800", "hills2.lvl=800"} << done
                                              << QStringList{} << -1 << true
@@ -202,6 +216,7 @@ private slots:
         }
         const QString worldName = build.contains("hills.dat") ? QStringLiteral("hills.dat") : QStringLiteral("w.dat");
         QCOMPARE(QFile::exists(folder.path(worldName)), worldExists);
+        QVERIFY2(noTemporaryFiles(folder), qPrintable(entries(folder).join(QLatin1Char(' '))));
         if (!worldExists) {
             return;
         }
@@ -338,11 +353,51 @@ private slots:
         QCOMPARE(host.failure->kind, FailureKind::OutputIsBuildFile);
         QCOMPARE(readFile(build.buildFile()), before);
 
-        const WorldFolder level("name=N\nnlevels=2\ndiff=0\noutput=w.dat\n[levels]\na.lvl\n./w.dat\n", {"a.lvl=10"});
+        // The previous world named as a level.
+        const WorldFolder level("name=N\nnlevels=2\ndiff=0\noutput=w.dat\n[levels]\na.lvl\n./w.dat\n",
+                                {"a.lvl=10", "w.dat=42"});
+        const QByteArray previous = readFile(level.path(QStringLiteral("w.dat")));
         RecordingHost again;
         QCOMPARE(level.run(again), RunOutcome::Failed);
         QCOMPARE(again.failure->kind, FailureKind::LevelIsOutput);
-        QCOMPARE(readFile(level.path(QStringLiteral("w.dat"))).size(), 42);
+        QCOMPARE(readFile(level.path(QStringLiteral("w.dat"))), previous);
+    }
+
+    // A run that fails for any reason leaves the previous world as it was,
+    // and no partial world beside it; the log still says how far it got.
+    void failedRunKeepsThePreviousWorld_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<bool>("logLost");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<int>("logLines");
+        QTest::newRow("second level missing") << QByteArray("a.lvl\nb.lvl\n") << false
+                                              << int(FailureKind::LevelNotOpened) << 3;
+        QTest::newRow("level list ends early") << QByteArray("a.lvl\n") << false << int(FailureKind::LevelListEnded) << 3;
+        QTest::newRow("overlong list line") << "a.lvl\n" + QByteArray(70000, 'b') + "\n" << false
+                                            << int(FailureKind::BuildFileNotRead) << 3;
+        QTest::newRow("log lost") << QByteArray("a.lvl\na.lvl\n") << true << int(FailureKind::LogNotWritten) << 5;
+    }
+    void failedRunKeepsThePreviousWorld()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(bool, logLost);
+        QFETCH(int, failure);
+        QFETCH(int, logLines);
+        const WorldFolder folder("name=N\nnlevels=2\ndiff=0\noutput=w.dat\n[levels]\n" + list, {"a.lvl=10", "w.dat=99"});
+        const QByteArray previous = readFile(folder.path(QStringLiteral("w.dat")));
+
+        class LosingHost : public RecordingHost {
+        public:
+            bool lost = false;
+            std::string logError() override { return lost ? "standard output: No space left on device" : ""; }
+        } host;
+        host.lost = logLost;
+        QCOMPARE(folder.run(host), RunOutcome::Failed);
+        QCOMPARE(int(host.failure->kind), failure);
+        QCOMPARE(host.log.size(), logLines);
+        QCOMPARE(readFile(folder.path(QStringLiteral("w.dat"))), previous);
+        QVERIFY2(noTemporaryFiles(folder), qPrintable(entries(folder).join(QLatin1Char(' '))));
     }
 
     // A device never ends and a pipe blocks before anything could be
@@ -368,7 +423,7 @@ private slots:
         QCOMPARE(folder.run(host), RunOutcome::Failed);
         QCOMPARE(host.failure->kind, FailureKind::LevelNotOpened);
         QVERIFY2(host.failure->message.find("not a regular file") != std::string::npos, host.failure->message.c_str());
-        QCOMPARE(readFile(folder.path(QStringLiteral("w.dat"))).size(), qsizetype(kWorldHeaderBytes) + 10);
+        QVERIFY(!QFile::exists(folder.path(QStringLiteral("w.dat"))));
     }
 
     // The example build file in examples/ makes a world of its level.
