@@ -54,6 +54,12 @@ for metainfo in "$root"/usr/share/metainfo/*.xml; do
     fail "appstreamcli rejects ${metainfo#"$root"}: $(appstreamcli validate --no-net "$metainfo" 2>&1)"
 done
 
+# Each icon has the size its folder names.
+for icon in "$root"/usr/share/icons/hicolor/*/apps/*.png; do
+  size=$(basename "$(dirname "$(dirname "$icon")")")
+  file "$icon" | grep -q "PNG image data, ${size%x*} x ${size#*x}," || fail "${icon#"$root"} is not a $size PNG"
+done
+
 # The MIME package compiles and gives "*.lvl" the level type.
 mime=$root/mime
 mkdir -p "$mime"
