@@ -1,42 +1,11 @@
 #include "map_view.h"
 
+#include "map_drawing.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-
 namespace mapsmith {
-
-namespace {
-
-constexpr QColor kYellow(255, 255, 0);
-
-void paintShape(QPainter& painter, const ShapeItem& shape)
-{
-    const QRect r = shape.rect;
-    const int w = std::min({shape.width, r.width(), r.height()});
-    if (w <= 0)
-        return;
-    const QRect sides[] = {
-        {r.left(), r.top(), r.width(), w},
-        {r.left(), r.bottom() - w + 1, r.width(), w},
-        {r.left(), r.top() + w, w, r.height() - 2 * w},
-        {r.right() - w + 1, r.top() + w, w, r.height() - 2 * w},
-    };
-    painter.setCompositionMode(shape.invert ? QPainter::RasterOp_NotDestination : QPainter::CompositionMode_SourceOver);
-    for (const QRect& side : sides)
-        if (!side.isEmpty())
-            painter.fillRect(side, shape.colour);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-}
-
-void paintLine(QPainter& painter, const LineItem& line)
-{
-    painter.setPen(QPen(line.colour, line.width, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(line.from, line.to);
-}
-
-}  // namespace
 
 MapView::MapView(TileSheet sheet, QWidget* parent)
     : QWidget(parent), sheet_(std::move(sheet)), surface_(kWidth, kHeight, QImage::Format_RGB32)
@@ -45,13 +14,6 @@ MapView::MapView(TileSheet sheet, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     surface_.fill(Qt::black);
-
-    shapes_[index(ShapeId::Shape1)] = {QRect(359, 295, 35, 34), Qt::white, 1, true, false};
-    shapes_[index(ShapeId::Draw)] = {QRect(32, 160, 18, 18), Qt::white, 1, true, false};
-    shapes_[index(ShapeId::Highlight)] = {QRect(168, 112, 18, 18), kYellow, 2, false, false};
-    shapes_[index(ShapeId::ToolDrag)] = {QRect(80, 56, 105, 73), Qt::white, 2, false, true};
-    lines_[index(LineId::Line1)] = {QPoint(0, 288), QPoint(480, 288), Qt::white, 1, true};
-    lines_[index(LineId::Draw)] = {QPoint(), QPoint(), Qt::white, 2, false};
 }
 
 void MapView::clearSurface()
@@ -75,21 +37,19 @@ void MapView::dropBackground()
 
 void MapView::drawMap(const Map& map)
 {
-    for (int x = 0; x < kMapColumns; ++x)
-        for (int y = 0; y < kMapRows; ++y)
-            sheet_.drawDoubled(surface_, x * kCellPixels, y * kCellPixels, map.at(x, y).type);
+    mapsmith::drawMap(surface_, map, sheet_);
     update(0, 0, kMapPixelWidth, kMapPixelHeight);
 }
 
 void MapView::drawTile(int x, int y, TileType type)
 {
-    sheet_.drawDoubled(surface_, x * kCellPixels, y * kCellPixels, type);
+    drawCell(surface_, x, y, type, sheet_);
     update(x * kCellPixels, y * kCellPixels, kCellPixels, kCellPixels);
 }
 
 void MapView::moveShape(ShapeId id, QPoint topLeft)
 {
-    ShapeItem& shape = shapes_[index(id)];
+    ShapeItem& shape = items_[id];
     if (shape.rect.topLeft() == topLeft)
         return;
     if (shape.visible)
@@ -101,7 +61,7 @@ void MapView::moveShape(ShapeId id, QPoint topLeft)
 
 void MapView::setShapeVisible(ShapeId id, bool visible)
 {
-    ShapeItem& shape = shapes_[index(id)];
+    ShapeItem& shape = items_[id];
     if (shape.visible == visible)
         return;
     shape.visible = visible;
@@ -110,7 +70,7 @@ void MapView::setShapeVisible(ShapeId id, bool visible)
 
 void MapView::setLine(LineId id, QPoint from, QPoint to)
 {
-    LineItem& line = lines_[index(id)];
+    LineItem& line = items_[id];
     if (line.from == from && line.to == to)
         return;
     if (line.visible)
@@ -123,28 +83,18 @@ void MapView::setLine(LineId id, QPoint from, QPoint to)
 
 void MapView::setLineVisible(LineId id, bool visible)
 {
-    LineItem& line = lines_[index(id)];
+    LineItem& line = items_[id];
     if (line.visible == visible)
         return;
     line.visible = visible;
     update(line.bounds());
 }
 
-void MapView::paintItems(QPainter& painter) const
-{
-    for (const LineItem& line : lines_)
-        if (line.visible)
-            paintLine(painter, line);
-    for (const ShapeItem& shape : shapes_)
-        if (shape.visible)
-            paintShape(painter, shape);
-}
-
 QImage MapView::composed() const
 {
     QImage image = surface_.copy();
     QPainter painter(&image);
-    paintItems(painter);
+    paintItems(painter, items_);
     return image;
 }
 
@@ -156,7 +106,7 @@ void MapView::paintEvent(QPaintEvent* event)
     const QRect dirty = event->rect();
     painter.drawImage(dirty, surface_, dirty);
     painter.setClipRect(dirty);
-    paintItems(painter);
+    paintItems(painter, items_);
 }
 
 void MapView::mousePressEvent(QMouseEvent* event)

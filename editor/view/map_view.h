@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <array>
 #include <optional>
 
 namespace mapsmith {
@@ -50,11 +49,11 @@ public:
 
     // --- Lightweight items. Each change repaints only what it left and entered.
 
-    const ShapeItem& shape(ShapeId id) const { return shapes_[index(id)]; }
+    const ShapeItem& shape(ShapeId id) const { return items_[id]; }
     void moveShape(ShapeId id, QPoint topLeft);
     void setShapeVisible(ShapeId id, bool visible);
 
-    const LineItem& line(LineId id) const { return lines_[index(id)]; }
+    const LineItem& line(LineId id) const { return items_[id]; }
     void setLine(LineId id, QPoint from, QPoint to);
     void setLineVisible(LineId id, bool visible);
 
@@ -73,15 +72,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    template <typename Id>
-    static std::size_t index(Id id) { return static_cast<std::size_t>(id); }
-    void paintItems(QPainter& painter) const;
-
     TileSheet sheet_;
     QImage surface_;
     std::optional<QImage> background_;
-    std::array<ShapeItem, 4> shapes_;
-    std::array<LineItem, 2> lines_;
+    ViewItems items_;
 };
 
 }  // namespace mapsmith

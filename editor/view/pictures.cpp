@@ -7,11 +7,6 @@
 
 namespace mapsmith {
 
-QImage tileSheetPicture()
-{
-    return QImage(QStringLiteral(":/tiles.xpm"));
-}
-
 QImage magentaToTransparent(const QImage& picture)
 {
     QImage result = picture.convertToFormat(QImage::Format_ARGB32);

@@ -9,8 +9,6 @@ namespace mapsmith {
 
 // The pictures compiled in from resources/, turned into what the widgets use.
 
-// The tile sheet, 73 by 28 pixels.
-QImage tileSheetPicture();
 // A tool-button picture with its magenta pixels made transparent.
 QIcon toolIcon(const QString& resourcePath);
 QImage magentaToTransparent(const QImage& picture);

@@ -6,6 +6,11 @@
 #include <QPoint>
 #include <QRect>
 
+#include <array>
+#include <cstddef>
+
+class QPainter;
+
 namespace mapsmith {
 
 // The top left corner of an 18 x 18 outline that runs on the ring of pixels
@@ -48,5 +53,23 @@ enum class LineId {
     Line1,  // the separator above the tool strip
     Draw,   // lnDraw: the Line tool's rubber band
 };
+
+// The lightweight items of the view, indexed by their ids, at their design
+// places: Shape1 and shpDraw shown, the others hidden.
+struct ViewItems {
+    std::array<ShapeItem, 4> shapes;
+    std::array<LineItem, 2> lines;
+
+    ViewItems();
+
+    ShapeItem& operator[](ShapeId id) { return shapes[static_cast<std::size_t>(id)]; }
+    const ShapeItem& operator[](ShapeId id) const { return shapes[static_cast<std::size_t>(id)]; }
+    LineItem& operator[](LineId id) { return lines[static_cast<std::size_t>(id)]; }
+    const LineItem& operator[](LineId id) const { return lines[static_cast<std::size_t>(id)]; }
+};
+
+// Paints the visible items, lines first, then outlines (the inverting one
+// flips the pixels beneath).
+void paintItems(QPainter& painter, const ViewItems& items);
 
 }  // namespace mapsmith

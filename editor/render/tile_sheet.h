@@ -10,6 +10,10 @@
 
 namespace mapsmith {
 
+// The project's tile sheet picture, 73 by 28 pixels, from the resource
+// ":/tiles.xpm" (executables link mapsmith_resources).
+QImage tileSheetPicture();
+
 // The tile sheet (8 by 3 tiles of 8 by 8 pixels on a 9-pixel grid) with each
 // tile kept doubled to 16 by 16, so that drawing a cell is 16 row copies.
 // Codes the sheet has no picture for (24 and up, only a foreign file holds

@@ -30,6 +30,11 @@ TileSheet::DoubledTile unknownMark()
 
 }  // namespace
 
+QImage tileSheetPicture()
+{
+    return QImage(QStringLiteral(":/tiles.xpm"));
+}
+
 TileSheet::TileSheet() : TileSheet(QImage()) {}
 
 TileSheet::TileSheet(const QImage& sheet)

@@ -1,0 +1,21 @@
+#include "map_drawing.h"
+
+#include "tile_sheet.h"
+
+#include <QImage>
+
+namespace mapsmith {
+
+void drawMap(QImage& surface, const Map& map, const TileSheet& sheet)
+{
+    for (int x = 0; x < kMapColumns; ++x)
+        for (int y = 0; y < kMapRows; ++y)
+            drawCell(surface, x, y, map.at(x, y).type, sheet);
+}
+
+void drawCell(QImage& surface, int x, int y, TileType type, const TileSheet& sheet)
+{
+    sheet.drawDoubled(surface, x * kCellPixels, y * kCellPixels, type);
+}
+
+}  // namespace mapsmith
