@@ -15,13 +15,31 @@ int main(int argc, char* argv[])
     using namespace stitchkit;
     openClosedStandardStreams();
 
-    // Batch mode is decided on the raw arguments and never starts Qt, so
-    // build scripts need no display. Its argument text is what follows "--batch".
-    if (isBatchMode(argc, argv)) {
+    // Options are decided on the raw arguments and never start Qt, so they
+    // need no display. Batch mode's argument text is what follows "--batch".
+    switch (startMode(argc, argv)) {
+    case StartMode::Batch: {
         StreamRunHost host(stdout, stderr);
         const int status = exitStatus(runAssembly(argumentText(argc, argv, 2), host));
         std::fflush(stdout);
         return status;
+    }
+    case StartMode::Help:
+        std::fputs(helpText().c_str(), stdout);
+        return 0;
+    case StartMode::Version:
+        std::fputs(versionText().c_str(), stdout);
+        return 0;
+    case StartMode::UnknownOption:
+        std::fputs(unknownOptionText(argv[1]).c_str(), stderr);
+        return 2;
+    case StartMode::Window:
+        break;
+    }
+    // Qt would abort without a display, with a message that does not help.
+    if (!windowCanOpen(argc, argv)) {
+        std::fputs(noDisplayText().c_str(), stderr);
+        return 1;
     }
 
     // QApplication removes the arguments it consumes (-platform, -style, ...);

@@ -1,10 +1,20 @@
 #include "argument_text.h"
+#include "command_line.h"
 #include "main_window.h"
+#include "run_command.h"
 
 #include <QApplication>
 
+#include <string>
+#include <vector>
+
 int main(int argc, char* argv[])
 {
+    // Options are read before Qt starts, so the commands need no display.
+    const mapsmith::CommandLine commandLine = mapsmith::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (commandLine.command != mapsmith::Command::Window || !commandLine.ok())
+        return mapsmith::runCommand(commandLine, stdout, stderr);
+
     // Whole scale factors only, so every map pixel stays a sharp square block.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     // QApplication takes its own arguments (-platform, ...) out of argc and argv.

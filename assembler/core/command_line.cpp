@@ -1,10 +1,39 @@
 #include "command_line.h"
 
+#include "gridwright_version.h"
+
+#include <cstdlib>
 #include <string_view>
 
 namespace stitchkit {
 
-bool isBatchMode(int argc, const char* const* argv) { return argc > 1 && std::string_view(argv[1]) == "--batch"; }
+namespace {
+
+bool isSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+StartMode startMode(int argc, const char* const* argv)
+{
+    if (argc < 2)
+        return StartMode::Window;
+    const std::string_view first = argv[1];
+    if (first == "--batch")
+        return StartMode::Batch;
+    if (first == "--help")
+        return StartMode::Help;
+    if (first == "--version")
+        return StartMode::Version;
+    if (first.starts_with("--"))
+        return StartMode::UnknownOption;
+    return StartMode::Window;
+}
+
+bool isBatchMode(int argc, const char* const* argv) { return startMode(argc, argv) == StartMode::Batch; }
 
 std::string argumentText(int argc, const char* const* argv, int first)
 {
@@ -16,6 +45,49 @@ std::string argumentText(int argc, const char* const* argv, int first)
         text += argv[i];
     }
     return text;
+}
+
+std::string helpText()
+{
+    return "Usage: stitchkit BUILDFILE\n"
+           "       stitchkit --batch BUILDFILE\n"
+           "       stitchkit --help | --version\n"
+           "\n"
+           "Stitches the level files that a build file lists into one world file.\n"
+           "\n"
+           "  BUILDFILE          run in a window that logs each step; the arguments are\n"
+           "                     joined by single blanks into the build file's path\n"
+           "  --batch BUILDFILE  the same run without a window or display: the log on\n"
+           "                     standard output, warnings and errors on standard error\n"
+           "  --help             print this text and exit\n"
+           "  --version          print the version and exit\n"
+           "\n"
+           "Exit status: 0 on success, 1 on a failure, 2 for a usage error.\n";
+}
+
+std::string versionText() { return std::string("stitchkit ") + gridwright::kVersion + "\n"; }
+
+std::string unknownOptionText(const std::string& option)
+{
+    return "stitchkit: unknown option '" + option + "' (see stitchkit --help)\n";
+}
+
+bool windowCanOpen(int argc, const char* const* argv)
+{
+    if (isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
+        return true;
+    // Qt takes its platform option with one dash or two.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform" || argument == "--platform")
+            return true;
+    }
+    return false;
+}
+
+std::string noDisplayText()
+{
+    return "stitchkit: no display to open the window on; run 'stitchkit --batch BUILDFILE' to stitch without one\n";
 }
 
 }  // namespace stitchkit

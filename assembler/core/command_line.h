@@ -4,6 +4,18 @@
 
 namespace stitchkit {
 
+// What the first argument asks for. Anything that is not an option ("--...")
+// starts the window with the arguments as the build file's path.
+enum class StartMode {
+    Window,
+    Batch,          // "--batch": the run without a window
+    Help,           // "--help"
+    Version,        // "--version"
+    UnknownOption,  // any other "--..." first argument
+};
+
+StartMode startMode(int argc, const char* const* argv);
+
 // "--batch" as the first argument runs the assembly without a window.
 bool isBatchMode(int argc, const char* const* argv);
 
@@ -11,5 +23,20 @@ bool isBatchMode(int argc, const char* const* argv);
 // blanks, so that a path with blanks may be given unquoted. No quotes are
 // removed and nothing else is changed.
 std::string argumentText(int argc, const char* const* argv, int first);
+
+// The texts printed on standard output for "--help" and "--version".
+std::string helpText();
+std::string versionText();
+
+// The one-line report of an option the program does not know.
+std::string unknownOptionText(const std::string& option);
+
+// Whether the window has somewhere to appear: a display in the environment,
+// a platform chosen by the user (QT_QPA_PLATFORM or -platform), so that
+// starting Qt without one would not abort with its own obscure message.
+bool windowCanOpen(int argc, const char* const* argv);
+
+// The report when it cannot, pointing to the batch mode.
+std::string noDisplayText();
 
 }  // namespace stitchkit

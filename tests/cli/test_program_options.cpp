@@ -1,0 +1,116 @@
+// Both programs' options, run as a user would: with no display in the
+// environment, so nothing here may start the window.
+#include "command_line.h"
+#include "gridwright_version.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Result run(const QString& program, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(variable));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+}  // namespace
+
+class TestProgramOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void options_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("outStart");  // standard output begins with this
+        QTest::addColumn<QByteArray>("inErr");     // standard error holds this
+
+        const QString mapsmith = QStringLiteral(MAPSMITH_EXECUTABLE);
+        const QString stitchkit = QStringLiteral(STITCHKIT_EXECUTABLE);
+        const QByteArray version(gridwright::kVersion);
+
+        QTest::newRow("mapsmith --help") << mapsmith << QStringList{"--help"} << 0 << QByteArray("Usage: mapsmith")
+                                         << QByteArray();
+        QTest::newRow("mapsmith --version") << mapsmith << QStringList{"--version"} << 0
+                                            << "mapsmith " + version + "\n" << QByteArray();
+        QTest::newRow("mapsmith unknown") << mapsmith << QStringList{"--frobnicate"} << 2 << QByteArray()
+                                          << QByteArray("mapsmith: unknown option '--frobnicate'");
+        QTest::newRow("mapsmith surplus") << mapsmith << QStringList{"--version", "x"} << 2 << QByteArray()
+                                          << QByteArray("--version takes no arguments");
+
+        QTest::newRow("stitchkit --help") << stitchkit << QStringList{"--help"} << 0
+                                          << QByteArray("Usage: stitchkit") << QByteArray();
+        QTest::newRow("stitchkit --version") << stitchkit << QStringList{"--version"} << 0
+                                             << "stitchkit " + version + "\n" << QByteArray();
+        QTest::newRow("stitchkit unknown") << stitchkit << QStringList{"--help-me"} << 2 << QByteArray()
+                                           << QByteArray("stitchkit: unknown option '--help-me'");
+        // Without an option the window is wanted, and there is no display for it.
+        QTest::newRow("stitchkit window, no display") << stitchkit << QStringList{"world.txt"} << 1 << QByteArray()
+                                                      << QByteArray("--batch");
+        QTest::newRow("stitchkit no argument, no display") << stitchkit << QStringList{} << 1 << QByteArray()
+                                                           << QByteArray("--batch");
+        // Batch mode is untouched: its argument text is still the build file's path.
+        QTest::newRow("stitchkit --batch") << stitchkit << QStringList{"--batch", "--help"} << 1
+                                           << QByteArray("Parsing Text...\n") << QByteArray("--help");
+    }
+    void options()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, outStart);
+        QFETCH(QByteArray, inErr);
+
+        const Result result = run(program, arguments);
+        QCOMPARE(result.exitCode, exitCode);
+        QVERIFY2(result.out.startsWith(outStart), result.out.constData());
+        if (outStart.isEmpty())
+            QCOMPARE(result.out, QByteArray());
+        QVERIFY2(result.err.contains(inErr), result.err.constData());
+        if (inErr.isEmpty())
+            QCOMPARE(result.err, QByteArray());
+        if (exitCode == 2)  // a usage error is one line
+            QCOMPARE(result.err.count('\n'), 1);
+    }
+
+    // Only a first argument that is an option leaves the window's rules.
+    void windowKeepsItsArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("none") << QStringList{};
+        QTest::newRow("path") << QStringList{"level.lvl"};
+        QTest::newRow("option after a path") << QStringList{"my", "--help"};
+        QTest::newRow("Qt option first") << QStringList{"-platform", "offscreen", "a.lvl"};
+    }
+    void windowKeepsItsArguments()
+    {
+        QFETCH(QStringList, arguments);
+        std::vector<std::string> args;
+        for (const QString& argument : arguments)
+            args.push_back(argument.toStdString());
+        const mapsmith::CommandLine commandLine = mapsmith::parseCommandLine(args);
+        QVERIFY(commandLine.ok());
+        QCOMPARE(commandLine.command, mapsmith::Command::Window);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgramOptions)
+#include "test_program_options.moc"
