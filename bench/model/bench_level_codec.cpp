@@ -17,8 +17,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRandomLevels = 64;
-constexpr int kRepeats = 7;
-constexpr int kLevelRunsPerRepeat = 4096;
+constexpr int kRepeats = 9;
+constexpr std::chrono::milliseconds kRepeatLength{2};
+constexpr std::size_t kLevelsPerBatch = 1024;
 
 // Defeats dead-code elimination of the measured work.
 volatile std::uint8_t sink;
@@ -106,41 +107,51 @@ struct Timing {
     double ratio() const { return codec / memcpy; }
 };
 
-// Best of several repeats, each running over all levels in turn.
+// Nanoseconds per level of one repeat: passes over all levels in turn until
+// the repeat has lasted long enough for the processor's speed to settle,
+// however short one pass is. The clock is read only between batches of
+// passes, so that reading it costs next to nothing even beside one memcpy.
 template <typename Work>
-double bestNanosecondsPerLevel(std::size_t levelCount, Work&& work)
+double nanosecondsPerLevel(std::size_t levelCount, Work&& work)
 {
-    const int runs = std::max(1, kLevelRunsPerRepeat / static_cast<int>(levelCount));
-    double best = 1e30;
-    for (int repeat = 0; repeat < kRepeats; ++repeat) {
-        const auto start = Clock::now();
-        for (int run = 0; run < runs; ++run)
+    const std::size_t passesPerBatch = std::max<std::size_t>(1, kLevelsPerBatch / levelCount);
+    const auto start = Clock::now();
+    std::size_t passes = 0;
+    std::chrono::duration<double, std::nano> elapsed{};
+    do {
+        for (std::size_t pass = 0; pass < passesPerBatch; ++pass)
             for (std::size_t i = 0; i < levelCount; ++i)
                 work(i);
-        const std::chrono::duration<double, std::nano> elapsed = Clock::now() - start;
-        best = std::min(best, elapsed.count() / (static_cast<double>(runs) * static_cast<double>(levelCount)));
-    }
-    return best;
+        passes += passesPerBatch;
+        elapsed = Clock::now() - start;
+    } while (elapsed < kRepeatLength);
+    return elapsed.count() / (static_cast<double>(passes) * static_cast<double>(levelCount));
 }
 
+// The best of several repeats of each, the codec's and memcpy's taken in
+// turn, so that both see the same state of a shared machine.
 Timing measure(const std::vector<Level>& levels)
 {
     std::array<std::uint8_t, kLevelNameBytes> name{};
     encodeLevelName(u"Benchmark", name);
     Map loaded;
     LevelBuffer out;
-    Timing timing;
-    timing.codec = bestNanosecondsPerLevel(levels.size(), [&](std::size_t i) {
+    const auto decodeAndEncode = [&](std::size_t i) {
         const LevelDecoding decoding = decodeLevel(levels[i].bytes, loaded);
         const std::size_t written = encodeLevelInto(name, loaded, out);
         sink = static_cast<std::uint8_t>(out[written - 1] + decoding.error.size());
-    });
-    timing.memcpy = bestNanosecondsPerLevel(levels.size(), [&](std::size_t i) {
+    };
+    const auto copy = [&](std::size_t i) {
         const std::vector<std::uint8_t>& bytes = levels[i].bytes;
         std::memcpy(out.data(), bytes.data(), bytes.size());
         sink = out[bytes.size() / 2];
-    });
-    return timing;
+    };
+    Timing best{1e30, 1e30};
+    for (int repeat = 0; repeat < kRepeats; ++repeat) {
+        best.codec = std::min(best.codec, nanosecondsPerLevel(levels.size(), decodeAndEncode));
+        best.memcpy = std::min(best.memcpy, nanosecondsPerLevel(levels.size(), copy));
+    }
+    return best;
 }
 
 // Checks that decode+encode gives the input bytes back, so the timing is of the real work.

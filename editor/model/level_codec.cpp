@@ -55,76 +55,53 @@ void storeLittle64(std::uint64_t word, std::uint8_t* p)
     }
 }
 
-// How a type's payload is laid out. One table lookup per cell replaces a
-// branch on the type, which the many kinds of a mixed level would mispredict.
-enum Layout : std::uint8_t {
-    NoPayload,    // no bytes
-    PlainByte,    // p1 as one byte
-    BrickByte,    // p1..p3 packed into one byte
-    TwoBytes,     // p1, p2
-    MonsterBytes, // Radius and Direction in one byte, then the position byte
-    ButtonBytes,  // target pairs and the timer byte
-    kLayouts
+// Every payload other than a Button's is at most two bytes, packed in one of
+// three ways. Both directions compute all three packings side by side in one
+// 64-bit word and pick one with a shift taken from a table by the type: a mixed
+// level has so many kinds of cell that a branch on the type mispredicts often.
+//
+// Encoding, as 16-bit lanes holding the two payload bytes:
+//   lane 0: p1, p2         types with one plain byte (p2 lands past the record), the Transporter
+//   lane 1: the Brick byte (p1..p3 packed)
+//   lane 2: the Blind Monster's Radius and Direction byte, then its position byte
+// Decoding, as lanes holding p1..p3:
+//   bits 0..23:  p1 = byte 1, p2 = byte 2, cut to the payload by the type's mask
+//   bits 24..47: the Brick's p1..p3
+//   bits 48..63: the Blind Monster's p1, p2
+constexpr int kPlainLane = 0;
+constexpr int kBrickEncodeLane = 16;
+constexpr int kMonsterEncodeLane = 32;
+constexpr int kBrickDecodeLane = 24;
+constexpr int kMonsterDecodeLane = 48;
+
+struct TypeRule {
+    std::uint32_t decodeMask;   // which of p1..p3 the payload sets
+    std::uint8_t recordBytes;   // type byte and payload; not used for a Button
+    std::uint8_t decodeShift;
+    std::uint8_t encodeShift;
 };
 
-constexpr std::array<Layout, 256> kLayoutOfType = [] {
-    std::array<Layout, 256> layouts{};
-    layouts[Tile::Brick] = BrickByte;
-    layouts[Tile::CrumbleBrick] = PlainByte;
-    layouts[Tile::TreadmillRight] = PlainByte;
-    layouts[Tile::TreadmillLeft] = PlainByte;
-    layouts[Tile::PhaseBrick] = PlainByte;
-    layouts[Tile::Button] = ButtonBytes;
-    layouts[Tile::Transporter] = TwoBytes;
-    layouts[Tile::BlindMonster] = MonsterBytes;
-    return layouts;
+constexpr std::array<TypeRule, 256> kTypeRules = [] {
+    std::array<TypeRule, 256> rules{};
+    // Filled, not left to default member initializers: g++ 12 applies those
+    // to the first element only when it evaluates this at compile time.
+    rules.fill({0, 1, kPlainLane, kPlainLane});
+    for (const TileType oneByte : {Tile::CrumbleBrick, Tile::TreadmillRight, Tile::TreadmillLeft, Tile::PhaseBrick})
+        rules[oneByte] = {0x0000FF, 2, kPlainLane, kPlainLane};
+    rules[Tile::Brick] = {0xFFFFFF, 2, kBrickDecodeLane, kBrickEncodeLane};
+    rules[Tile::Transporter] = {0x00FFFF, 3, kPlainLane, kPlainLane};
+    rules[Tile::BlindMonster] = {0x00FFFF, 3, kMonsterDecodeLane, kMonsterEncodeLane};
+    return rules;
 }();
-
-// Payload bytes of the layouts of a fixed size.
-constexpr std::array<std::uint8_t, kLayouts> kPayloadBytes = {0, 1, 1, 2, 2, 0};
-
-// p1..p3 decoded from the first payload byte, per layout.
-using FirstBytePayload = std::array<std::uint8_t, 3>;
-constexpr std::array<std::array<FirstBytePayload, 256>, kLayouts> kDecodedFirstByte = [] {
-    std::array<std::array<FirstBytePayload, 256>, kLayouts> table{};
-    for (int b = 0; b < 256; ++b) {
-        const auto byte = static_cast<std::uint8_t>(b);
-        table[PlainByte][b] = {byte, 0, 0};
-        table[TwoBytes][b] = {byte, 0, 0};
-        table[BrickByte][b] = {static_cast<std::uint8_t>(byte & kBrickButtonsMask),
-                               static_cast<std::uint8_t>((byte & kBrickOnBit) ? 0 : 1),
-                               static_cast<std::uint8_t>((byte & kBrickInvisibleBit) ? 1 : 0)};
-        table[MonsterBytes][b] = {static_cast<std::uint8_t>(byte >> 7), static_cast<std::uint8_t>(byte & kLowSevenBits),
-                                  0};
-    }
-    return table;
-}();
-
-// Record sizes by type, for the types of a fixed size: one lookup, since the
-// position of the next record waits on it.
-constexpr std::array<std::uint8_t, 256> kRecordBytesOfType = [] {
-    std::array<std::uint8_t, 256> sizes{};
-    for (int type = 0; type < 256; ++type)
-        sizes[type] = static_cast<std::uint8_t>(1 + kPayloadBytes[kLayoutOfType[type]]);
-    return sizes;
-}();
-
-// Which layouts take p2 from the second payload byte.
-constexpr std::array<std::uint8_t, kLayouts> kSecondByteIsP2 = {0, 0, 0, 0xFF, 0, 0};
 
 // Decodes the record at `p` into `cell`. `p` has at least kMaxCellRecordBytes
 // readable bytes. Returns the record's size, or 0 for a Button with a fifth pair.
 std::size_t decodeRecord(const std::uint8_t* p, Cell& cell)
 {
     const TileType type = p[0];
-    const Layout layout = kLayoutOfType[type];
-    // Stores straight into the cell: a copy of a local block built byte by
-    // byte would wait on store forwarding.
-    cell.type = type;
-    cell.params = ParamBlock{};
     std::uint8_t* const params = cell.params.data();
-    std::size_t size = 0;
-    if (layout == ButtonBytes) {
+    cell.type = type;
+    if (type == Tile::Button) {
         const std::uint64_t pairs = loadLittle64(p + 1);
         const std::uint64_t lastPairs = ~pairs & kAllFollowBits;
         if (lastPairs == 0)
@@ -132,30 +109,35 @@ std::size_t decodeRecord(const std::uint8_t* p, Cell& cell)
         // Four pairs is the common case of a full level; the branch keeps
         // the next record's position off the bit arithmetic.
         const int count = lastPairs == kLastOfFourPairs ? kMaxTargets : (std::countr_zero(lastPairs) >> 4) + 1;
-        storeLittle64(pairs & kRowBits & kPairBits[static_cast<std::size_t>(count)], params);
         const std::uint8_t timer = p[1 + 2 * count];
-        params[Param::TargetCount - 1] = static_cast<std::uint8_t>(count);
-        params[Param::Timer - 1] = timer & kLowSevenBits;
-        params[Param::On - 1] = timer >> 7;
-        size = 2 + 2 * static_cast<std::size_t>(count);
-    } else {
-        const FirstBytePayload& first = kDecodedFirstByte[layout][p[1]];
-        params[0] = first[0];
-        params[1] = static_cast<std::uint8_t>(first[1] | (p[2] & kSecondByteIsP2[layout]));
-        params[2] = first[2];
-        size = kRecordBytesOfType[type];
+        storeLittle64(pairs & kRowBits & kPairBits[static_cast<std::size_t>(count)], params);
+        // p9 TargetCount, p10 Timer, p11 On
+        const auto targetCount = static_cast<std::uint64_t>(count);
+        const auto timerValue = static_cast<std::uint64_t>(timer & kLowSevenBits);
+        const auto on = static_cast<std::uint64_t>(timer >> 7);
+        storeLittle64(targetCount | timerValue << 8 | on << 16, params + 8);
+        return 2 + 2 * static_cast<std::size_t>(count);
     }
-    return size;
+    const TypeRule& rule = kTypeRules[type];
+    const std::uint64_t first = p[1];
+    const std::uint64_t plain = first | std::uint64_t{p[2]} << 8;
+    const std::uint64_t brick = (first & kBrickButtonsMask) | (((first & kBrickOnBit) ^ kBrickOnBit) << 4) |
+                                ((first & kBrickInvisibleBit) << 11);
+    const std::uint64_t monster = (first >> 7) | (first & kLowSevenBits) << 8;
+    const std::uint64_t lanes = plain | brick << kBrickDecodeLane | monster << kMonsterDecodeLane;
+    storeLittle64((lanes >> rule.decodeShift) & rule.decodeMask, params);
+    storeLittle64(0, params + 8);
+    return rule.recordBytes;
 }
 
 // Writes the record of `cell` at `out` and returns its size. `out` has room
-// for kMaxCellRecordBytes. The writer keeps to the limits of the cell record,
-// whatever a cell holds, so that no bit of one field leaks into another.
+// for kMaxCellRecordBytes, and bytes past the record may be overwritten. The
+// writer keeps to the limits of the cell record, whatever a cell holds, so
+// that no bit of one field leaks into another.
 std::size_t encodeRecord(const Cell& cell, int column, std::uint8_t* out)
 {
-    const Layout layout = kLayoutOfType[cell.type];
     out[0] = cell.type;
-    if (layout == ButtonBytes) {
+    if (cell.type == Tile::Button) {
         const int count = cell.usedTargetCount();
         const int written = count == 0 ? 1 : count;
         const std::uint64_t pairs =
@@ -166,22 +148,18 @@ std::size_t encodeRecord(const Cell& cell, int column, std::uint8_t* out)
         out[1 + 2 * written] = static_cast<std::uint8_t>((cell.timer() & kLowSevenBits) | ((cell.on() & 1) << 7));
         return 2 + 2 * static_cast<std::size_t>(written);
     }
-    const std::uint8_t p1 = cell.params[0];
-    const std::uint8_t p2 = cell.params[1];
-    const std::uint8_t p3 = cell.params[2];
-    // Every layout's bytes are computed and the right ones picked, with no branch.
-    const std::array<std::uint8_t, kLayouts> firstBytes = {
-        0,
-        p1,
-        static_cast<std::uint8_t>((p1 & kBrickButtonsMask) | ((p2 & 1) ? 0 : kBrickOnBit) |
-                                  ((p3 & 1) ? kBrickInvisibleBit : 0)),
-        p1,
-        static_cast<std::uint8_t>((p2 & kLowSevenBits) | ((p1 & 1) << 7)),
-        0};
-    const std::array<std::uint8_t, kLayouts> secondBytes = {0, 0, 0, p2, static_cast<std::uint8_t>(8 * column + 4), 0};
-    out[1] = firstBytes[layout];
-    out[2] = secondBytes[layout];
-    return 1 + kPayloadBytes[layout];
+    const TypeRule& rule = kTypeRules[cell.type];
+    const std::uint64_t p1 = cell.params[0];
+    const std::uint64_t p2 = cell.params[1];
+    const std::uint64_t p3 = cell.params[2];
+    const std::uint64_t brick =
+        (p1 & kBrickButtonsMask) | ((~p2 & 1) << 4) | ((p3 & 1) << 5);  // bit 4 is "on", so Off inverted
+    const std::uint64_t monster = (p2 & kLowSevenBits) | (p1 & 1) << 7 | std::uint64_t(8 * column + 4) << 8;
+    const std::uint64_t lanes = p1 | p2 << 8 | brick << kBrickEncodeLane | monster << kMonsterEncodeLane;
+    const std::uint64_t payload = lanes >> rule.encodeShift;
+    out[1] = static_cast<std::uint8_t>(payload);
+    out[2] = static_cast<std::uint8_t>(payload >> 8);
+    return rule.recordBytes;
 }
 
 }  // namespace
