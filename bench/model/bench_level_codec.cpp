@@ -1,5 +1,6 @@
-// Times encoding and decoding of a level against a memcpy of the same number
-// of bytes, in the same run, and prints the ratio.
+// Times decoding and encoding of levels together, in one loop, against a
+// memcpy of the same bytes in the same run. The random set holds many
+// different levels, visited in turn, so the branch predictor cannot learn one.
 #include "level_codec.h"
 
 #include <algorithm>
@@ -15,24 +16,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int kRandomLevels = 64;
+constexpr int kRepeats = 9;
+constexpr std::chrono::milliseconds kRepeatLength{2};
+constexpr std::size_t kLevelsPerBatch = 1024;
+
 // Defeats dead-code elimination of the measured work.
 volatile std::uint8_t sink;
 
-template <typename Work>
-double nanosecondsPerRun(Work&& work)
-{
-    constexpr int kRepeats = 7;
-    constexpr int kRuns = 20000;
-    double best = 1e30;
-    for (int repeat = 0; repeat < kRepeats; ++repeat) {
-        const auto start = Clock::now();
-        for (int run = 0; run < kRuns; ++run)
-            work();
-        const std::chrono::duration<double, std::nano> elapsed = Clock::now() - start;
-        best = std::min(best, elapsed.count() / kRuns);
-    }
-    return best;
-}
+struct Level {
+    Map map;
+    std::vector<std::uint8_t> bytes;
+};
 
 Map densestLevel()
 {
@@ -51,61 +46,160 @@ Map densestLevel()
     return map;
 }
 
-Map randomLevel()
+// A level as the editor could have made it: every known type, parameters in range.
+Map randomLevel(std::uint32_t seed)
 {
-    std::mt19937 random(42);
+    std::mt19937 random(seed);
+    const auto below = [&](int limit) { return static_cast<std::uint8_t>(random() % static_cast<unsigned>(limit)); };
     Map map;
     for (int y = 0; y < kMapRows; ++y) {
         for (int x = 0; x < kMapColumns; ++x) {
             Cell& cell = map.at(x, y);
-            cell.type = static_cast<TileType>(random() % kKnownTileTypes);
-            if (cell.type == Tile::Button) {
-                const int count = 1 + static_cast<int>(random() % kMaxTargets);
+            cell.type = below(kKnownTileTypes);
+            switch (cell.type) {
+            case Tile::Brick:
+                cell.setParam(Param::ButtonsNeeded, below(4));
+                cell.setParam(Param::Off, below(2));
+                cell.setParam(Param::Invisible, below(2));
+                break;
+            case Tile::CrumbleBrick:
+            case Tile::TreadmillRight:
+            case Tile::TreadmillLeft:
+                cell.setParam(1, below(256));
+                break;
+            case Tile::PhaseBrick:
+                cell.setParam(Param::StartInterval, below(8));
+                break;
+            case Tile::Button: {
+                const int count = 1 + below(kMaxTargets);
                 for (int j = 0; j < count; ++j)
-                    cell.setTarget(j, static_cast<std::uint8_t>(random() % 30), static_cast<std::uint8_t>(random() % 18));
+                    cell.setTarget(j, below(kMapColumns), below(kMapRows));
                 cell.setParam(Param::TargetCount, static_cast<std::uint8_t>(count));
-            } else if (cell.type != Tile::Brick && cell.type != Tile::BlindMonster) {
-                cell.setParam(1, static_cast<std::uint8_t>(random() % 8));
+                cell.setParam(Param::Timer, below(128));
+                cell.setParam(Param::On, below(2));
+                break;
+            }
+            case Tile::Transporter:
+                cell.setParam(Param::DestX, below(kMapColumns));
+                cell.setParam(Param::DestY, below(kMapRows));
+                break;
+            case Tile::BlindMonster:
+                cell.setParam(Param::Direction, below(2));
+                cell.setParam(Param::Radius, below(128));
+                break;
+            default:
+                break;
             }
         }
     }
     return map;
 }
 
-void measure(const char* label, const Map& map)
+Level makeLevel(const Map& map)
+{
+    LevelEncoding encoding = encodeLevel(u"Benchmark", map);
+    return {map, std::move(encoding.bytes)};
+}
+
+struct Timing {
+    double codec = 0;   // nanoseconds per level, decode + encode
+    double memcpy = 0;  // nanoseconds per level
+    double ratio() const { return codec / memcpy; }
+};
+
+// Nanoseconds per level of one repeat: passes over all levels in turn until
+// the repeat has lasted long enough for the processor's speed to settle,
+// however short one pass is. The clock is read only between batches of
+// passes, so that reading it costs next to nothing even beside one memcpy.
+template <typename Work>
+double nanosecondsPerLevel(std::size_t levelCount, Work&& work)
+{
+    const std::size_t passesPerBatch = std::max<std::size_t>(1, kLevelsPerBatch / levelCount);
+    const auto start = Clock::now();
+    std::size_t passes = 0;
+    std::chrono::duration<double, std::nano> elapsed{};
+    do {
+        for (std::size_t pass = 0; pass < passesPerBatch; ++pass)
+            for (std::size_t i = 0; i < levelCount; ++i)
+                work(i);
+        passes += passesPerBatch;
+        elapsed = Clock::now() - start;
+    } while (elapsed < kRepeatLength);
+    return elapsed.count() / (static_cast<double>(passes) * static_cast<double>(levelCount));
+}
+
+// The best of several repeats of each, the codec's and memcpy's taken in
+// turn, so that both see the same state of a shared machine.
+Timing measure(const std::vector<Level>& levels)
 {
     std::array<std::uint8_t, kLevelNameBytes> name{};
     encodeLevelName(u"Benchmark", name);
-    LevelBuffer buffer{};
-    const std::size_t size = encodeLevelInto(name, map, buffer);
-    const std::span<const std::uint8_t> bytes(buffer.data(), size);
-
-    const double encode = nanosecondsPerRun([&] {
-        LevelBuffer out;
-        const std::size_t written = encodeLevelInto(name, map, out);
-        sink = out[written - 1];
-    });
     Map loaded;
-    const double decode = nanosecondsPerRun([&] {
-        decodeLevel(bytes, loaded);
-        sink = loaded.at(29, 17).type;
-    });
-    std::vector<std::uint8_t> target(size);
-    const double copy = nanosecondsPerRun([&] {
-        std::memcpy(target.data(), bytes.data(), size);
-        sink = target[size / 2];
-    });
+    LevelBuffer out;
+    const auto decodeAndEncode = [&](std::size_t i) {
+        const LevelDecoding decoding = decodeLevel(levels[i].bytes, loaded);
+        const std::size_t written = encodeLevelInto(name, loaded, out);
+        sink = static_cast<std::uint8_t>(out[written - 1] + decoding.error.size());
+    };
+    const auto copy = [&](std::size_t i) {
+        const std::vector<std::uint8_t>& bytes = levels[i].bytes;
+        std::memcpy(out.data(), bytes.data(), bytes.size());
+        sink = out[bytes.size() / 2];
+    };
+    Timing best{1e30, 1e30};
+    for (int repeat = 0; repeat < kRepeats; ++repeat) {
+        best.codec = std::min(best.codec, nanosecondsPerLevel(levels.size(), decodeAndEncode));
+        best.memcpy = std::min(best.memcpy, nanosecondsPerLevel(levels.size(), copy));
+    }
+    return best;
+}
 
-    std::printf("%-14s %5zu bytes  encode %7.2f us  decode %7.2f us  memcpy %6.3f us  "
-                "(decode + encode) / memcpy = %.1fx\n",
-                label, size, encode / 1000, decode / 1000, copy / 1000, (encode + decode) / copy);
+// Checks that decode+encode gives the input bytes back, so the timing is of the real work.
+bool roundTrips(const Level& level)
+{
+    Map loaded;
+    if (!decodeLevel(level.bytes, loaded).ok())
+        return false;
+    return encodeLevel(u"Benchmark", loaded).bytes == level.bytes;
+}
+
+void printLine(const char* label, std::size_t bytes, const Timing& timing)
+{
+    std::printf("%-12s %5zu bytes  decode+encode %7.3f us  memcpy %6.3f us  %6.1f x memcpy\n", label, bytes,
+                timing.codec / 1000, timing.memcpy / 1000, timing.ratio());
 }
 
 }  // namespace
 
 int main()
 {
-    measure("densest level", densestLevel());
-    measure("random level", randomLevel());
+    const Level dense = makeLevel(densestLevel());
+    std::vector<Level> randomSet;
+    for (int i = 0; i < kRandomLevels; ++i)
+        randomSet.push_back(makeLevel(randomLevel(1000 + static_cast<std::uint32_t>(i))));
+
+    if (!roundTrips(dense) || !std::all_of(randomSet.begin(), randomSet.end(), roundTrips)) {
+        std::fprintf(stderr, "a benchmark level does not round-trip\n");
+        return 1;
+    }
+
+    const Timing denseTiming = measure({dense});
+    printLine("dense", dense.bytes.size(), denseTiming);
+
+    // Per level on its own, then the whole set in turn, which is the figure that counts.
+    for (int i = 0; i < kRandomLevels; ++i) {
+        char label[16];
+        std::snprintf(label, sizeof label, "random %02d", i);
+        printLine(label, randomSet[static_cast<std::size_t>(i)].bytes.size(),
+                  measure({randomSet[static_cast<std::size_t>(i)]}));
+    }
+    const Timing setTiming = measure(randomSet);
+    std::size_t setBytes = 0;
+    for (const Level& level : randomSet)
+        setBytes += level.bytes.size();
+    printLine("random set", setBytes / randomSet.size(), setTiming);
+
+    std::printf("decode+encode: %.1f x memcpy (dense), %.1f x memcpy (random set)\n", denseTiming.ratio(),
+                setTiming.ratio());
     return 0;
 }

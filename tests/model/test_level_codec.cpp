@@ -240,6 +240,34 @@ private slots:
         QVERIFY(loaded == map);
     }
 
+    // A cell from elsewhere may hold any byte in a parameter: only the bits
+    // its field owns reach the record, none spills into a neighbouring one.
+    void outOfRangeParametersAreCutToTheirFields_data()
+    {
+        QTest::addColumn<QByteArray>("cell");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QByteArray>("record");
+
+        QTest::newRow("brick") << QByteArray::fromHex("01 ff fe fe") << 0 << QByteArray::fromHex("01 13");
+        QTest::newRow("button counting nine targets, rows and timer too big")
+            << QByteArray::fromHex("08 01 ff 03 ff 05 ff 07 ff 09 ff 02") << 0
+            << QByteArray::fromHex("08 01 ff 03 ff 05 ff 07 7f 7f");
+        QTest::newRow("button, two targets, stray bytes after them")
+            << QByteArray::fromHex("08 01 82 03 84 05 86 07 88 02 80 03") << 0 << QByteArray::fromHex("08 01 82 03 04 80");
+        QTest::newRow("blind monster") << QByteArray::fromHex("17 fe ff 33") << 5 << QByteArray::fromHex("17 7f 2c");
+        QTest::newRow("transporter drops p3") << QByteArray::fromHex("09 ff fe 33") << 0 << QByteArray::fromHex("09 ff fe");
+    }
+    void outOfRangeParametersAreCutToTheirFields()
+    {
+        QFETCH(QByteArray, cell);
+        QFETCH(int, column);
+        QFETCH(QByteArray, record);
+
+        Map map;
+        map.at(column, 0) = cellFrom(cell);
+        QCOMPARE(encode(QStringLiteral("L"), map).toHex(' '), levelWith("L", column, record).toHex(' '));
+    }
+
     void unknownTypeCodesLoadWithoutPayload()
     {
         QByteArray stream;
