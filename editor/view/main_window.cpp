@@ -256,9 +256,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-int MainWindow::tunerState() const
+TunerState MainWindow::tunerState() const
 {
-    return static_cast<int>(tuner_->state());
+    return tuner_->state();
 }
 
 void MainWindow::drawSummary()

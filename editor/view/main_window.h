@@ -8,6 +8,7 @@
 #include "stroke_controller.h"
 #include "tile_sheet.h"
 #include "tool.h"
+#include "tuner_state.h"
 
 #include <QCursor>
 #include <QMainWindow>
@@ -71,8 +72,8 @@ public:
     // Selects a tool button and runs its action, as a click on it does.
     void chooseTool(Tool tool);
 
-    // TunerState, 0 = nothing selected; the Tuner controller owns it.
-    int tunerState() const;
+    // TunerState; the Tuner controller owns it.
+    TunerState tunerState() const;
 
     // DrawSummary over whatever the surface shows (the SUM tool, Ctrl+D).
     void drawSummary();

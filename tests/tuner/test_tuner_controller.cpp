@@ -456,15 +456,7 @@ void TestTunerController::panelActions()
     view.resetCounts();
     tuner.setShiftHeld(shift);
 
-    switch (control) {
-    case 0: tuner.plus(); break;
-    case 1: tuner.minus(); break;
-    case 2: tuner.plus2(); break;
-    case 3: tuner.minus2(); break;
-    case 4: tuner.on(); break;
-    case 5: tuner.off(); break;
-    case 6: tuner.invisible(true); break;
-    }
+    tuner.click(static_cast<PanelControl>(control), true);
 
     ParamBlock expected{};
     if (index > 0)
@@ -485,7 +477,7 @@ void TestTunerController::controlsStillActAfterTheSelectionIsDropped()
     tuner.press(Qt::RightButton, 0, 0);
     QCOMPARE(tuner.state(), TunerState::NoSelection);
 
-    tuner.plus();
+    tuner.click(PanelControl::Plus);
     QCOMPARE(doc.cell(kSel.x(), kSel.y()).strength(), 1);
 }
 

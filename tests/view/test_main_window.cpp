@@ -125,7 +125,7 @@ void TestMainWindow::startState()
     QCOMPARE(window_->centralWidget()->palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(window_->currentTool(), Tool::Brush);
     QCOMPARE(window_->selectedTile(), Tile::Nothing);
-    QCOMPARE(window_->tunerState(), 0);
+    QCOMPARE(window_->tunerState(), TunerState::NoSelection);
     QVERIFY(!window_->tileDataPanel()->isVisible());
     QVERIFY(window_->tileDataPanel()->findChild<QWidget*>(QStringLiteral("lblTD_Info")));
     QCOMPARE(window_->levelNameBox()->text(), QStringLiteral("Untitled"));
@@ -492,15 +492,15 @@ void TestMainWindow::tunerPressesGoToTheTuner()
 {
     window_->chooseTool(Tool::Tuner);
     QTest::mouseClick(map(), Qt::LeftButton, {}, centre(29, 17));
-    QCOMPARE(window_->tunerState(), 1);
+    QCOMPARE(window_->tunerState(), TunerState::CellSelected);
     QCOMPARE(window_->tuner().selX(), 29);
     QCOMPARE(window_->tuner().selY(), 17);
     QTest::mouseClick(map(), Qt::MiddleButton, {}, centre(3, 4));     // ignored
     QTest::mouseClick(map(), Qt::LeftButton, {}, QPoint(100, 288));  // the tool strip: ignored
-    QCOMPARE(window_->tunerState(), 1);
+    QCOMPARE(window_->tunerState(), TunerState::CellSelected);
     QCOMPARE(window_->tuner().selX(), 29);
     QTest::mouseClick(map(), Qt::RightButton, {}, centre(3, 4));      // backs out
-    QCOMPARE(window_->tunerState(), 0);
+    QCOMPARE(window_->tunerState(), TunerState::NoSelection);
 }
 
 void TestMainWindow::toolsRedrawAndFreeze()
@@ -520,14 +520,14 @@ void TestMainWindow::toolsRedrawAndFreeze()
     QCOMPARE(view->surface(), *view->background());
 
     window_->tuner().press(Qt::LeftButton, 4, 4);
-    QCOMPARE(window_->tunerState(), 1);
+    QCOMPARE(window_->tunerState(), TunerState::CellSelected);
     QVERIFY(view->shape(ShapeId::Highlight).visible);
     QTest::mouseClick(window_->toolButton(Tool::Brush), Qt::LeftButton);
     QVERIFY(!view->hasBackground());
     QVERIFY(!window_->tileDataPanel()->isVisible());
     QVERIFY(!view->shape(ShapeId::Highlight).visible);
     QVERIFY(view->shape(ShapeId::Draw).visible);
-    QCOMPARE(window_->tunerState(), 0);
+    QCOMPARE(window_->tunerState(), TunerState::NoSelection);
     QCOMPARE(view->surface().pixel(64 + 3, 64 + 5), sheet.pixel(TileSheet::tileOrigin(Tile::Ladder) + QPoint(1, 2)));
     window_->clearSurface();
     QCOMPARE(view->surface().pixel(64 + 3, 64 + 5), qRgb(0, 0, 0));

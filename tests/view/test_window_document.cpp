@@ -81,13 +81,13 @@ void TestWindowDocument::loadShowsTheSummary()
     // Loaded from the middle of a Tuner selection.
     window_->chooseTool(Tool::Tuner);
     QTest::mouseClick(window_->mapView(), Qt::LeftButton, {}, QPoint(200, 200));
-    QCOMPARE(window_->tunerState(), 1);
+    QCOMPARE(window_->tunerState(), TunerState::CellSelected);
 
     dialogs_->script = QStringList{path};
     window_->mnuFileLoad()->trigger();
     QCOMPARE(dialogs_->log, QStringList{QStringLiteral("open")});
     QVERIFY(window_->toolButton(Tool::Summary)->isChecked());
-    QCOMPARE(window_->tunerState(), 0);
+    QCOMPARE(window_->tunerState(), TunerState::NoSelection);
     QVERIFY(!window_->tileDataPanel()->isVisible());
     QVERIFY(!window_->mapView()->shape(ShapeId::Highlight).visible);
     QVERIFY(!window_->mapView()->hasBackground());
@@ -145,7 +145,7 @@ void TestWindowDocument::newWhileTuningRefreezesTheEmptyMap()
     QCOMPARE(*view->background(), black);
     // The tool, the selection, its highlight and the panel stay as they were.
     QCOMPARE(window_->currentTool(), Tool::Tuner);
-    QCOMPARE(window_->tunerState(), 1);
+    QCOMPARE(window_->tunerState(), TunerState::CellSelected);
     QVERIFY(view->shape(ShapeId::Highlight).visible);
     QVERIFY(window_->tileDataPanel()->isVisible());
     QVERIFY(!window_->document().isModified());

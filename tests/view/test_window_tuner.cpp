@@ -120,10 +120,10 @@ void TestWindowTuner::linkingSessionSavedAndLoaded()
     QCOMPARE(window_->currentTool(), Tool::Tuner);
 
     clickMap(9, 9);
-    QCOMPARE(window_->tunerState(), int(TunerState::CellSelected));
+    QCOMPARE(window_->tunerState(), TunerState::CellSelected);
     QCOMPARE(window_->tileDataPanel()->infoText(), QStringLiteral("Button\r\nTimer: 0"));
     clickPanel("cmdTD_Set");
-    QCOMPARE(window_->tunerState(), int(TunerState::SetMode));
+    QCOMPARE(window_->tunerState(), TunerState::SetMode);
     const QList<QPoint> targets{{12, 9}, {9, 9}, {20, 3}, {29, 17}};
     for (const QPoint& target : targets)
         clickMap(target.x(), target.y());
@@ -140,7 +140,7 @@ void TestWindowTuner::linkingSessionSavedAndLoaded()
     QCOMPARE(window_->document().cell(9, 9), linked);
     QVERIFY(window_->document().isModified());
     QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - links.lvl*"));
-    QCOMPARE(window_->tunerState(), int(TunerState::SetMode));
+    QCOMPARE(window_->tunerState(), TunerState::SetMode);
 
     // The overlay frames every target, hatched in yellow, and nothing else.
     const QImage& surface = window_->mapView()->surface();
