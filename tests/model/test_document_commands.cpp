@@ -1,5 +1,6 @@
 #include "document_commands.h"
 #include "level_file.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,11 +76,7 @@ private:
     QStringList script_;
 };
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::fileBytes;
 
 // A one-line description of the files in the folder: name=level name or raw text.
 QString describeFiles(const QDir& dir)

@@ -1,4 +1,5 @@
 #include "level_document.h"
+#include "test_cells.h"
 #include "tuner_controller.h"
 #include "tuner_view.h"
 
@@ -52,14 +53,7 @@ public:
     bool copyActive = false;
 };
 
-ParamBlock block(std::initializer_list<int> bytes)
-{
-    ParamBlock result{};
-    std::size_t i = 0;
-    for (int b : bytes)
-        result[i++] = static_cast<std::uint8_t>(b);
-    return result;
-}
+ParamBlock block(std::initializer_list<int> bytes) { return test::paramBlock(bytes); }
 
 // The selected cell lies at (2, 3), a cell of the same type at (10, 10) and
 // a Ladder (another type) at (11, 11).

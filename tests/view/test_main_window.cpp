@@ -3,6 +3,7 @@
 // buttons and the shortcuts.
 #include "main_window.h"
 #include "scripted_dialogs.h"
+#include "test_cells.h"
 #include "tile_data_panel.h"
 #include "tuner_controller.h"
 #include "tile_palette.h"
@@ -21,7 +22,7 @@ Q_DECLARE_METATYPE(Tool)
 
 namespace {
 
-QPoint centre(int x, int y) { return {16 * x + 8, 16 * y + 8}; }
+constexpr auto centre = test::cellCentre;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "overlays.h"
 #include "scripted_dialogs.h"
+#include "test_files.h"
 #include "tile_data_panel.h"
 
 #include <QAbstractButton>
@@ -113,10 +114,7 @@ void TestWindowDocument::loadShowsTheSummary()
 void TestWindowDocument::failedLoadReportsAndStartsAnew()
 {
     const QString path = dir_.filePath(QStringLiteral("short.lvl"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("too short");
-    file.close();
+    QVERIFY(test::writeFileBytes(path, "too short"));
     window_->document().putTile(3, 3, Tile::Ladder);
     window_->document().setModified(false);
 

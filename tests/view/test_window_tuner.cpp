@@ -3,12 +3,13 @@
 // background, links saved and read back through the File menu's commands.
 #include "main_window.h"
 #include "scripted_dialogs.h"
+#include "test_cells.h"
+#include "test_files.h"
 #include "tile_data_panel.h"
 #include "tile_palette.h"
 #include "tuner_controller.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,7 +17,7 @@ using namespace mapsmith;
 
 namespace {
 
-QPoint centre(int x, int y) { return {16 * x + 8, 16 * y + 8}; }
+constexpr auto centre = test::cellCentre;
 
 constexpr QRgb kYellow = 0xffffff00;
 
@@ -160,9 +161,7 @@ void TestWindowTuner::linkingSessionSavedAndLoaded()
     // Saved through the command and read back: the Button's record as it
     // lies in the file, then as the loaded cell.
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = test::fileBytes(path);
     const QByteArray record("\x08" "\x0c\x89" "\x09\x89" "\x14\x83" "\x1d\x11" "\x00", 10);
     QCOMPARE(bytes.mid(32 + 9 * 30 + 9, record.size()), record);
     QCOMPARE(bytes.size(), 32 + 540 - 1 + record.size());
