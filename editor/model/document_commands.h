@@ -31,9 +31,12 @@ public:
     bool saveLevel(bool useCurrentName);
     Answer askSaveChanges();
     Answer confirmReplace(const QString& path);
+    // Where a load was asked for: a failed command-line load also tells
+    // standard error.
+    enum class LoadOrigin { Window, CommandLine };
     // Makes the file at `path` the document, or reports that it cannot be
-    // read and starts a new level.
-    void loadLevel(const QString& path);
+    // read, and why, and starts a new level.
+    void loadLevel(const QString& path, LoadOrigin origin = LoadOrigin::Window);
 
 private:
     // True when there is nothing to save or the user saved or declined to.

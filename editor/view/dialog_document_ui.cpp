@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace mapsmith {
 
 namespace {
@@ -80,6 +82,19 @@ void DialogDocumentUi::showError(const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, kTitle, displayText(text), QMessageBox::Ok, parent_);
     box.exec();
+}
+
+void DialogDocumentUi::showErrorDetails(const QString& text, const QString& details)
+{
+    QMessageBox box(QMessageBox::Critical, kTitle, displayText(text), QMessageBox::Ok, parent_);
+    box.setInformativeText(displayText(details));
+    box.exec();
+}
+
+void DialogDocumentUi::printError(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 }  // namespace mapsmith

@@ -119,7 +119,9 @@ void TestWindowDocument::failedLoadReportsAndStartsAnew()
     window_->document().setModified(false);
 
     window_->commands().openFromCommandLine(mapsmith::argumentText({path}));
-    QCOMPARE(dialogs_->log, QStringList{QStringLiteral("error: Error Loading File!")});
+    const QString reason = QStringLiteral("the file ends before all 540 cells are read");
+    QCOMPARE(dialogs_->log, (QStringList{QStringLiteral("stderr: mapsmith: cannot load %1: %2").arg(path, reason),
+                                         QStringLiteral("error: Error Loading File! | %1\n%2").arg(path, reason)}));
     QCOMPARE(window_->document().cell(3, 3).type, Tile::Nothing);
     QCOMPARE(window_->levelNameBox()->text(), QStringLiteral("Untitled"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - Untitled"));
