@@ -23,8 +23,13 @@ void DocumentCommands::openCommand()
     if (!path)
         return;
     lastChosenPath_ = *path;
+    openFile(*path);
+}
+
+void DocumentCommands::openFile(const QString& path)
+{
     if (resolveUnsavedChanges())
-        loadLevel(*path);
+        loadLevel(path);
 }
 
 bool DocumentCommands::queryClose()

@@ -14,6 +14,9 @@ public:
     // The menu commands.
     void newCommand();
     void openCommand();
+    // Open of a file chosen without the dialog (a recent file, a drop): the
+    // unsaved-changes question, then the load. The dialogs' start path stays.
+    void openFile(const QString& path);
     void saveCommand() { saveLevel(true); }
     void saveAsCommand() { saveLevel(false); }
     void exitCommand() { ui_.requestClose(); }

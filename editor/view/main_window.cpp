@@ -5,6 +5,7 @@
 #include "level_codec.h"
 #include "overlays.h"
 #include "pictures.h"
+#include "recent_files_menu.h"
 #include "tile_data_panel.h"
 #include "tile_data_text.h"
 #include "tile_palette.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
                                        });
     commands_ = std::make_unique<DocumentCommands>(document_, *documentUi_);
     connectCommands();
+    createRecentFilesMenu();
     // The client area is fixed; the window is exactly it plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     updateCaption();
@@ -220,6 +222,22 @@ void MainWindow::connectCommands()
     connect(mnuFileSave_, &QAction::triggered, this, [this] { commands_->saveCommand(); });
     connect(mnuFileSaveAs_, &QAction::triggered, this, [this] { commands_->saveAsCommand(); });
     connect(mnuFileClose_, &QAction::triggered, this, [this] { commands_->exitCommand(); });
+}
+
+void MainWindow::createRecentFilesMenu()
+{
+    auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    mnuFileRecent_ = new RecentFilesMenu(recentFiles_, file);
+    file->insertMenu(mnuFileSave_, mnuFileRecent_);
+    connect(mnuFileRecent_, &RecentFilesMenu::fileChosen, this, [this](const QString& path) { commands_->openFile(path); });
+    // The file name changes exactly when a level was opened or saved under a
+    // new name (or the level became untitled).
+    connect(&document_, &LevelDocument::fileNameChanged, this, [this](const QString& fileName) {
+        if (fileName.isEmpty())
+            return;
+        recentFiles_.add(fileName);
+        mnuFileRecent_->refresh();
+    });
 }
 
 void MainWindow::connectTuner()

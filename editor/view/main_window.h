@@ -5,6 +5,7 @@
 #include "document_commands.h"
 #include "level_document.h"
 #include "map_view.h"
+#include "recent_files.h"
 #include "stroke_controller.h"
 #include "tile_sheet.h"
 #include "tool.h"
@@ -12,6 +13,7 @@
 
 #include <QCursor>
 #include <QMainWindow>
+#include <QSettings>
 
 #include <functional>
 #include <memory>
@@ -25,6 +27,7 @@ namespace mapsmith {
 
 class TileDataPanel;
 class TilePalette;
+class RecentFilesMenu;
 class ToolZoom;
 class TunerController;
 class WindowKeyFilter;
@@ -98,6 +101,8 @@ public:
     QAction* mnuFileSave() const { return mnuFileSave_; }
     QAction* mnuFileSaveAs() const { return mnuFileSaveAs_; }
     QAction* mnuFileClose() const { return mnuFileClose_; }
+    // File > Open Recent, kept in the user's settings.
+    RecentFilesMenu* mnuFileRecent() const { return mnuFileRecent_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,6 +115,7 @@ private:
     void connectDocument();
     void connectCommands();
     void connectTuner();
+    void createRecentFilesMenu();
     // The document commands' view effects.
     void redrawMapForDocument();
     void showLoadedLevel();
@@ -148,6 +154,10 @@ private:
     QAction* mnuFileSave_ = nullptr;
     QAction* mnuFileSaveAs_ = nullptr;
     QAction* mnuFileClose_ = nullptr;
+    RecentFilesMenu* mnuFileRecent_ = nullptr;
+
+    QSettings settings_{QStringLiteral("Gridwright"), QStringLiteral("mapsmith")};
+    RecentFiles recentFiles_{settings_};
 
     // Made once the controls exist.
     std::unique_ptr<WindowTunerView> tunerView_;

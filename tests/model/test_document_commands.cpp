@@ -165,6 +165,13 @@ private slots:
             << QStringList{"open()", "error(Error Loading File! none.lvl|No such file or directory)", "redraw"} << ""
             << false << before << "Untitled";
 
+        QTest::newRow("open a file without the dialog, modified, No")
+            << "file:a.lvl" << "" << true << QStringList{"ask:No"} << QStringList{untitledQuestion, "summary"}
+            << "a.lvl" << false << before << "Level A";
+        QTest::newRow("open a file without the dialog, modified, Cancel")
+            << "file:a.lvl" << "" << true << QStringList{"ask:Cancel"} << QStringList{untitledQuestion} << "" << true
+            << before << "Mine";
+
         QTest::newRow("save with a file name: no dialog, replaces it even unmodified")
             << "save" << "old.lvl" << false << QStringList{} << QStringList{} << "old.lvl" << false
             << "a.lvl=Level A old.lvl=Mine" << "Mine";
@@ -266,6 +273,8 @@ private slots:
             commands.exitCommand();
         else if (command == QLatin1String("close"))
             ui.log << (commands.queryClose() ? QStringLiteral("closes") : QStringLiteral("stays"));
+        else if (command.startsWith(QLatin1String("file:")))
+            commands.openFile(dir.filePath(command.mid(5)));
         else if (command.startsWith(QLatin1String("line:")))
             commands.openFromCommandLine(command.mid(5).replace(QStringLiteral("%DIR%"), dir.path()));
 
@@ -373,6 +382,11 @@ private slots:
         commands.openCommand();
         commands.saveAsCommand();
         QCOMPARE(ui.log, (QStringList{"save()", "open(first.lvl)", "open(first.lvl)", "summary", "save(first.lvl)"}));
+        // A file opened without a dialog is not a path chosen in one.
+        ui.log.clear();
+        commands.openFile(dir.filePath(QStringLiteral("other.lvl")));
+        commands.saveAsCommand();
+        QVERIFY2(ui.log.contains(QStringLiteral("save(first.lvl)")), qPrintable(ui.log.join(u',')));
     }
 
     void loadingMarksTheNameAsAnEditThenClearsTheMark()

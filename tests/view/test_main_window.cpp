@@ -148,9 +148,9 @@ void TestMainWindow::fileMenu_data()
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::newRow("New") << 0 << "mnuFileClear" << "&New" << QKeySequence(Qt::Key_F2);
     QTest::newRow("Open") << 1 << "mnuFileLoad" << "&Open" << QKeySequence(Qt::CTRL | Qt::Key_A);
-    QTest::newRow("Save") << 2 << "mnuFileSave" << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::newRow("Save As") << 3 << "mnuFileSaveAs" << "Save As" << QKeySequence();
-    QTest::newRow("Exit") << 5 << "mnuFileClose" << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Save") << 3 << "mnuFileSave" << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("Save As") << 4 << "mnuFileSaveAs" << "Save As" << QKeySequence();
+    QTest::newRow("Exit") << 6 << "mnuFileClose" << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
 }
 
 void TestMainWindow::fileMenu()
@@ -162,14 +162,15 @@ void TestMainWindow::fileMenu()
     auto* menu = window_->findChild<QMenu*>(QStringLiteral("mnuFile"));
     QVERIFY(menu);
     QCOMPARE(menu->title(), QStringLiteral("&File"));
-    QCOMPARE(menu->actions().size(), 6);
-    QVERIFY(menu->actions().at(4)->isSeparator());
+    // Open Recent (2) is tested with the recent files.
+    QCOMPARE(menu->actions().size(), 7);
+    QVERIFY(menu->actions().at(5)->isSeparator());
     const QAction* action = menu->actions().at(index);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
-    const QList<QAction*> byAccessor{window_->mnuFileClear(), window_->mnuFileLoad(), window_->mnuFileSave(),
-                                     window_->mnuFileSaveAs(), nullptr, window_->mnuFileClose()};
+    const QList<QAction*> byAccessor{window_->mnuFileClear(),  window_->mnuFileLoad(), nullptr, window_->mnuFileSave(),
+                                     window_->mnuFileSaveAs(), nullptr,                window_->mnuFileClose()};
     QCOMPARE(byAccessor.at(index), action);
 }
 
