@@ -2,6 +2,7 @@
 
 #include "caption.h"
 #include "fixed_font.h"
+#include "level_drop_filter.h"
 #include "level_codec.h"
 #include "overlays.h"
 #include "pictures.h"
@@ -79,6 +80,11 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
     commands_ = std::make_unique<DocumentCommands>(document_, *documentUi_);
     connectCommands();
     createRecentFilesMenu();
+    // The controls but the name box leave drops to the window.
+    setAcceptDrops(true);
+    auto* levelDrops = new LevelDropFilter(this, [this](const QString& path) { commands_->openFile(path); });
+    installEventFilter(levelDrops);
+    levelName_->installEventFilter(levelDrops);
     // The client area is fixed; the window is exactly it plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     updateCaption();
@@ -229,7 +235,8 @@ void MainWindow::createRecentFilesMenu()
     auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
     mnuFileRecent_ = new RecentFilesMenu(recentFiles_, file);
     file->insertMenu(mnuFileSave_, mnuFileRecent_);
-    connect(mnuFileRecent_, &RecentFilesMenu::fileChosen, this, [this](const QString& path) { commands_->openFile(path); });
+    connect(mnuFileRecent_, &RecentFilesMenu::fileChosen, this,
+            [this](const QString& path) { commands_->openFile(path); });
     // The file name changes exactly when a level was opened or saved under a
     // new name (or the level became untitled).
     connect(&document_, &LevelDocument::fileNameChanged, this, [this](const QString& fileName) {

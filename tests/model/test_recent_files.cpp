@@ -72,7 +72,8 @@ private slots:
         RecentFiles recent(settings);
         QCOMPARE(recent.paths(), (QStringList{"/l/two.lvl", odd}));
         recent.clear();
-        QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("recentFiles")).toStringList(), QStringList{});
+        const QSettings reread(file, QSettings::IniFormat);
+        QCOMPARE(reread.value(QStringLiteral("recentFiles")).toStringList(), QStringList{});
     }
 
     void aHandEditedListIsTidied()

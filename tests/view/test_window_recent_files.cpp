@@ -43,7 +43,9 @@ void TestWindowRecentFiles::initTestCase()
     // Before the first QSettings of this process: it fixes the folder then.
     QVERIFY(settingsHome_.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsHome_.path()));
-    QVERIFY(QSettings(QStringLiteral("Gridwright"), QStringLiteral("mapsmith")).fileName().startsWith(settingsHome_.path()));
+    QVERIFY(QSettings(QStringLiteral("Gridwright"), QStringLiteral("mapsmith"))
+                .fileName()
+                .startsWith(settingsHome_.path()));
 }
 
 void TestWindowRecentFiles::init()
@@ -166,7 +168,8 @@ void TestWindowRecentFiles::aMissingFileLeavesTheListWhenChosen()
     dialogs_->log.clear();
 
     window_->mnuFileRecent()->fileActions().at(0)->trigger();
-    QCOMPARE(dialogs_->log, QStringList{QStringLiteral("error: Error Loading File! | %1\nNo such file or directory").arg(gone)});
+    QCOMPARE(dialogs_->log,
+             QStringList{QStringLiteral("error: Error Loading File! | %1\nNo such file or directory").arg(gone)});
     QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - Untitled"));
     QCOMPARE(entryTexts(), QStringList{QStringLiteral("&1 %1").arg(kept)});
     QVERIFY(!QFile::exists(gone));
@@ -181,8 +184,8 @@ void TestWindowRecentFiles::clearEmptiesTheList()
     window_->mnuFileRecent()->clearAction()->trigger();
     QCOMPARE(entryTexts(), QStringList{});
     QVERIFY(!window_->mnuFileRecent()->clearAction()->isEnabled());
-    QCOMPARE(QSettings(QStringLiteral("Gridwright"), QStringLiteral("mapsmith")).value(QStringLiteral("recentFiles")).toStringList(),
-             QStringList{});
+    const QSettings settings(QStringLiteral("Gridwright"), QStringLiteral("mapsmith"));
+    QCOMPARE(settings.value(QStringLiteral("recentFiles")).toStringList(), QStringList{});
     // The document is left alone.
     QCOMPARE(window_->document().fileName(), dir_.filePath(QStringLiteral("c.lvl")));
 }
