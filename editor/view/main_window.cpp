@@ -2,8 +2,8 @@
 
 #include "caption.h"
 #include "fixed_font.h"
-#include "level_drop_filter.h"
 #include "level_codec.h"
+#include "level_drop_filter.h"
 #include "overlays.h"
 #include "pictures.h"
 #include "recent_files_menu.h"

@@ -25,9 +25,9 @@ class QLineEdit;
 
 namespace mapsmith {
 
+class RecentFilesMenu;
 class TileDataPanel;
 class TilePalette;
-class RecentFilesMenu;
 class ToolZoom;
 class TunerController;
 class WindowKeyFilter;
