@@ -23,8 +23,13 @@ void DocumentCommands::openCommand()
     if (!path)
         return;
     lastChosenPath_ = *path;
+    openFile(*path);
+}
+
+void DocumentCommands::openFile(const QString& path)
+{
     if (resolveUnsavedChanges())
-        loadLevel(*path);
+        loadLevel(path);
 }
 
 bool DocumentCommands::queryClose()
@@ -52,7 +57,8 @@ void DocumentCommands::openFromCommandLine(const QString& argumentText)
     if (argumentText.isEmpty())
         return;
     // A single character leaves no path at all; it fails like an empty one.
-    loadLevel(argumentText.size() >= 2 ? argumentText.mid(1, argumentText.size() - 2) : QString());
+    loadLevel(argumentText.size() >= 2 ? argumentText.mid(1, argumentText.size() - 2) : QString(),
+              LoadOrigin::CommandLine);
 }
 
 void DocumentCommands::newLevel()
@@ -102,11 +108,16 @@ Answer DocumentCommands::confirmReplace(const QString& path)
     return ui_.askYesNo(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"));
 }
 
-void DocumentCommands::loadLevel(const QString& path)
+void DocumentCommands::loadLevel(const QString& path, LoadOrigin origin)
 {
     QString name;
-    if (!document_.readFile(path, name, nullptr)) {
-        ui_.showError(QStringLiteral("Error Loading File!"));
+    QString error;
+    if (!document_.readFile(path, name, &error)) {
+        // Before the box: it waits for the user, the terminal need not.
+        if (origin == LoadOrigin::CommandLine)
+            ui_.printError(
+                QStringLiteral("mapsmith: cannot load%1: %2").arg(path.isEmpty() ? QString() : u' ' + path, error));
+        ui_.showErrorDetails(QStringLiteral("Error Loading File!"), path.isEmpty() ? error : path + u'\n' + error);
         newLevel();
         return;
     }

@@ -14,6 +14,9 @@ public:
     // The menu commands.
     void newCommand();
     void openCommand();
+    // Open of a file chosen without the dialog (a recent file, a drop): the
+    // unsaved-changes question, then the load. The dialogs' start path stays.
+    void openFile(const QString& path);
     void saveCommand() { saveLevel(true); }
     void saveAsCommand() { saveLevel(false); }
     void exitCommand() { ui_.requestClose(); }
@@ -31,9 +34,12 @@ public:
     bool saveLevel(bool useCurrentName);
     Answer askSaveChanges();
     Answer confirmReplace(const QString& path);
+    // Where a load was asked for: a failed command-line load also tells
+    // standard error.
+    enum class LoadOrigin { Window, CommandLine };
     // Makes the file at `path` the document, or reports that it cannot be
-    // read and starts a new level.
-    void loadLevel(const QString& path);
+    // read, and why, and starts a new level.
+    void loadLevel(const QString& path, LoadOrigin origin = LoadOrigin::Window);
 
 private:
     // True when there is nothing to save or the user saved or declined to.

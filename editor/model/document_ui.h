@@ -25,6 +25,11 @@ public:
     virtual Answer askYesNo(const QString& text) = 0;
     // A report with the error icon and an OK button.
     virtual void showError(const QString& text) = 0;
+    // The same with a second, smaller text below (the path and the reason).
+    virtual void showErrorDetails(const QString& text, const QString& details) = 0;
+    // One line on standard error, for the one who started the program from
+    // a terminal.
+    virtual void printError(const QString& line) = 0;
 
     // Redraws the map from the grid (and takes it again as the frozen
     // background while the Tuner tool is active).

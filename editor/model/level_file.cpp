@@ -38,8 +38,22 @@ bool writeLevelFile(const QString& path, const QString& name, const Map& map, QS
 bool readLevelFile(const QString& path, Map& map, QString& name, QString* error)
 {
     QFile file(path);
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        setError(error, QStringLiteral("no such file"));
+    const QFileInfo info(path);
+    if (path.isEmpty()) {
+        setError(error, QStringLiteral("no file name was given"));
+        return false;
+    }
+    if (!info.exists()) {
+        setError(error, QStringLiteral("No such file or directory"));
+        return false;
+    }
+    if (info.isDir()) {
+        setError(error, QStringLiteral("it is a folder"));
+        return false;
+    }
+    // A pipe or a device could block or never end.
+    if (!info.isFile()) {
+        setError(error, QStringLiteral("it is not a regular file"));
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -48,6 +62,10 @@ bool readLevelFile(const QString& path, Map& map, QString& name, QString* error)
     }
     // No level needs more bytes than this; whatever follows is ignored anyway.
     const QByteArray bytes = file.read(static_cast<qint64>(kMaxLevelFileBytes));
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, file.errorString());
+        return false;
+    }
     Map loaded = map;
     const LevelDecoding decoding = decodeLevel(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),

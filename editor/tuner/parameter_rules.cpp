@@ -96,6 +96,11 @@ ParameterEdit applyPanelControl(const Cell& cell, PanelControl control, int step
             served = true;
         }
         break;
+    case PanelControl::Reset:
+    case PanelControl::Set:
+    case PanelControl::Copy:
+        // Not parameter controls: the Tuner's state machine handles them.
+        break;
     }
     return {served, result.params};
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "cell.h"
+#include "panel_control.h"
 
 namespace mapsmith {
-
-// The parameter controls of the tile data panel, as the rules see them.
-enum class PanelControl { Plus, Minus, Plus2, Minus2, On, Off, Invisible };
 
 struct ParameterEdit {
     // True when the control acts on the cell's type at all ("+" on a Brick);
@@ -18,6 +16,8 @@ struct ParameterEdit {
 // the result; the cell's type never changes. `step` is the amount of "+" and
 // "-" (1, or 10 while Shift is held); `checked` is the INVISIBLE toggle's
 // state after the click and matters only for PanelControl::Invisible.
+//
+// Reset, Set and Copy are no parameter controls: they are never served.
 //
 // "+" and "-" move a value within its range by the whole step or not at all:
 // a press that would leave the range is refused and never clamped. A value

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace mapsmith {
 
 namespace {
@@ -122,16 +124,16 @@ TileDataPanel::TileDataPanel(QWidget* parent)
 
     // QAbstractButton::clicked comes from the user only, never from
     // setChecked(), which is what keeps showCell() silent.
-    connect(plus_, &QAbstractButton::clicked, this, &TileDataPanel::plusClicked);
-    connect(minus_, &QAbstractButton::clicked, this, &TileDataPanel::minusClicked);
-    connect(plus2_, &QAbstractButton::clicked, this, &TileDataPanel::plus2Clicked);
-    connect(minus2_, &QAbstractButton::clicked, this, &TileDataPanel::minus2Clicked);
-    connect(on_, &QAbstractButton::clicked, this, &TileDataPanel::onClicked);
-    connect(off_, &QAbstractButton::clicked, this, &TileDataPanel::offClicked);
-    connect(invisible_, &QAbstractButton::clicked, this, &TileDataPanel::invisibleClicked);
-    connect(reset_, &QAbstractButton::clicked, this, &TileDataPanel::resetClicked);
-    connect(set_, &QAbstractButton::clicked, this, &TileDataPanel::setClicked);
-    connect(copy_, &QAbstractButton::clicked, this, &TileDataPanel::copyClicked);
+    const std::pair<PanelButton*, PanelControl> controls[] = {
+        {plus_, PanelControl::Plus},   {minus_, PanelControl::Minus}, {plus2_, PanelControl::Plus2},
+        {minus2_, PanelControl::Minus2}, {on_, PanelControl::On},   {off_, PanelControl::Off},
+        {invisible_, PanelControl::Invisible}, {reset_, PanelControl::Reset}, {set_, PanelControl::Set},
+        {copy_, PanelControl::Copy},
+    };
+    for (const auto& [control, id] : controls) {
+        connect(control, &QAbstractButton::clicked, this,
+                [this, id = id](bool checked) { emit controlClicked(id, checked); });
+    }
 
     setParameterControls({});
 }

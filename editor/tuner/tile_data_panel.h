@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cell.h"
+#include "panel_control.h"
 #include "parameter_controls.h"
 
 #include <QColor>
@@ -56,16 +57,9 @@ public:
     bool isDragging() const { return dragging_; }
 
 signals:
-    void plusClicked();
-    void minusClicked();
-    void plus2Clicked();
-    void minus2Clicked();
-    void onClicked();
-    void offClicked();
-    void invisibleClicked(bool checked);
-    void resetClicked();
-    void setClicked();
-    void copyClicked();
+    // A user's click on one of the controls. `checked` is the control's
+    // state after the click (it matters for INVISIBLE only).
+    void controlClicked(mapsmith::PanelControl control, bool checked);
 
     // Dragging by the background; positions are the outline's top-left
     // corner in the parent's coordinates. The panel moves itself on release.

@@ -212,7 +212,25 @@ void TunerController::setModes(bool setActive, bool copyActive)
     view_.setCopyButtonActive(copyActive);
 }
 
-void TunerController::applyControl(PanelControl control, bool checked)
+void TunerController::click(PanelControl control, bool checked)
+{
+    switch (control) {
+    case PanelControl::Reset:
+        reset();
+        break;
+    case PanelControl::Set:
+        set();
+        break;
+    case PanelControl::Copy:
+        copy();
+        break;
+    default:
+        applyParameterControl(control, checked);
+        break;
+    }
+}
+
+void TunerController::applyParameterControl(PanelControl control, bool checked)
 {
     const Cell& cell = document_.cell(selX_, selY_);
     const ParameterEdit edit = applyPanelControl(cell, control, step_, checked);
@@ -222,20 +240,10 @@ void TunerController::applyControl(PanelControl control, bool checked)
         return;
     }
     document_.setParams(selX_, selY_, edit.params);
-    const bool stepControl = control == PanelControl::Plus || control == PanelControl::Minus
-                             || control == PanelControl::Plus2 || control == PanelControl::Minus2;
     // on/off and INVISIBLE change nothing the panel text or overlay shows.
-    if (stepControl)
+    if (isStepControl(control))
         view_.showTileData(selX_, selY_);
 }
-
-void TunerController::plus() { applyControl(PanelControl::Plus); }
-void TunerController::minus() { applyControl(PanelControl::Minus); }
-void TunerController::plus2() { applyControl(PanelControl::Plus2); }
-void TunerController::minus2() { applyControl(PanelControl::Minus2); }
-void TunerController::on() { applyControl(PanelControl::On); }
-void TunerController::off() { applyControl(PanelControl::Off); }
-void TunerController::invisible(bool checked) { applyControl(PanelControl::Invisible, checked); }
 
 void TunerController::setShiftHeld(bool held) { step_ = held ? 10 : 1; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parameter_rules.h"
+#include "tuner_state.h"
 
 #include <Qt>
 
@@ -9,7 +10,6 @@ namespace mapsmith {
 class LevelDocument;
 class TunerView;
 
-enum class TunerState { NoSelection = 0, CellSelected, SetMode, CopyMode };
 
 // The Tuner tool: selecting a cell, linking it (Set), copying its parameters
 // onto cells of the same type (Copy), resetting it, and the tile data
@@ -40,15 +40,10 @@ public:
     void enterTunerMode();
     void leaveTunerMode();
 
-    // The panel's parameter controls; they act on (SelX, SelY) whatever the
-    // state. `checked` is the INVISIBLE toggle's state after the click.
-    void plus();
-    void minus();
-    void plus2();
-    void minus2();
-    void on();
-    void off();
-    void invisible(bool checked);
+    // A click on any control of the panel: Reset, Set and Copy as above; the
+    // parameter controls act on (SelX, SelY) whatever the state. `checked`
+    // is the INVISIBLE toggle's state after the click.
+    void click(PanelControl control, bool checked = false);
 
     // Shift held: Step 10; released: Step 1.
     void setShiftHeld(bool held);
@@ -58,7 +53,7 @@ private:
     void pressInSetMode(int col, int row);
     void pressInCopyMode(int col, int row);
     void toggleTarget(int col, int row);
-    void applyControl(PanelControl control, bool checked = false);
+    void applyParameterControl(PanelControl control, bool checked);
     void setModes(bool setActive, bool copyActive);
 
     LevelDocument& document_;

@@ -1,7 +1,11 @@
 #include "dialog_document_ui.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace mapsmith {
 
@@ -9,6 +13,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Gridwright");
 const QString kLevelFilter = QStringLiteral("Trevarn Level (*.lvl)");
+constexpr int kWidestDetails = 600;  // pixels; a longer path wraps
 
 // Message texts break lines with CR LF; a Qt label wants a plain line feed.
 QString displayText(QString text)
@@ -80,6 +85,27 @@ void DialogDocumentUi::showError(const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, kTitle, displayText(text), QMessageBox::Ok, parent_);
     box.exec();
+}
+
+void DialogDocumentUi::showErrorDetails(const QString& text, const QString& details)
+{
+    QMessageBox box(QMessageBox::Critical, kTitle, displayText(text), QMessageBox::Ok, parent_);
+    box.setInformativeText(displayText(details));
+    // The box sizes itself to the short main text and would wrap a path at
+    // every slash; give the details their width, up to a sane limit.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        int widest = 0;
+        for (const QString& line : label->text().split(u'\n'))
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+        label->setMinimumWidth(std::min(widest, kWidestDetails));
+    }
+    box.exec();
+}
+
+void DialogDocumentUi::printError(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 }  // namespace mapsmith

@@ -25,6 +25,8 @@ public:
     Answer askYesNoCancel(const QString& text) override;
     Answer askYesNo(const QString& text) override;
     void showError(const QString& text) override;
+    void showErrorDetails(const QString& text, const QString& details) override;
+    void printError(const QString& line) override;
     void redrawMap() override { effects_.redrawMap(); }
     void showLoadedLevel() override { effects_.showLoadedLevel(); }
     void requestClose() override { effects_.requestClose(); }

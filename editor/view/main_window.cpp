@@ -3,8 +3,10 @@
 #include "caption.h"
 #include "fixed_font.h"
 #include "level_codec.h"
+#include "level_drop_filter.h"
 #include "overlays.h"
 #include "pictures.h"
+#include "recent_files_menu.h"
 #include "tile_data_panel.h"
 #include "tile_data_text.h"
 #include "tile_palette.h"
@@ -77,6 +79,12 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
                                        });
     commands_ = std::make_unique<DocumentCommands>(document_, *documentUi_);
     connectCommands();
+    createRecentFilesMenu();
+    // The controls but the name box leave drops to the window.
+    setAcceptDrops(true);
+    auto* levelDrops = new LevelDropFilter(this, [this](const QString& path) { commands_->openFile(path); });
+    installEventFilter(levelDrops);
+    levelName_->installEventFilter(levelDrops);
     // The client area is fixed; the window is exactly it plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     updateCaption();
@@ -222,6 +230,23 @@ void MainWindow::connectCommands()
     connect(mnuFileClose_, &QAction::triggered, this, [this] { commands_->exitCommand(); });
 }
 
+void MainWindow::createRecentFilesMenu()
+{
+    auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    mnuFileRecent_ = new RecentFilesMenu(recentFiles_, file);
+    file->insertMenu(mnuFileSave_, mnuFileRecent_);
+    connect(mnuFileRecent_, &RecentFilesMenu::fileChosen, this,
+            [this](const QString& path) { commands_->openFile(path); });
+    // The file name changes exactly when a level was opened or saved under a
+    // new name (or the level became untitled).
+    connect(&document_, &LevelDocument::fileNameChanged, this, [this](const QString& fileName) {
+        if (fileName.isEmpty())
+            return;
+        recentFiles_.add(fileName);
+        mnuFileRecent_->refresh();
+    });
+}
+
 void MainWindow::connectTuner()
 {
     tunerView_ = std::make_unique<WindowTunerView>(*mapView_, *tileData_, document_);
@@ -256,9 +281,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-int MainWindow::tunerState() const
+TunerState MainWindow::tunerState() const
 {
-    return static_cast<int>(tuner_->state());
+    return tuner_->state();
 }
 
 void MainWindow::drawSummary()

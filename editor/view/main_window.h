@@ -5,12 +5,15 @@
 #include "document_commands.h"
 #include "level_document.h"
 #include "map_view.h"
+#include "recent_files.h"
 #include "stroke_controller.h"
 #include "tile_sheet.h"
 #include "tool.h"
+#include "tuner_state.h"
 
 #include <QCursor>
 #include <QMainWindow>
+#include <QSettings>
 
 #include <functional>
 #include <memory>
@@ -22,6 +25,7 @@ class QLineEdit;
 
 namespace mapsmith {
 
+class RecentFilesMenu;
 class TileDataPanel;
 class TilePalette;
 class ToolZoom;
@@ -71,8 +75,8 @@ public:
     // Selects a tool button and runs its action, as a click on it does.
     void chooseTool(Tool tool);
 
-    // TunerState, 0 = nothing selected; the Tuner controller owns it.
-    int tunerState() const;
+    // TunerState; the Tuner controller owns it.
+    TunerState tunerState() const;
 
     // DrawSummary over whatever the surface shows (the SUM tool, Ctrl+D).
     void drawSummary();
@@ -97,6 +101,8 @@ public:
     QAction* mnuFileSave() const { return mnuFileSave_; }
     QAction* mnuFileSaveAs() const { return mnuFileSaveAs_; }
     QAction* mnuFileClose() const { return mnuFileClose_; }
+    // File > Open Recent, kept in the user's settings.
+    RecentFilesMenu* mnuFileRecent() const { return mnuFileRecent_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,6 +115,7 @@ private:
     void connectDocument();
     void connectCommands();
     void connectTuner();
+    void createRecentFilesMenu();
     // The document commands' view effects.
     void redrawMapForDocument();
     void showLoadedLevel();
@@ -147,6 +154,10 @@ private:
     QAction* mnuFileSave_ = nullptr;
     QAction* mnuFileSaveAs_ = nullptr;
     QAction* mnuFileClose_ = nullptr;
+    RecentFilesMenu* mnuFileRecent_ = nullptr;
+
+    QSettings settings_{QStringLiteral("Gridwright"), QStringLiteral("mapsmith")};
+    RecentFiles recentFiles_{settings_};
 
     // Made once the controls exist.
     std::unique_ptr<WindowTunerView> tunerView_;

@@ -52,7 +52,7 @@ header() { # name bytes (20), stream length, 8 reserved bytes
 }
 { header 540; head -c 540 /dev/zero; } >"$level"
 
-QT_QPA_PLATFORM=xcb "$mapsmith" "$level" >"$work/mapsmith.log" 2>&1 &
+XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$mapsmith" "$level" >"$work/mapsmith.log" 2>&1 &
 app=$!
 pids+=($app)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gridwright - session.lvl$' | head -n 1)

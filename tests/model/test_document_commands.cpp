@@ -1,11 +1,14 @@
 #include "document_commands.h"
 #include "level_file.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace mapsmith;
 
@@ -28,6 +31,11 @@ public:
     Answer askYesNoCancel(const QString& text) override { return answer(QStringLiteral("ask"), text); }
     Answer askYesNo(const QString& text) override { return answer(QStringLiteral("replace"), text); }
     void showError(const QString& text) override { log << QStringLiteral("error(%1)").arg(relative(text)); }
+    void showErrorDetails(const QString& text, const QString& details) override
+    {
+        log << QStringLiteral("error(%1 %2)").arg(relative(text), relative(details).replace(u'\n', u'|'));
+    }
+    void printError(const QString& line) override { log << QStringLiteral("stderr(%1)").arg(relative(line)); }
     void redrawMap() override { log << QStringLiteral("redraw"); }
     void showLoadedLevel() override { log << QStringLiteral("summary"); }
     void requestClose() override { log << QStringLiteral("close"); }
@@ -75,11 +83,7 @@ private:
     QStringList script_;
 };
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::fileBytes;
 
 // A one-line description of the files in the folder: name=level name or raw text.
 QString describeFiles(const QDir& dir)
@@ -116,6 +120,7 @@ private slots:
 
         const QString before = QStringLiteral("a.lvl=Level A old.lvl:old");
         const QString untitledQuestion = QStringLiteral("ask(Save changes to Untitled?)");
+        const QString truncated = QStringLiteral("the file ends before all 540 cells are read");
 
         QTest::newRow("new, not modified: no question")
             << "new" << "" << false << QStringList{} << QStringList{"redraw"} << "" << false << before << "Untitled";
@@ -153,10 +158,19 @@ private slots:
             << QStringList{"open()", untitledQuestion, "summary"} << "a.lvl" << false << before << "Level A";
         QTest::newRow("open a damaged file: error, then a new level")
             << "open" << "a.lvl" << false << QStringList{"open:old.lvl"}
-            << QStringList{"open()", "error(Error Loading File!)", "redraw"} << "" << false << before << "Untitled";
+            << QStringList{"open()", "error(Error Loading File! old.lvl|" + truncated + ")", "redraw"} << "" << false
+            << before << "Untitled";
         QTest::newRow("open a missing file creates nothing")
             << "open" << "" << false << QStringList{"open:none.lvl"}
-            << QStringList{"open()", "error(Error Loading File!)", "redraw"} << "" << false << before << "Untitled";
+            << QStringList{"open()", "error(Error Loading File! none.lvl|No such file or directory)", "redraw"} << ""
+            << false << before << "Untitled";
+
+        QTest::newRow("open a file without the dialog, modified, No")
+            << "file:a.lvl" << "" << true << QStringList{"ask:No"} << QStringList{untitledQuestion, "summary"}
+            << "a.lvl" << false << before << "Level A";
+        QTest::newRow("open a file without the dialog, modified, Cancel")
+            << "file:a.lvl" << "" << true << QStringList{"ask:Cancel"} << QStringList{untitledQuestion} << "" << true
+            << before << "Mine";
 
         QTest::newRow("save with a file name: no dialog, replaces it even unmodified")
             << "save" << "old.lvl" << false << QStringList{} << QStringList{} << "old.lvl" << false
@@ -199,15 +213,21 @@ private slots:
 
         QTest::newRow("command line with quotes") << "line:\"%DIR%/a.lvl\"" << "" << false << QStringList{}
                                                   << QStringList{"summary"} << "a.lvl" << false << before << "Level A";
-        QTest::newRow("command line without quotes loses a character each side")
-            << "line:%DIR%/a.lvl" << "" << false << QStringList{} << QStringList{"error(Error Loading File!)", "redraw"} << ""
-            << false << before << "Untitled";
-        QTest::newRow("command line of two characters") << "line:\"\"" << "" << false << QStringList{}
-                                                        << QStringList{"error(Error Loading File!)", "redraw"} << ""
-                                                        << false << before << "Untitled";
-        QTest::newRow("command line of one character") << "line:x" << "" << false << QStringList{}
-                                                       << QStringList{"error(Error Loading File!)", "redraw"} << ""
-                                                       << false << before << "Untitled";
+        QTest::newRow("command line without quotes loses a character each side: a.lvl loads .lv")
+            << "line:a.lvl" << "" << false << QStringList{}
+            << QStringList{"stderr(mapsmith: cannot load .lv: No such file or directory)",
+                           "error(Error Loading File! .lv|No such file or directory)", "redraw"}
+            << "" << false << before << "Untitled";
+        QTest::newRow("command line of two characters")
+            << "line:\"\"" << "" << false << QStringList{}
+            << QStringList{"stderr(mapsmith: cannot load: no file name was given)",
+                           "error(Error Loading File! no file name was given)", "redraw"}
+            << "" << false << before << "Untitled";
+        QTest::newRow("command line of one character")
+            << "line:x" << "" << false << QStringList{}
+            << QStringList{"stderr(mapsmith: cannot load: no file name was given)",
+                           "error(Error Loading File! no file name was given)", "redraw"}
+            << "" << false << before << "Untitled";
         QTest::newRow("empty command line") << "line:" << "" << false << QStringList{} << QStringList{} << "" << false
                                             << before << "Mine";
     }
@@ -253,6 +273,8 @@ private slots:
             commands.exitCommand();
         else if (command == QLatin1String("close"))
             ui.log << (commands.queryClose() ? QStringLiteral("closes") : QStringLiteral("stays"));
+        else if (command.startsWith(QLatin1String("file:")))
+            commands.openFile(dir.filePath(command.mid(5)));
         else if (command.startsWith(QLatin1String("line:")))
             commands.openFromCommandLine(command.mid(5).replace(QStringLiteral("%DIR%"), dir.path()));
 
@@ -262,6 +284,75 @@ private slots:
         QCOMPARE(document.isModified(), expectedModified);
         QCOMPARE(describeFiles(dir), expectedFiles);
         QCOMPARE(document.levelName(), expectedName);
+    }
+
+    // Every way a load can fail names the path and the reason, in the box and,
+    // for the command line, on standard error.
+    void loadErrorsSayWhy_data()
+    {
+        QTest::addColumn<QString>("kind");  // "bytes", "missing", "folder", "pipe" or an absolute path
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+
+        const QByteArray header = QByteArray("Cut").leftJustified(32, '\0');
+        const QString truncated = QStringLiteral("the file ends before all 540 cells are read");
+        QTest::newRow("missing") << "missing" << QByteArray() << "No such file or directory";
+        QTest::newRow("a folder") << "folder" << QByteArray() << "it is a folder";
+        QTest::newRow("a pipe is not opened, it could block") << "pipe" << QByteArray() << "it is not a regular file";
+        QTest::newRow("empty") << "bytes" << QByteArray() << truncated;
+        QTest::newRow("shorter than the header") << "bytes" << QByteArray("Cut") << truncated;
+        QTest::newRow("the header and no cells") << "bytes" << header << truncated;
+        QTest::newRow("one cell short") << "bytes" << header + QByteArray(539, '\0') << truncated;
+        QTest::newRow("ends inside the last record: a Transporter without its row")
+            << "bytes" << header + QByteArray(539, '\0') + QByteArray("\x09\x01", 2) << truncated;
+        QTest::newRow("ends inside a Button's target pairs")
+            << "bytes" << header + QByteArray("\x08\x01\x80\x02", 4) << truncated;
+        QTest::newRow("a Button with a fifth target")
+            << "bytes" << header + QByteArray("\x08\x01\x80\x02\x80\x03\x80\x04\x80\x05\x00\x00", 12)
+                                   + QByteArray(600, '\0')
+            << "a Button holds more than four targets";
+        // Reading the start of one's own memory fails inside read(), after a
+        // successful open.
+        if (QFileInfo(QStringLiteral("/proc/self/mem")).isFile())
+            QTest::newRow("the read itself fails") << "/proc/self/mem" << QByteArray() << "Input/output error";
+    }
+
+    void loadErrorsSayWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+
+        QTemporaryDir temporary;
+        const QDir dir(temporary.path());
+        QString path = dir.filePath(QStringLiteral("level.lvl"));
+        if (kind == QLatin1String("bytes"))
+            QVERIFY(test::writeFileBytes(path, bytes));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(dir.mkdir(QStringLiteral("level.lvl")));
+        else if (kind == QLatin1String("pipe"))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind.startsWith(u'/'))
+            path = kind;
+        const QString shown = kind.startsWith(u'/') ? kind : QStringLiteral("level.lvl");
+
+        LevelDocument document;
+        document.putTile(3, 3, Tile::Ring);
+        ScriptedUi ui(dir, {});
+        DocumentCommands commands(document, ui);
+        commands.loadLevel(path);
+        QCOMPARE(ui.log, (QStringList{QStringLiteral("error(Error Loading File! %1|%2)").arg(shown, reason),
+                                      QStringLiteral("redraw")}));
+        QCOMPARE(document.cell(3, 3).type, Tile::Nothing);
+
+        ui.log.clear();
+        commands.openFromCommandLine(u'"' + path + u'"');
+        QCOMPARE(ui.log, (QStringList{QStringLiteral("stderr(mapsmith: cannot load %1: %2)").arg(shown, reason),
+                                      QStringLiteral("error(Error Loading File! %1|%2)").arg(shown, reason),
+                                      QStringLiteral("redraw")}));
+        // Nothing was made beside what the row set up.
+        const bool madeOne = !kind.startsWith(u'/') && kind != QLatin1String("missing");
+        QCOMPARE(dir.entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot).size(), madeOne ? 1 : 0);
     }
 
     void newLevelClearsTheLevelButNotTheSpareColumns()
@@ -291,6 +382,11 @@ private slots:
         commands.openCommand();
         commands.saveAsCommand();
         QCOMPARE(ui.log, (QStringList{"save()", "open(first.lvl)", "open(first.lvl)", "summary", "save(first.lvl)"}));
+        // A file opened without a dialog is not a path chosen in one.
+        ui.log.clear();
+        commands.openFile(dir.filePath(QStringLiteral("other.lvl")));
+        commands.saveAsCommand();
+        QVERIFY2(ui.log.contains(QStringLiteral("save(first.lvl)")), qPrintable(ui.log.join(u',')));
     }
 
     void loadingMarksTheNameAsAnEditThenClearsTheMark()

@@ -14,15 +14,21 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace mapsmith;
 
 namespace {
 
-const char* const kClickSignals[] = {
-    SIGNAL(plusClicked()),  SIGNAL(minusClicked()),        SIGNAL(plus2Clicked()), SIGNAL(minus2Clicked()),
-    SIGNAL(onClicked()),    SIGNAL(offClicked()),          SIGNAL(invisibleClicked(bool)),
-    SIGNAL(resetClicked()), SIGNAL(setClicked()),          SIGNAL(copyClicked()),
+// Every controlClicked the panel emits, in order.
+struct ClickLog {
+    explicit ClickLog(TileDataPanel& panel)
+    {
+        QObject::connect(&panel, &TileDataPanel::controlClicked, &panel,
+                         [this](PanelControl control, bool checked) { clicks.push_back({control, checked}); });
+    }
+    std::vector<std::pair<PanelControl, bool>> clicks;
 };
 
 QAbstractButton* button(TileDataPanel& panel, const char* name)
@@ -191,15 +197,13 @@ void TestTileDataPanel::eachControlEmitsItsOwnClick()
     TileDataPanel panel;
     panel.setParameterControls({true, true, true, true});
     panel.show();
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
-    for (const char* s : kClickSignals)
-        spies.push_back(std::make_unique<QSignalSpy>(&panel, s));
+    ClickLog log(panel);
     QSignalSpy drags(&panel, &TileDataPanel::dragStarted);
 
     QTest::mouseClick(panel.findChild<QWidget*>(name), Qt::LeftButton);
 
-    for (int i = 0; i < 10; ++i)
-        QCOMPARE(spies[static_cast<std::size_t>(i)]->count(), i == signal ? 1 : 0);
+    QCOMPARE(log.clicks.size(), std::size_t{1});
+    QCOMPARE(static_cast<int>(log.clicks.front().first), signal);
     QCOMPARE(drags.count(), 0);
 }
 
@@ -208,12 +212,12 @@ void TestTileDataPanel::invisibleReportsItsNewState()
     TileDataPanel panel;
     panel.setParameterControls({.invisible = true});
     panel.show();
-    QSignalSpy spy(&panel, &TileDataPanel::invisibleClicked);
+    ClickLog log(panel);
     QTest::mouseClick(button(panel, "chkTD_IV"), Qt::LeftButton);
     QTest::mouseClick(button(panel, "chkTD_IV"), Qt::LeftButton);
-    QCOMPARE(spy.count(), 2);
-    QCOMPARE(spy.at(0).at(0).toBool(), true);
-    QCOMPARE(spy.at(1).at(0).toBool(), false);
+    QCOMPARE(log.clicks.size(), std::size_t{2});
+    QCOMPARE(log.clicks.at(0), std::make_pair(PanelControl::Invisible, true));
+    QCOMPARE(log.clicks.at(1), std::make_pair(PanelControl::Invisible, false));
 }
 
 void TestTileDataPanel::onAndOffAreExclusive()
@@ -236,9 +240,7 @@ void TestTileDataPanel::showCellSetsOptionsWithoutClicks()
     TileDataPanel panel;
     panel.setParameterControls({true, true, true, true});
     panel.show();
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
-    for (const char* s : kClickSignals)
-        spies.push_back(std::make_unique<QSignalSpy>(&panel, s));
+    ClickLog log(panel);
 
     Cell brick;
     brick.type = Tile::Brick;
@@ -269,8 +271,7 @@ void TestTileDataPanel::showCellSetsOptionsWithoutClicks()
     panel.showCell(brick);
     QVERIFY(!button(panel, "chkTD_IV")->isChecked());
 
-    for (const auto& spy : spies)
-        QCOMPARE(spy->count(), 0);
+    QVERIFY(log.clicks.empty());
 }
 
 void TestTileDataPanel::parameterControlsShowExactlyTheNamedOnes()

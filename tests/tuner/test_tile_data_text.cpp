@@ -1,5 +1,7 @@
 #include "tile_data_text.h"
 
+#include "test_cells.h"
+
 #include <QTest>
 
 #include <initializer_list>
@@ -8,19 +10,7 @@ using namespace mapsmith;
 
 Q_DECLARE_METATYPE(mapsmith::Cell)
 
-namespace {
-
-Cell makeCell(TileType type, std::initializer_list<int> params)
-{
-    Cell cell;
-    cell.type = type;
-    int i = 1;
-    for (int p : params)
-        cell.setParam(i++, static_cast<std::uint8_t>(p));
-    return cell;
-}
-
-}  // namespace
+using test::makeCell;
 
 class TestTileDataText : public QObject {
     Q_OBJECT

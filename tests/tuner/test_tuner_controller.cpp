@@ -1,4 +1,5 @@
 #include "level_document.h"
+#include "test_cells.h"
 #include "tuner_controller.h"
 #include "tuner_view.h"
 
@@ -52,14 +53,7 @@ public:
     bool copyActive = false;
 };
 
-ParamBlock block(std::initializer_list<int> bytes)
-{
-    ParamBlock result{};
-    std::size_t i = 0;
-    for (int b : bytes)
-        result[i++] = static_cast<std::uint8_t>(b);
-    return result;
-}
+ParamBlock block(std::initializer_list<int> bytes) { return test::paramBlock(bytes); }
 
 // The selected cell lies at (2, 3), a cell of the same type at (10, 10) and
 // a Ladder (another type) at (11, 11).
@@ -456,15 +450,7 @@ void TestTunerController::panelActions()
     view.resetCounts();
     tuner.setShiftHeld(shift);
 
-    switch (control) {
-    case 0: tuner.plus(); break;
-    case 1: tuner.minus(); break;
-    case 2: tuner.plus2(); break;
-    case 3: tuner.minus2(); break;
-    case 4: tuner.on(); break;
-    case 5: tuner.off(); break;
-    case 6: tuner.invisible(true); break;
-    }
+    tuner.click(static_cast<PanelControl>(control), true);
 
     ParamBlock expected{};
     if (index > 0)
@@ -485,7 +471,7 @@ void TestTunerController::controlsStillActAfterTheSelectionIsDropped()
     tuner.press(Qt::RightButton, 0, 0);
     QCOMPARE(tuner.state(), TunerState::NoSelection);
 
-    tuner.plus();
+    tuner.click(PanelControl::Plus);
     QCOMPARE(doc.cell(kSel.x(), kSel.y()).strength(), 1);
 }
 

@@ -3,6 +3,7 @@
 // buttons and the shortcuts.
 #include "main_window.h"
 #include "scripted_dialogs.h"
+#include "test_cells.h"
 #include "tile_data_panel.h"
 #include "tuner_controller.h"
 #include "tile_palette.h"
@@ -21,7 +22,7 @@ Q_DECLARE_METATYPE(Tool)
 
 namespace {
 
-QPoint centre(int x, int y) { return {16 * x + 8, 16 * y + 8}; }
+constexpr auto centre = test::cellCentre;
 
 }  // namespace
 
@@ -125,7 +126,7 @@ void TestMainWindow::startState()
     QCOMPARE(window_->centralWidget()->palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(window_->currentTool(), Tool::Brush);
     QCOMPARE(window_->selectedTile(), Tile::Nothing);
-    QCOMPARE(window_->tunerState(), 0);
+    QCOMPARE(window_->tunerState(), TunerState::NoSelection);
     QVERIFY(!window_->tileDataPanel()->isVisible());
     QVERIFY(window_->tileDataPanel()->findChild<QWidget*>(QStringLiteral("lblTD_Info")));
     QCOMPARE(window_->levelNameBox()->text(), QStringLiteral("Untitled"));
@@ -147,9 +148,9 @@ void TestMainWindow::fileMenu_data()
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::newRow("New") << 0 << "mnuFileClear" << "&New" << QKeySequence(Qt::Key_F2);
     QTest::newRow("Open") << 1 << "mnuFileLoad" << "&Open" << QKeySequence(Qt::CTRL | Qt::Key_A);
-    QTest::newRow("Save") << 2 << "mnuFileSave" << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::newRow("Save As") << 3 << "mnuFileSaveAs" << "Save As" << QKeySequence();
-    QTest::newRow("Exit") << 5 << "mnuFileClose" << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Save") << 3 << "mnuFileSave" << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("Save As") << 4 << "mnuFileSaveAs" << "Save As" << QKeySequence();
+    QTest::newRow("Exit") << 6 << "mnuFileClose" << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
 }
 
 void TestMainWindow::fileMenu()
@@ -161,14 +162,15 @@ void TestMainWindow::fileMenu()
     auto* menu = window_->findChild<QMenu*>(QStringLiteral("mnuFile"));
     QVERIFY(menu);
     QCOMPARE(menu->title(), QStringLiteral("&File"));
-    QCOMPARE(menu->actions().size(), 6);
-    QVERIFY(menu->actions().at(4)->isSeparator());
+    // Open Recent (2) is tested with the recent files.
+    QCOMPARE(menu->actions().size(), 7);
+    QVERIFY(menu->actions().at(5)->isSeparator());
     const QAction* action = menu->actions().at(index);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
-    const QList<QAction*> byAccessor{window_->mnuFileClear(), window_->mnuFileLoad(), window_->mnuFileSave(),
-                                     window_->mnuFileSaveAs(), nullptr, window_->mnuFileClose()};
+    const QList<QAction*> byAccessor{window_->mnuFileClear(),  window_->mnuFileLoad(), nullptr, window_->mnuFileSave(),
+                                     window_->mnuFileSaveAs(), nullptr,                window_->mnuFileClose()};
     QCOMPARE(byAccessor.at(index), action);
 }
 
@@ -492,15 +494,15 @@ void TestMainWindow::tunerPressesGoToTheTuner()
 {
     window_->chooseTool(Tool::Tuner);
     QTest::mouseClick(map(), Qt::LeftButton, {}, centre(29, 17));
-    QCOMPARE(window_->tunerState(), 1);
+    QCOMPARE(window_->tunerState(), TunerState::CellSelected);
     QCOMPARE(window_->tuner().selX(), 29);
     QCOMPARE(window_->tuner().selY(), 17);
     QTest::mouseClick(map(), Qt::MiddleButton, {}, centre(3, 4));     // ignored
     QTest::mouseClick(map(), Qt::LeftButton, {}, QPoint(100, 288));  // the tool strip: ignored
-    QCOMPARE(window_->tunerState(), 1);
+    QCOMPARE(window_->tunerState(), TunerState::CellSelected);
     QCOMPARE(window_->tuner().selX(), 29);
     QTest::mouseClick(map(), Qt::RightButton, {}, centre(3, 4));      // backs out
-    QCOMPARE(window_->tunerState(), 0);
+    QCOMPARE(window_->tunerState(), TunerState::NoSelection);
 }
 
 void TestMainWindow::toolsRedrawAndFreeze()
@@ -520,14 +522,14 @@ void TestMainWindow::toolsRedrawAndFreeze()
     QCOMPARE(view->surface(), *view->background());
 
     window_->tuner().press(Qt::LeftButton, 4, 4);
-    QCOMPARE(window_->tunerState(), 1);
+    QCOMPARE(window_->tunerState(), TunerState::CellSelected);
     QVERIFY(view->shape(ShapeId::Highlight).visible);
     QTest::mouseClick(window_->toolButton(Tool::Brush), Qt::LeftButton);
     QVERIFY(!view->hasBackground());
     QVERIFY(!window_->tileDataPanel()->isVisible());
     QVERIFY(!view->shape(ShapeId::Highlight).visible);
     QVERIFY(view->shape(ShapeId::Draw).visible);
-    QCOMPARE(window_->tunerState(), 0);
+    QCOMPARE(window_->tunerState(), TunerState::NoSelection);
     QCOMPARE(view->surface().pixel(64 + 3, 64 + 5), sheet.pixel(TileSheet::tileOrigin(Tile::Ladder) + QPoint(1, 2)));
     window_->clearSurface();
     QCOMPARE(view->surface().pixel(64 + 3, 64 + 5), qRgb(0, 0, 0));

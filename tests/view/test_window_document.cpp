@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "overlays.h"
 #include "scripted_dialogs.h"
+#include "test_files.h"
 #include "tile_data_panel.h"
 
 #include <QAbstractButton>
@@ -81,13 +82,13 @@ void TestWindowDocument::loadShowsTheSummary()
     // Loaded from the middle of a Tuner selection.
     window_->chooseTool(Tool::Tuner);
     QTest::mouseClick(window_->mapView(), Qt::LeftButton, {}, QPoint(200, 200));
-    QCOMPARE(window_->tunerState(), 1);
+    QCOMPARE(window_->tunerState(), TunerState::CellSelected);
 
     dialogs_->script = QStringList{path};
     window_->mnuFileLoad()->trigger();
     QCOMPARE(dialogs_->log, QStringList{QStringLiteral("open")});
     QVERIFY(window_->toolButton(Tool::Summary)->isChecked());
-    QCOMPARE(window_->tunerState(), 0);
+    QCOMPARE(window_->tunerState(), TunerState::NoSelection);
     QVERIFY(!window_->tileDataPanel()->isVisible());
     QVERIFY(!window_->mapView()->shape(ShapeId::Highlight).visible);
     QVERIFY(!window_->mapView()->hasBackground());
@@ -113,15 +114,14 @@ void TestWindowDocument::loadShowsTheSummary()
 void TestWindowDocument::failedLoadReportsAndStartsAnew()
 {
     const QString path = dir_.filePath(QStringLiteral("short.lvl"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("too short");
-    file.close();
+    QVERIFY(test::writeFileBytes(path, "too short"));
     window_->document().putTile(3, 3, Tile::Ladder);
     window_->document().setModified(false);
 
     window_->commands().openFromCommandLine(mapsmith::argumentText({path}));
-    QCOMPARE(dialogs_->log, QStringList{QStringLiteral("error: Error Loading File!")});
+    const QString reason = QStringLiteral("the file ends before all 540 cells are read");
+    QCOMPARE(dialogs_->log, (QStringList{QStringLiteral("stderr: mapsmith: cannot load %1: %2").arg(path, reason),
+                                         QStringLiteral("error: Error Loading File! | %1\n%2").arg(path, reason)}));
     QCOMPARE(window_->document().cell(3, 3).type, Tile::Nothing);
     QCOMPARE(window_->levelNameBox()->text(), QStringLiteral("Untitled"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - Untitled"));
@@ -145,7 +145,7 @@ void TestWindowDocument::newWhileTuningRefreezesTheEmptyMap()
     QCOMPARE(*view->background(), black);
     // The tool, the selection, its highlight and the panel stay as they were.
     QCOMPARE(window_->currentTool(), Tool::Tuner);
-    QCOMPARE(window_->tunerState(), 1);
+    QCOMPARE(window_->tunerState(), TunerState::CellSelected);
     QVERIFY(view->shape(ShapeId::Highlight).visible);
     QVERIFY(window_->tileDataPanel()->isVisible());
     QVERIFY(!window_->document().isModified());

@@ -3,12 +3,13 @@
 // background, links saved and read back through the File menu's commands.
 #include "main_window.h"
 #include "scripted_dialogs.h"
+#include "test_cells.h"
+#include "test_files.h"
 #include "tile_data_panel.h"
 #include "tile_palette.h"
 #include "tuner_controller.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,7 +17,7 @@ using namespace mapsmith;
 
 namespace {
 
-QPoint centre(int x, int y) { return {16 * x + 8, 16 * y + 8}; }
+constexpr auto centre = test::cellCentre;
 
 constexpr QRgb kYellow = 0xffffff00;
 
@@ -120,10 +121,10 @@ void TestWindowTuner::linkingSessionSavedAndLoaded()
     QCOMPARE(window_->currentTool(), Tool::Tuner);
 
     clickMap(9, 9);
-    QCOMPARE(window_->tunerState(), int(TunerState::CellSelected));
+    QCOMPARE(window_->tunerState(), TunerState::CellSelected);
     QCOMPARE(window_->tileDataPanel()->infoText(), QStringLiteral("Button\r\nTimer: 0"));
     clickPanel("cmdTD_Set");
-    QCOMPARE(window_->tunerState(), int(TunerState::SetMode));
+    QCOMPARE(window_->tunerState(), TunerState::SetMode);
     const QList<QPoint> targets{{12, 9}, {9, 9}, {20, 3}, {29, 17}};
     for (const QPoint& target : targets)
         clickMap(target.x(), target.y());
@@ -140,7 +141,7 @@ void TestWindowTuner::linkingSessionSavedAndLoaded()
     QCOMPARE(window_->document().cell(9, 9), linked);
     QVERIFY(window_->document().isModified());
     QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - links.lvl*"));
-    QCOMPARE(window_->tunerState(), int(TunerState::SetMode));
+    QCOMPARE(window_->tunerState(), TunerState::SetMode);
 
     // The overlay frames every target, hatched in yellow, and nothing else.
     const QImage& surface = window_->mapView()->surface();
@@ -160,9 +161,7 @@ void TestWindowTuner::linkingSessionSavedAndLoaded()
     // Saved through the command and read back: the Button's record as it
     // lies in the file, then as the loaded cell.
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = test::fileBytes(path);
     const QByteArray record("\x08" "\x0c\x89" "\x09\x89" "\x14\x83" "\x1d\x11" "\x00", 10);
     QCOMPARE(bytes.mid(32 + 9 * 30 + 9, record.size()), record);
     QCOMPARE(bytes.size(), 32 + 540 - 1 + record.size());

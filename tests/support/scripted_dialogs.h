@@ -19,7 +19,8 @@ public:
     // Replies in the order asked: a path for a file dialog ("cancel" cancels),
     // "Yes", "No" or "Cancel" for a question. Unscripted dialogs cancel.
     QStringList script;
-    // Every dialog shown: "open", "save", "ask: text", "replace: text", "error: text".
+    // Every dialog shown: "open", "save", "ask: text", "replace: text",
+    // "error: text" or "error: text | details", and "stderr: line".
     QStringList log;
 
     std::optional<QString> chooseOpenPath(const QString&) override { return choose(QStringLiteral("open")); }
@@ -27,6 +28,11 @@ public:
     Answer askYesNoCancel(const QString& text) override { return answer(QStringLiteral("ask: ") + text); }
     Answer askYesNo(const QString& text) override { return answer(QStringLiteral("replace: ") + text); }
     void showError(const QString& text) override { log << QStringLiteral("error: ") + text; }
+    void showErrorDetails(const QString& text, const QString& details) override
+    {
+        log << QStringLiteral("error: %1 | %2").arg(text, details);
+    }
+    void printError(const QString& line) override { log << QStringLiteral("stderr: ") + line; }
 
 private:
     QString next() { return script.isEmpty() ? QStringLiteral("cancel") : script.takeFirst(); }
