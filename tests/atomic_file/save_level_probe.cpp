@@ -21,6 +21,11 @@ public:
     mapsmith::Answer askYesNoCancel(const QString&) override { return mapsmith::Answer::Cancel; }
     mapsmith::Answer askYesNo(const QString&) override { return mapsmith::Answer::Yes; }
     void showError(const QString& text) override { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
+    void showErrorDetails(const QString& text, const QString& details) override
+    {
+        std::fprintf(stderr, "%s\n%s\n", text.toLocal8Bit().constData(), details.toLocal8Bit().constData());
+    }
+    void printError(const QString& line) override { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); }
     void redrawMap() override {}
     void showLoadedLevel() override {}
     void requestClose() override {}
