@@ -60,6 +60,8 @@ void DocumentCommands::newLevel()
     document_.clearLevel();
     document_.setLevelName(kUntitledName);
     ui_.redrawMap();
+    // A new level has no past to go back to.
+    document_.startFreshHistory();
     document_.setModified(false);
     document_.setFileName(QString());
 }
@@ -112,6 +114,7 @@ void DocumentCommands::loadLevel(const QString& path)
     }
     document_.setLevelName(name);
     ui_.showLoadedLevel();
+    document_.startFreshHistory();
     document_.setModified(false);
     document_.setFileName(path);
 }

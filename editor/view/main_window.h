@@ -61,7 +61,8 @@ public:
     void freezeBackground() { mapView_->freezeBackground(); }
     void dropBackground() { mapView_->dropBackground(); }
     void drawMap();
-    // PutTile: sets the cell (marking the level modified) and draws it.
+    // PutTile: sets the cell (marking the level modified); the view draws
+    // it when the document announces the change.
     void putTile(int x, int y, TileType type) override;
     // UpdateCaption: the caption from the file name and the modified mark.
     void updateCaption();
@@ -98,6 +99,9 @@ public:
     QAction* mnuFileSave() const { return mnuFileSave_; }
     QAction* mnuFileSaveAs() const { return mnuFileSaveAs_; }
     QAction* mnuFileClose() const { return mnuFileClose_; }
+    // The Edit menu: "Undo <step>" and "Redo <step>", greyed when there is none.
+    QAction* mnuEditUndo() const { return mnuEditUndo_; }
+    QAction* mnuEditRedo() const { return mnuEditRedo_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -106,6 +110,7 @@ protected:
 
 private:
     void createMenu();
+    void createEditMenu();
     void createControls();
     void connectDocument();
     void connectCommands();
@@ -113,6 +118,14 @@ private:
     // The document commands' view effects.
     void redrawMapForDocument();
     void showLoadedLevel();
+
+    // The map view follows the document: an edit draws the cells it wrote,
+    // an undo or redo shows a fresh draw in the current tool.
+    void cellsChanged(const CellChanges& changes, ChangeSource source);
+    void showAfterHistory(const CellChanges& changes);
+    void undo();
+    void redo();
+    void showNameBoxMenu(QPoint position);
 
     void mapMousePressed(Qt::MouseButton button, QPointF position);
     void mapMouseMoved(QPointF position);
@@ -124,7 +137,9 @@ private:
     void enterTunerMode();
     void summaryAction();
 
-    // StrokeTarget: the rubber band lnDraw.
+    // StrokeTarget: a stroke's undo step and the rubber band lnDraw.
+    void beginEditStep(const QString& name) override { document_.beginStep(name); }
+    void endEditStep() override { document_.endStep(); }
     void setBand(int x1, int y1, int x2, int y2) override;
     void setBandVisible(bool visible) override;
 
@@ -148,6 +163,8 @@ private:
     QAction* mnuFileSave_ = nullptr;
     QAction* mnuFileSaveAs_ = nullptr;
     QAction* mnuFileClose_ = nullptr;
+    QAction* mnuEditUndo_ = nullptr;
+    QAction* mnuEditRedo_ = nullptr;
 
     // Made once the controls exist.
     std::unique_ptr<WindowTunerView> tunerView_;
