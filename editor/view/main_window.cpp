@@ -306,18 +306,27 @@ void MainWindow::redo()
 
 void MainWindow::showNameBoxMenu(QPoint position)
 {
-    const std::unique_ptr<QMenu> menu(levelName_->createStandardContextMenu());
-    // The box's own Undo and Redo give way to the document's.
+    createNameBoxMenu()->exec(levelName_->mapToGlobal(position));
+}
+
+std::unique_ptr<QMenu> MainWindow::createNameBoxMenu() const
+{
+    std::unique_ptr<QMenu> menu(levelName_->createStandardContextMenu());
+    // Qt 6.4 names the box's actions only by their text ("&Undo\tCtrl+Z").
+    const auto is = [](const QAction* action, const char* name, const char* caption) {
+        return action->objectName() == QLatin1String(name)
+               || action->text().section(QLatin1Char('\t'), 0, 0) == QLatin1String(caption);
+    };
     for (QAction* action : menu->actions()) {
-        QAction* replacement = action->objectName() == QLatin1String("edit-undo")   ? mnuEditUndo_
-                               : action->objectName() == QLatin1String("edit-redo") ? mnuEditRedo_
-                                                                                    : nullptr;
+        QAction* replacement = is(action, "edit-undo", "&Undo")   ? mnuEditUndo_
+                               : is(action, "edit-redo", "&Redo") ? mnuEditRedo_
+                                                                  : nullptr;
         if (replacement) {
             menu->insertAction(action, replacement);
             menu->removeAction(action);
         }
     }
-    menu->exec(levelName_->mapToGlobal(position));
+    return menu;
 }
 
 void MainWindow::connectCommands()

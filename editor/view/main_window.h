@@ -20,6 +20,7 @@ class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QLineEdit;
+class QMenu;
 
 namespace mapsmith {
 
@@ -102,6 +103,9 @@ public:
     // The Edit menu: "Undo <step>" and "Redo <step>", greyed when there is none.
     QAction* mnuEditUndo() const { return mnuEditUndo_; }
     QAction* mnuEditRedo() const { return mnuEditRedo_; }
+    // The name box's context menu: the box's own, with the Edit menu's Undo
+    // and Redo in place of the box's.
+    std::unique_ptr<QMenu> createNameBoxMenu() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

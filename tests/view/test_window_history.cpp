@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -168,6 +169,17 @@ void TestWindowHistory::nameBoxKeysAreTheDocuments()
     key(box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box->text(), QStringLiteral("UntitledQrs"));
     QCOMPARE(document.levelName(), QStringLiteral("UntitledQrs"));
+
+    // Its context menu offers the Edit menu's Undo and Redo, not its own.
+    const std::unique_ptr<QMenu> menu = window_->createNameBoxMenu();
+    const QList<QAction*> offered = menu->actions();
+    QVERIFY(offered.contains(window_->mnuEditUndo()));
+    QVERIFY(offered.contains(window_->mnuEditRedo()));
+    for (const QAction* action : offered) {
+        const bool boxHistory = action->text().startsWith(QLatin1String("&Undo"))
+                                || action->text().startsWith(QLatin1String("&Redo"));
+        QVERIFY2(!boxHistory, qPrintable(action->text()));
+    }
 }
 
 void TestWindowHistory::undoInBrushModeShowsAFreshDraw()
