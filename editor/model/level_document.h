@@ -67,9 +67,10 @@ public:
     // Undo and redo record an open step first, so no change is left out.
     void undo();
     void redo();
-    // For the Edit menu: texts, whether there is something to undo, the clean state.
+    // For the Edit menu: the steps' texts, whether there is something to
+    // undo or redo, and the signals that tell when that changes. Steps are
+    // made only through the edits above.
     const QUndoStack& history() const { return history_; }
-    QUndoStack& history() { return history_; }
 
     // --- Document state, set by the document commands.
 

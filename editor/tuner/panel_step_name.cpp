@@ -19,8 +19,9 @@ std::string_view panelStepName(TileType type, PanelControl control)
     case PanelControl::Reset:
         return "Reset";
     case PanelControl::Set:
+        return "Set";
     case PanelControl::Copy:
-        return "Tuner";
+        return "Copy";
     }
     switch (type) {
     case Tile::Brick:
@@ -34,8 +35,8 @@ std::string_view panelStepName(TileType type, PanelControl control)
         return "Start Interval";
     case Tile::BlindMonster:
         return "Direction";
-    default:
-        return "Tuner";
+    default:  // "+" and "-" serve no other type: no step is made
+        return "Parameter";
     }
 }
 
