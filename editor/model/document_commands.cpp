@@ -66,6 +66,8 @@ void DocumentCommands::newLevel()
     document_.clearLevel();
     document_.setLevelName(kUntitledName);
     ui_.redrawMap();
+    // A new level has no past to go back to.
+    document_.startFreshHistory();
     document_.setModified(false);
     document_.setFileName(QString());
 }
@@ -123,6 +125,7 @@ void DocumentCommands::loadLevel(const QString& path, LoadOrigin origin)
     }
     document_.setLevelName(name);
     ui_.showLoadedLevel();
+    document_.startFreshHistory();
     document_.setModified(false);
     document_.setFileName(path);
 }

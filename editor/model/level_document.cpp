@@ -1,50 +1,188 @@
 #include "level_document.h"
 
+#include "edit_command.h"
 #include "level_file.h"
+
+#include <utility>
 
 namespace mapsmith {
 
-LevelDocument::LevelDocument(QObject* parent) : QObject(parent) {}
+namespace {
+
+const QString kEditName = QStringLiteral("Edit");
+const QString kRenameName = QStringLiteral("Rename");
+
+// Every cell of the edited area, and any spare cell whose bytes differ:
+// what New or a load wrote.
+CellChanges levelReplacement(const Map& before, const Map& after)
+{
+    CellChanges changes;
+    for (int x = 0; x < kStorageColumns; ++x) {
+        for (int y = 0; y < kMapRows; ++y) {
+            if (inMap(x, y) || before.at(x, y) != after.at(x, y))
+                changes.push_back({{x, y}, before.at(x, y), after.at(x, y)});
+        }
+    }
+    return changes;
+}
+
+}  // namespace
+
+LevelDocument::LevelDocument(QObject* parent) : QObject(parent)
+{
+    history_.setUndoLimit(kUndoLimit);
+    connect(&history_, &QUndoStack::indexChanged, this, [this] { historyIndexChanged(); });
+}
+
+LevelDocument::~LevelDocument() = default;
 
 bool LevelDocument::putTile(int x, int y, TileType type)
 {
-    if (!map_.putTile(x, y, type))
+    if (!inStorage(x, y))
         return false;
-    setModified(true);
+    writeCell(x, y, Cell{type, {}});
     return true;
 }
 
 void LevelDocument::setParam(int x, int y, int index, std::uint8_t value)
 {
     Q_ASSERT(inMap(x, y) && index >= 1 && index <= kParamCount);
-    map_.at(x, y).setParam(index, value);
-    setModified(true);
+    Cell cell = map_.at(x, y);
+    cell.setParam(index, value);
+    writeCell(x, y, cell);
 }
 
 void LevelDocument::setParams(int x, int y, const ParamBlock& params)
 {
     Q_ASSERT(inMap(x, y));
-    map_.at(x, y).params = params;
+    writeCell(x, y, Cell{map_.at(x, y).type, params});
+}
+
+void LevelDocument::writeCell(int x, int y, const Cell& cell)
+{
+    const bool ownStep = stepDepth_ == 0;
+    if (ownStep)
+        beginStep(kEditName);
+    const CellChange change{{x, y}, map_.at(x, y), cell};
+    map_.at(x, y) = cell;
+    stepCells_.record(change.pos, change.before, change.after);
     setModified(true);
+    emit cellsChanged({change}, ChangeSource::Edit);
+    if (ownStep)
+        endStep();
 }
 
 void LevelDocument::setLevelName(const QString& name)
 {
     if (name == levelName_)
         return;
+    if (stepDepth_ > 0) {
+        if (!stepNameBefore_)
+            stepNameBefore_ = levelName_;
+        renameTo(name);
+        setModified(true);
+        return;
+    }
+    EditCommand::NameChange change{levelName_, name};
+    renameTo(name);
+    setModified(true);
+    // The stack owns its commands.
+    history_.push(new EditCommand(*this, kRenameName, {}, std::move(change), typingRun_));
+}
+
+void LevelDocument::renameTo(const QString& name)
+{
     levelName_ = name;
     emit levelNameChanged(levelName_);
-    setModified(true);
+}
+
+void LevelDocument::beginStep(const QString& name)
+{
+    if (stepDepth_++ > 0)
+        return;
+    stepName_ = name;
+    stepCells_.clear();
+    stepNameBefore_.reset();
+}
+
+void LevelDocument::endStep()
+{
+    Q_ASSERT(stepDepth_ > 0);
+    if (--stepDepth_ == 0)
+        recordOpenStep();
+}
+
+void LevelDocument::recordOpenStep()
+{
+    CellChanges cells = stepCells_.changedCells();
+    std::optional<EditCommand::NameChange> name;
+    if (stepNameBefore_ && *stepNameBefore_ != levelName_)
+        name = EditCommand::NameChange{*stepNameBefore_, levelName_};
+    stepCells_.clear();
+    stepNameBefore_.reset();
+    if (cells.empty() && !name)
+        return;
+    // The stack owns its commands.
+    history_.push(new EditCommand(*this, stepName_, std::move(cells), std::move(name), 0));
+}
+
+void LevelDocument::undo()
+{
+    if (stepDepth_ > 0)
+        recordOpenStep();
+    history_.undo();
+}
+
+void LevelDocument::redo()
+{
+    if (stepDepth_ > 0)
+        recordOpenStep();
+    history_.redo();
+}
+
+void LevelDocument::applyStep(const CellChanges& cells, bool forward, const std::optional<QString>& name)
+{
+    historyChanges_.clear();
+    for (const CellChange& change : cells) {
+        Cell& target = map_.at(change.pos.x, change.pos.y);
+        const Cell& now = forward ? change.after : change.before;
+        historyChanges_.push_back({change.pos, target, now});
+        target = now;
+    }
+    if (name)
+        renameTo(*name);
+    historyMoving_ = true;
+}
+
+void LevelDocument::historyIndexChanged()
+{
+    // Announced once the stack has moved, so that listeners see its new state.
+    if (!historyMoving_)
+        return;
+    historyMoving_ = false;
+    const CellChanges changes = std::exchange(historyChanges_, {});
+    setModified(!history_.isClean());
+    emit cellsChanged(changes, ChangeSource::History);
 }
 
 void LevelDocument::clearLevel()
 {
-    map_.clearEditedArea();
+    Map cleared = map_;
+    cleared.clearEditedArea();
+    const CellChanges changes = levelReplacement(map_, cleared);
+    map_ = cleared;
+    emit cellsChanged(changes, ChangeSource::Document);
 }
 
 bool LevelDocument::readFile(const QString& path, QString& name, QString* error)
 {
-    return readLevelFile(path, map_, name, error);
+    Map loaded = map_;
+    if (!readLevelFile(path, loaded, name, error))
+        return false;
+    const CellChanges changes = levelReplacement(map_, loaded);
+    map_ = loaded;
+    emit cellsChanged(changes, ChangeSource::Document);
+    return true;
 }
 
 bool LevelDocument::writeFile(const QString& path, QString* error) const
@@ -54,6 +192,13 @@ bool LevelDocument::writeFile(const QString& path, QString* error) const
 
 void LevelDocument::setModified(bool modified)
 {
+    if (!modified) {
+        // A stroke still under way when the level is saved: what it did so
+        // far is the saved state, the rest becomes a step of its own.
+        if (stepDepth_ > 0)
+            recordOpenStep();
+        history_.setClean();
+    }
     if (modified == modified_)
         return;
     modified_ = modified;
@@ -66,6 +211,14 @@ void LevelDocument::setFileName(const QString& fileName)
         return;
     fileName_ = fileName;
     emit fileNameChanged(fileName_);
+}
+
+void LevelDocument::startFreshHistory()
+{
+    stepCells_.clear();
+    stepNameBefore_.reset();
+    history_.clear();
+    ++typingRun_;
 }
 
 }  // namespace mapsmith

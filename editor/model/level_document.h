@@ -1,21 +1,39 @@
 #pragma once
 
+#include "cell_change.h"
 #include "level_map.h"
+#include "step_record.h"
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
+
+#include <optional>
 
 namespace mapsmith {
 
-// The level being edited: the grid, its name, its file and the mark for
-// unsaved changes. Every change of a cell or of the name goes through the
-// edit operations below, which also mark the level modified; nothing else
-// writes the grid. (Undo will hook in here.)
+class EditCommand;
+
+// The level being edited: the grid, its name, its file, the mark for unsaved
+// changes and the edit history. Every change of a cell or of the name goes
+// through the edit operations below, which mark the level modified and
+// announce what they changed; nothing else writes the grid, and views
+// repaint from the announcements only.
+//
+// Edits are grouped into undo steps: everything between beginStep() and the
+// matching endStep() is one step, named for the Edit menu ("Brush",
+// "Link", ...). An edit made outside any step is a step of its own; a rename
+// outside a step is the name box's typing, merged with the renames that
+// follow it until endNameTyping().
 class LevelDocument : public QObject {
     Q_OBJECT
 
 public:
+    // Steps kept for undo; older ones are dropped.
+    static constexpr int kUndoLimit = 1000;
+
     explicit LevelDocument(QObject* parent = nullptr);
+    ~LevelDocument() override;
 
     const Map& map() const { return map_; }
     const Cell& cell(int x, int y) const { return map_.at(x, y); }
@@ -37,6 +55,23 @@ public:
     // An edit that was refused or changed nothing still marks the level.
     void markModified() { setModified(true); }
 
+    // --- Edit steps and history.
+
+    // Steps nest; the outermost names the step. A step that changed no byte
+    // leaves no trace in the history.
+    void beginStep(const QString& name);
+    void endStep();
+    // The typing run in the name box ends: the next rename is a new step.
+    void endNameTyping() { ++typingRun_; }
+
+    // Undo and redo record an open step first, so no change is left out.
+    void undo();
+    void redo();
+    // For the Edit menu: the steps' texts, whether there is something to
+    // undo or redo, and the signals that tell when that changes. Steps are
+    // made only through the edits above.
+    const QUndoStack& history() const { return history_; }
+
     // --- Document state, set by the document commands.
 
     // Clears the edited area (the spare columns stay); does not touch the name.
@@ -45,19 +80,48 @@ public:
     // Returns the name read in `name`.
     bool readFile(const QString& path, QString& name, QString* error);
     bool writeFile(const QString& path, QString* error) const;
+    // False also makes the present state the one that undo and redo compare
+    // with: reaching it again clears the mark.
     void setModified(bool modified);
     void setFileName(const QString& fileName);
+    // New and Open: forget every step; the present state is the clean one.
+    void startFreshHistory();
 
 signals:
+    // The cells written, with their bytes before and after. An edit announces
+    // every cell it writes, also one left as it was (its tile is drawn again).
+    void cellsChanged(const mapsmith::CellChanges& changes, mapsmith::ChangeSource source);
+    void levelNameChanged(const QString& name);
     void modifiedChanged(bool modified);
     void fileNameChanged(const QString& fileName);
-    void levelNameChanged(const QString& name);
 
 private:
+    friend class EditCommand;
+
+    // Writes one cell through the open step (or a step of its own) and announces it.
+    void writeCell(int x, int y, const Cell& cell);
+    void renameTo(const QString& name);
+    // Pushes what the open step has recorded so far, if anything.
+    void recordOpenStep();
+    // Undo (forward false) or redo of one step, called by its command.
+    void applyStep(const CellChanges& cells, bool forward, const std::optional<QString>& name);
+    void historyIndexChanged();
+
     Map map_;
     QString levelName_ = QStringLiteral("Untitled");
     QString fileName_;
     bool modified_ = false;
+
+    QUndoStack history_;
+    int stepDepth_ = 0;
+    QString stepName_;
+    StepRecord stepCells_;
+    std::optional<QString> stepNameBefore_;  // the name when the open step first renamed
+    int typingRun_ = 1;
+
+    // Set while a command undoes or redoes, until the stack has moved.
+    bool historyMoving_ = false;
+    CellChanges historyChanges_;
 };
 
 }  // namespace mapsmith

@@ -1,7 +1,11 @@
 #include "tuner_controller.h"
 
+#include "edit_step.h"
 #include "level_document.h"
+#include "panel_step_name.h"
 #include "tuner_view.h"
+
+#include <algorithm>
 
 namespace mapsmith {
 
@@ -78,6 +82,7 @@ void TunerController::pressInSetMode(int col, int row)
         Cell moved = selected;
         moved.setParam(Param::DestX, static_cast<std::uint8_t>(col));
         moved.setParam(Param::DestY, static_cast<std::uint8_t>(row));
+        const EditStep step(document_, QStringLiteral("Destination"));
         document_.setParams(selX_, selY_, moved.params);
         view_.showTileData(selX_, selY_);
         view_.setSetButtonActive(false);
@@ -107,10 +112,12 @@ void TunerController::toggleTarget(int col, int row)
             button.setTarget(k, button.targetColumn(k + 1), button.targetRow(k + 1));
         button.setTarget(kMaxTargets - 1, 0, 0);
         button.setParam(Param::TargetCount, static_cast<std::uint8_t>(count - 1));
+        const EditStep step(document_, QStringLiteral("Unlink"));
         document_.setParams(selX_, selY_, button.params);
     } else if (count < kMaxTargets) {
         button.setTarget(count, static_cast<std::uint8_t>(col), static_cast<std::uint8_t>(row));
         button.setParam(Param::TargetCount, static_cast<std::uint8_t>(count + 1));
+        const EditStep step(document_, QStringLiteral("Link"));
         document_.setParams(selX_, selY_, button.params);
     } else {
         // A fifth target is refused silently, yet the press counts as an edit.
@@ -123,7 +130,10 @@ void TunerController::pressInCopyMode(int col, int row)
     const Cell source = document_.cell(selX_, selY_);
     if (document_.cell(col, row).type != source.type)
         return;
-    document_.setParams(col, row, source.params);
+    {
+        const EditStep step(document_, QStringLiteral("Copy"));
+        document_.setParams(col, row, source.params);
+    }
     selX_ = col;
     selY_ = row;
     view_.moveHighlight(col, row);
@@ -183,7 +193,10 @@ void TunerController::reset()
         document_.markModified();
         return;
     }
-    document_.setParams(selX_, selY_, ParamBlock{});
+    {
+        const EditStep step(document_, QStringLiteral("Reset"));
+        document_.setParams(selX_, selY_, ParamBlock{});
+    }
     setModes(false, false);
     state_ = TunerState::CellSelected;
     view_.showTileData(selX_, selY_);
@@ -239,12 +252,38 @@ void TunerController::applyParameterControl(PanelControl control, bool checked)
         document_.markModified();
         return;
     }
-    document_.setParams(selX_, selY_, edit.params);
+    {
+        const std::string_view name = panelStepName(cell.type, control);
+        const EditStep step(document_, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        document_.setParams(selX_, selY_, edit.params);
+    }
     // on/off and INVISIBLE change nothing the panel text or overlay shows.
     if (isStepControl(control))
         view_.showTileData(selX_, selY_);
 }
 
 void TunerController::setShiftHeld(bool held) { step_ = held ? 10 : 1; }
+
+void TunerController::showAfterHistory(const CellChanges& changes)
+{
+    view_.redrawMapAndFreeze();
+    const bool selectedTypeChanged = std::any_of(changes.begin(), changes.end(), [this](const CellChange& change) {
+        return change.pos == CellPos{selX_, selY_} && change.before.type != change.after.type;
+    });
+    // Set or Copy mode, or the panel's controls, must not go on acting on a
+    // cell that has become something else.
+    if (selectedTypeChanged)
+        dropSelection();
+    else if (state_ != TunerState::NoSelection)
+        view_.showTileData(selX_, selY_);
+}
+
+void TunerController::dropSelection()
+{
+    view_.hideHighlight();
+    setModes(false, false);
+    view_.setParameterControls({});
+    state_ = TunerState::NoSelection;
+}
 
 }  // namespace mapsmith

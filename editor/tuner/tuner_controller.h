@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cell_change.h"
 #include "parameter_rules.h"
 #include "tuner_state.h"
 
@@ -10,12 +11,11 @@ namespace mapsmith {
 class LevelDocument;
 class TunerView;
 
-
 // The Tuner tool: selecting a cell, linking it (Set), copying its parameters
 // onto cells of the same type (Copy), resetting it, and the tile data
 // panel's parameter controls. It owns TunerState, SelX, SelY and Step, edits
-// cells only through the document (whose edits mark the level modified) and
-// asks the view for every visible effect.
+// cells only through the document (whose edits mark the level modified),
+// one undo step per press, and asks the view for every visible effect.
 class TunerController {
 public:
     TunerController(LevelDocument& document, TunerView& view);
@@ -48,6 +48,11 @@ public:
     // Shift held: Step 10; released: Step 1.
     void setShiftHeld(bool held);
 
+    // After an undo or redo in Tuner mode: the view as a fresh draw of the
+    // grid shows it (frozen map, selection, panel). A selected cell whose
+    // type `changes` altered is no longer selected.
+    void showAfterHistory(const CellChanges& changes);
+
 private:
     void select(int col, int row);
     void pressInSetMode(int col, int row);
@@ -55,6 +60,7 @@ private:
     void toggleTarget(int col, int row);
     void applyParameterControl(PanelControl control, bool checked);
     void setModes(bool setActive, bool copyActive);
+    void dropSelection();
 
     LevelDocument& document_;
     TunerView& view_;

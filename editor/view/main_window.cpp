@@ -23,8 +23,10 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
+#include <QUndoStack>
 
 namespace mapsmith {
 
@@ -112,6 +114,37 @@ void MainWindow::createMenu()
     mnuFileSaveAs_ = add("mnuFileSaveAs", QStringLiteral("Save As"), QKeySequence());
     file->addSeparator();
     mnuFileClose_ = add("mnuFileClose", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    createEditMenu();
+}
+
+void MainWindow::createEditMenu()
+{
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEditUndo_ = edit->addAction(QString());
+    mnuEditUndo_->setObjectName(QStringLiteral("mnuEditUndo"));
+    mnuEditUndo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuEditRedo_ = edit->addAction(QString());
+    mnuEditRedo_->setObjectName(QStringLiteral("mnuEditRedo"));
+    mnuEditRedo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+
+    const QUndoStack& history = document_.history();
+    const auto label = [](const QString& verb, const QString& step) {
+        return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+    };
+    const auto follow = [this, label] {
+        const QUndoStack& history = document_.history();
+        mnuEditUndo_->setText(label(QStringLiteral("Undo"), history.undoText()));
+        mnuEditUndo_->setEnabled(history.canUndo());
+        mnuEditRedo_->setText(label(QStringLiteral("Redo"), history.redoText()));
+        mnuEditRedo_->setEnabled(history.canRedo());
+    };
+    follow();
+    // Every move of the stack (push, undo, redo, clear) changes its index.
+    connect(&history, &QUndoStack::indexChanged, this, follow);
+    connect(&history, &QUndoStack::undoTextChanged, this, follow);
+    connect(mnuEditUndo_, &QAction::triggered, this, &MainWindow::undo);
+    connect(mnuEditRedo_, &QAction::triggered, this, &MainWindow::redo);
 }
 
 void MainWindow::createControls()
@@ -146,6 +179,8 @@ void MainWindow::createControls()
     levelName_->setPalette(grey);
     levelName_->setValidator(new Windows1252Validator(levelName_));
     levelName_->installEventFilter(this);
+    levelName_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(levelName_, &QWidget::customContextMenuRequested, this, &MainWindow::showNameBoxMenu);
 
     tools_ = new QButtonGroup(this);
     tools_->setExclusive(true);
@@ -219,6 +254,87 @@ void MainWindow::connectDocument()
         if (levelName_->text() != name)
             levelName_->setText(name);
     });
+    // Leaving the box ends a run of typing: the next one is a new undo step.
+    connect(levelName_, &QLineEdit::editingFinished, &document_, &LevelDocument::endNameTyping);
+    connect(&document_, &LevelDocument::cellsChanged, this, &MainWindow::cellsChanged);
+}
+
+void MainWindow::cellsChanged(const CellChanges& changes, ChangeSource source)
+{
+    switch (source) {
+    case ChangeSource::Edit:
+        // Tuner edits change parameters only: the frozen map stays right,
+        // and the Tuner refreshes its panel and overlay as its presses say.
+        if (currentTool() == Tool::Tuner)
+            return;
+        for (const CellChange& change : changes)
+            mapView_->drawTile(change.pos.x, change.pos.y, change.after.type);
+        break;
+    case ChangeSource::History:
+        showAfterHistory(changes);
+        break;
+    case ChangeSource::Document:
+        // New redraws and Open shows the summary: the document commands say which.
+        break;
+    }
+}
+
+void MainWindow::showAfterHistory(const CellChanges& changes)
+{
+    // What choosing the current tool again would draw, without touching the tool's state.
+    switch (currentTool()) {
+    case Tool::Brush:
+    case Tool::Line:
+        clearSurface();
+        drawMap();
+        break;
+    case Tool::Tuner:
+        tuner_->showAfterHistory(changes);
+        break;
+    case Tool::Summary:
+        clearSurface();
+        drawMap();
+        drawSummary();
+        break;
+    }
+}
+
+void MainWindow::undo()
+{
+    // A stroke under way ends first, so that undo takes back all of it.
+    strokes_.cancel();
+    document_.undo();
+}
+
+void MainWindow::redo()
+{
+    strokes_.cancel();
+    document_.redo();
+}
+
+void MainWindow::showNameBoxMenu(QPoint position)
+{
+    createNameBoxMenu()->exec(levelName_->mapToGlobal(position));
+}
+
+std::unique_ptr<QMenu> MainWindow::createNameBoxMenu() const
+{
+    std::unique_ptr<QMenu> menu(levelName_->createStandardContextMenu());
+    // Qt 6.4 names the box's actions only by their text ("&Undo\tCtrl+Z").
+    const auto is = [](const QAction* action, const char* name, const char* caption) {
+        return action->objectName() == QLatin1String(name)
+               || action->text().section(QLatin1Char('\t'), 0, 0) == QLatin1String(caption);
+    };
+    for (QAction* action : menu->actions()) {
+        QAction* replacement = is(action, "edit-undo", "&Undo")   ? mnuEditUndo_
+                               : is(action, "edit-redo", "&Redo") ? mnuEditRedo_
+                                                                  : nullptr;
+        if (replacement) {
+            menu->insertAction(action, replacement);
+            menu->removeAction(action);
+        }
+    }
+    return menu;
 }
 
 void MainWindow::connectCommands()
@@ -299,8 +415,7 @@ void MainWindow::drawMap()
 
 void MainWindow::putTile(int x, int y, TileType type)
 {
-    if (document_.putTile(x, y, type))
-        mapView_->drawTile(x, y, type);
+    document_.putTile(x, y, type);
 }
 
 void MainWindow::updateCaption()
@@ -436,9 +551,21 @@ void MainWindow::setBandVisible(bool visible)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // The name box would take Ctrl+A as select-all; the window's shortcuts win.
-    if (watched == levelName_ && event->type() == QEvent::ShortcutOverride) {
-        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    if (watched == levelName_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        // The box's own undo is replaced by the document's: its keys belong
+        // to the Edit menu, also while there is nothing to undo.
+        const bool historyKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+                                || mnuEditUndo_->shortcuts().contains(pressed)
+                                || mnuEditRedo_->shortcuts().contains(pressed);
+        if (event->type() == QEvent::KeyPress)
+            return historyKey || QMainWindow::eventFilter(watched, event);
+        if (historyKey) {
+            event->ignore();
+            return true;
+        }
+        // The name box would take Ctrl+A as select-all; the window's shortcuts win.
         for (const QAction* action : {mnuFileClear_, mnuFileLoad_, mnuFileSave_, mnuFileSaveAs_, mnuFileClose_}) {
             if (action->isEnabled() && action->shortcuts().contains(pressed)) {
                 event->ignore();

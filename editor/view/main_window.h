@@ -22,6 +22,7 @@ class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QLineEdit;
+class QMenu;
 
 namespace mapsmith {
 
@@ -64,7 +65,8 @@ public:
     void freezeBackground() { mapView_->freezeBackground(); }
     void dropBackground() { mapView_->dropBackground(); }
     void drawMap();
-    // PutTile: sets the cell (marking the level modified) and draws it.
+    // PutTile: sets the cell (marking the level modified); the view draws
+    // it when the document announces the change.
     void putTile(int x, int y, TileType type) override;
     // UpdateCaption: the caption from the file name and the modified mark.
     void updateCaption();
@@ -103,6 +105,12 @@ public:
     QAction* mnuFileClose() const { return mnuFileClose_; }
     // File > Open Recent, kept in the user's settings.
     RecentFilesMenu* mnuFileRecent() const { return mnuFileRecent_; }
+    // The Edit menu: "Undo <step>" and "Redo <step>", greyed when there is none.
+    QAction* mnuEditUndo() const { return mnuEditUndo_; }
+    QAction* mnuEditRedo() const { return mnuEditRedo_; }
+    // The name box's context menu: the box's own, with the Edit menu's Undo
+    // and Redo in place of the box's.
+    std::unique_ptr<QMenu> createNameBoxMenu() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -111,6 +119,7 @@ protected:
 
 private:
     void createMenu();
+    void createEditMenu();
     void createControls();
     void connectDocument();
     void connectCommands();
@@ -119,6 +128,14 @@ private:
     // The document commands' view effects.
     void redrawMapForDocument();
     void showLoadedLevel();
+
+    // The map view follows the document: an edit draws the cells it wrote,
+    // an undo or redo shows a fresh draw in the current tool.
+    void cellsChanged(const CellChanges& changes, ChangeSource source);
+    void showAfterHistory(const CellChanges& changes);
+    void undo();
+    void redo();
+    void showNameBoxMenu(QPoint position);
 
     void mapMousePressed(Qt::MouseButton button, QPointF position);
     void mapMouseMoved(QPointF position);
@@ -130,7 +147,9 @@ private:
     void enterTunerMode();
     void summaryAction();
 
-    // StrokeTarget: the rubber band lnDraw.
+    // StrokeTarget: a stroke's undo step and the rubber band lnDraw.
+    void beginEditStep(const QString& name) override { document_.beginStep(name); }
+    void endEditStep() override { document_.endStep(); }
     void setBand(int x1, int y1, int x2, int y2) override;
     void setBandVisible(bool visible) override;
 
@@ -158,6 +177,8 @@ private:
 
     QSettings settings_{QStringLiteral("Gridwright"), QStringLiteral("mapsmith")};
     RecentFiles recentFiles_{settings_};
+    QAction* mnuEditUndo_ = nullptr;
+    QAction* mnuEditRedo_ = nullptr;
 
     // Made once the controls exist.
     std::unique_ptr<WindowTunerView> tunerView_;

@@ -15,6 +15,10 @@ void StrokeController::press(Tool tool, MouseButton button, double px, double py
 
     const CellPos cell = cellAt(px, py);
     paintTile_ = button == MouseButton::Left ? selectedTile : Tile::Nothing;
+    // A press during a stroke starts a new stroke, and a new step.
+    if (drawing_)
+        target_.endEditStep();
+    target_.beginEditStep(tool == Tool::Brush ? QStringLiteral("Brush") : QStringLiteral("Line"));
     drawing_ = true;
     if (tool == Tool::Brush) {
         target_.putTile(cell.x, cell.y, paintTile_);
@@ -39,23 +43,30 @@ void StrokeController::move(Tool tool, double px, double py)
 void StrokeController::release(Tool tool, double px, double py)
 {
     if (tool == Tool::Brush) {
-        drawing_ = false;
+        if (drawing_)
+            endStroke();
         return;
     }
     if (tool != Tool::Line || !drawing_)
         return;
-    drawing_ = false;
     // No test of py: a release below the map still ends the line there.
     forEachLineCell(lineStart_, cellAt(px, py), [this](CellPos cell) { target_.putTile(cell.x, cell.y, paintTile_); });
     target_.setBandVisible(false);
+    endStroke();
 }
 
 void StrokeController::cancel()
 {
     if (!drawing_)
         return;
-    drawing_ = false;
     target_.setBandVisible(false);
+    endStroke();
+}
+
+void StrokeController::endStroke()
+{
+    drawing_ = false;
+    target_.endEditStep();
 }
 
 }  // namespace mapsmith

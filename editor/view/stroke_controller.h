@@ -18,9 +18,11 @@ public:
     // Starts a stroke for the Brush or Line tool; other tools and buttons are ignored.
     void press(Tool tool, MouseButton button, double px, double py, TileType selectedTile);
     void move(Tool tool, double px, double py);
-    // Any button ends the stroke; a Line stroke paints its cells now.
+    // Any button ends the stroke; a Line stroke paints its cells now. Each
+    // stroke is one undo step, from its press to its release.
     void release(Tool tool, double px, double py);
-    // Abandons a stroke without painting more (the tool changed under it).
+    // Ends a stroke without painting more (the tool changed under it, or an
+    // undo came); what it painted so far stays one step.
     void cancel();
 
     bool isDrawing() const { return drawing_; }
@@ -29,6 +31,7 @@ public:
 
 private:
     static int centre(int cell) { return kCellPixels * cell + kCellPixels / 2; }
+    void endStroke();
 
     StrokeTarget& target_;
     bool drawing_ = false;                  // Drawing

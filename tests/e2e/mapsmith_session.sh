@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A short editing session against a real X server: open a level from the
-# command line, paint with the mouse, save with Ctrl+S, quit with Ctrl+Q, and
-# compare the saved bytes with the expected ones.
+# command line, paint with the mouse, undo every step back to the opened level
+# and redo them all, save with Ctrl+S, quit with Ctrl+Q, and compare the saved
+# bytes with the expected ones.
 # Exits 77 (skipped) only when no X server can be started here.
 set -euo pipefail
 mapsmith=$1
@@ -51,6 +52,7 @@ header() { # name bytes (20), stream length, 8 reserved bytes
   head -c 8 /dev/zero
 }
 { header 540; head -c 540 /dev/zero; } >"$level"
+cp "$level" "$work/opened.lvl"
 
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$mapsmith" "$level" >"$work/mapsmith.log" 2>&1 &
 app=$!
@@ -80,6 +82,22 @@ sleep 0.2
 # Real key presses (XTEST) to the focused window: a key sent to a window id
 # would fail on its release once Ctrl+Q has closed that window.
 xdotool windowfocus --sync "$window"
+caption_is() { # waits until the caption matches the pattern
+  timeout 5 xdotool search --sync --name "$1" >/dev/null
+}
+# Three steps (the stroke, the erasing click, the line): undone, the level is
+# as it was opened and no longer marked; redone, it is marked again.
+xdotool key ctrl+z ctrl+z
+sleep 0.2
+caption_is '^Gridwright - session\.lvl\*$' || { echo "FAIL: two undos cleared the modified mark"; exit 1; }
+xdotool key ctrl+z
+caption_is '^Gridwright - session\.lvl$' || { echo "FAIL: undoing every step left the level marked"; exit 1; }
+xdotool key ctrl+s
+sleep 0.5
+cmp "$work/opened.lvl" "$level" || { echo "FAIL: saved after undoing everything, the level differs from the opened one"; exit 1; }
+xdotool key ctrl+shift+z ctrl+y ctrl+shift+z
+caption_is '^Gridwright - session\.lvl\*$' || { echo "FAIL: redo did not mark the level"; exit 1; }
+sleep 0.2
 xdotool key ctrl+s
 sleep 0.5
 xdotool key ctrl+q
@@ -110,4 +128,4 @@ if ! cmp "$expected" "$level"; then
   od -A d -t x1 "$level" | head -n 40
   exit 1
 fi
-echo "PASS: painted, saved and quit; the saved bytes are as expected"
+echo "PASS: painted, undid and redid, saved and quit; the saved bytes are as expected"

@@ -37,6 +37,8 @@ char* toString(const std::vector<Put>& puts)
 class FakeTarget : public StrokeTarget {
 public:
     void putTile(int x, int y, TileType type) override { puts.push_back({x, y, type}); }
+    void beginEditStep(const QString&) override {}
+    void endEditStep() override {}
     void setBand(int x1, int y1, int x2, int y2) override { band = {x1, y1, x2, y2}; }
     void setBandVisible(bool visible) override { bandVisible = visible; }
 

@@ -1,0 +1,37 @@
+#include "step_record.h"
+
+namespace mapsmith {
+
+namespace {
+std::size_t slotIndex(CellPos pos) { return static_cast<std::size_t>(pos.y * kStorageColumns + pos.x); }
+}  // namespace
+
+void StepRecord::record(CellPos pos, const Cell& before, const Cell& after)
+{
+    int& slot = slots_[slotIndex(pos)];
+    if (slot < 0) {
+        slot = static_cast<int>(cells_.size());
+        cells_.push_back({pos, before, after});
+    } else {
+        cells_[static_cast<std::size_t>(slot)].after = after;
+    }
+}
+
+void StepRecord::clear()
+{
+    for (const CellChange& change : cells_)
+        slots_[slotIndex(change.pos)] = -1;
+    cells_.clear();
+}
+
+CellChanges StepRecord::changedCells() const
+{
+    CellChanges changed;
+    for (const CellChange& change : cells_) {
+        if (change.before != change.after)
+            changed.push_back(change);
+    }
+    return changed;
+}
+
+}  // namespace mapsmith
