@@ -1,10 +1,10 @@
 #include "render_commands.h"
 
+#include "atomic_file.h"
 #include "digit_font.h"
 #include "file_bytes.h"
 #include "level_codec.h"
 #include "level_picture.h"
-#include "output_file.h"
 #include "pixel_font.h"
 #include "tile_sheet.h"
 #include "world_reader.h"
@@ -33,9 +33,8 @@ int writePng(const QImage& picture, const std::string& path, std::FILE* err)
     QImageWriter writer(&buffer, "png");
     if (!writer.write(picture))
         return fail(err, path, writer.errorString().toStdString());
-    const std::string error = writeFileReplacing(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<std::size_t>(png.size())));
-    return error.empty() ? 0 : fail(err, path, error);
+    const auto error = atomic_file::writeFileAtomically(path, png.constData(), static_cast<std::size_t>(png.size()));
+    return error ? fail(err, path, error->reason) : 0;
 }
 
 }  // namespace
