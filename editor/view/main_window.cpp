@@ -5,12 +5,14 @@
 #include "level_codec.h"
 #include "overlays.h"
 #include "pictures.h"
+#include "status_line.h"
 #include "tile_data_panel.h"
 #include "tile_data_text.h"
 #include "tile_palette.h"
 #include "tool_zoom.h"
 #include "tuner_controller.h"
 #include "tuner_panel_wiring.h"
+#include "view_menu.h"
 #include "window_key_filter.h"
 #include "window_tuner_view.h"
 #include "windows1252_validator.h"
@@ -77,6 +79,8 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
                                        });
     commands_ = std::make_unique<DocumentCommands>(document_, *documentUi_);
     connectCommands();
+    viewMenu_ = std::make_unique<ViewMenu>(*this, *mapView_, document_, [this] { return currentTool(); });
+    connect(tools_, &QButtonGroup::idToggled, &viewMenu_->statusLine(), &StatusLine::refresh);
     // The client area is fixed; the window is exactly it plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     updateCaption();

@@ -27,6 +27,7 @@ class TileDataPanel;
 class TilePalette;
 class ToolZoom;
 class TunerController;
+class ViewMenu;
 class WindowKeyFilter;
 class WindowTunerView;
 
@@ -55,6 +56,8 @@ public:
     const LevelDocument& document() const { return document_; }
     DocumentCommands& commands() { return *commands_; }
     TunerController& tuner() { return *tuner_; }
+    // Zoom, grid and status line.
+    ViewMenu& viewMenu() const { return *viewMenu_; }
 
     // --- The view operations and drawing procedures.
     void clearSurface() { mapView_->clearSurface(); }
@@ -154,6 +157,8 @@ private:
     std::unique_ptr<TunerController> tuner_;
     std::unique_ptr<DocumentUi> documentUi_;
     std::unique_ptr<DocumentCommands> commands_;
+    // Last, so it goes first: it hands a zoomed client area back to the window.
+    std::unique_ptr<ViewMenu> viewMenu_;
 };
 
 }  // namespace mapsmith

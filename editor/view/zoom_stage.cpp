@@ -1,0 +1,93 @@
+#include "zoom_stage.h"
+
+#include "zoom_fit.h"
+#include "zoom_view.h"
+
+#include <QApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+
+namespace mapsmith {
+
+ZoomStage::ZoomStage(QMainWindow& window, QWidget& client)
+    : QObject(&window), window_(window), client_(client)
+{
+    view_ = new ZoomView(nullptr, &window);
+    view_->setObjectName(QStringLiteral("zoomView"));
+    view_->hide();
+    scene_ = new QGraphicsScene(QRectF(QPointF(0, 0), client.size()), view_);
+    view_->setScene(scene_);
+    proxy_ = new QGraphicsProxyWidget;
+    scene_->addItem(proxy_);
+    // The client paints at its own size into the cache; the view scales the
+    // cache without smoothing, so each logical pixel is an exact block.
+    proxy_->setCacheMode(QGraphicsItem::ItemCoordinateCache, client.size());
+}
+
+ZoomStage::~ZoomStage()
+{
+    if (zoom_ != 1)
+        releaseClient();
+}
+
+int ZoomStage::largestFittingZoom() const
+{
+    const QScreen* screen = window_.screen();
+    if (!screen)
+        return 1;
+    // The frame is known once the window is shown; before that it counts as none.
+    const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
+    const QWidget* shown = window_.centralWidget();
+    const QSize chrome = window_.size() - (shown ? shown->size() : QSize()) + frame;
+    return mapsmith::largestFittingZoom(client_.size(), chrome, screen->availableGeometry().size(), kMaxZoom);
+}
+
+int ZoomStage::setZoom(int zoom)
+{
+    zoom = clampZoom(zoom, largestFittingZoom());
+    if (zoom == zoom_)
+        return zoom_;
+    if (zoom == 1) {
+        releaseClient();
+    } else {
+        view_->setZoom(zoom);
+        if (zoom_ == 1)
+            embedClient();
+    }
+    zoom_ = zoom;
+    return zoom_;
+}
+
+void ZoomStage::embedClient()
+{
+    // The control with the focus keeps it across the move.
+    const QPointer<QWidget> focus = client_.isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
+    window_.takeCentralWidget();
+    proxy_->setWidget(&client_);
+    window_.setCentralWidget(view_);
+    view_->show();
+    if (focus) {
+        view_->setFocus();
+        focus->setFocus();
+    }
+}
+
+void ZoomStage::releaseClient()
+{
+    // At actual size the client is the central widget again, as without zoom.
+    QWidget* focused = client_.focusWidget();
+    const QPointer<QWidget> focus = (focused && view_->hasFocus()) ? focused : nullptr;
+    window_.takeCentralWidget();
+    view_->setParent(&window_);
+    view_->hide();
+    proxy_->setWidget(nullptr);
+    window_.setCentralWidget(&client_);
+    client_.show();
+    if (focus)
+        focus->setFocus();
+}
+
+}  // namespace mapsmith
