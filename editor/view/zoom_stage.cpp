@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QStatusBar>
 
 namespace mapsmith {
 
@@ -38,10 +40,12 @@ int ZoomStage::largestFittingZoom() const
     const QScreen* screen = window_.screen();
     if (!screen)
         return 1;
-    // The frame is known once the window is shown; before that it counts as none.
-    const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
-    const QWidget* shown = window_.centralWidget();
-    const QSize chrome = window_.size() - (shown ? shown->size() : QSize()) + frame;
+    // The frame is known once the window is shown; before that it counts as
+    // none. The bars count at their own height, whatever the zoom.
+    QSize chrome = window_.frameGeometry().size() - window_.geometry().size();
+    for (const QWidget* bar : {window_.menuWidget(), static_cast<QWidget*>(window_.statusBar())})
+        if (bar && bar->isVisibleTo(&window_))
+            chrome.rheight() += bar->sizeHint().height();
     return mapsmith::largestFittingZoom(client_.size(), chrome, screen->availableGeometry().size(), kMaxZoom);
 }
 
@@ -58,6 +62,8 @@ int ZoomStage::setZoom(int zoom)
             embedClient();
     }
     zoom_ = zoom;
+    // The window takes on its new fixed size now, not at the next layout pass.
+    window_.layout()->activate();
     return zoom_;
 }
 
@@ -67,6 +73,8 @@ void ZoomStage::embedClient()
     const QPointer<QWidget> focus = client_.isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
     window_.takeCentralWidget();
     proxy_->setWidget(&client_);
+    // The proxy takes over the place the client had below the menu bar.
+    proxy_->setPos(0, 0);
     window_.setCentralWidget(view_);
     view_->show();
     if (focus) {
