@@ -14,6 +14,17 @@
 
 namespace mapsmith {
 
+namespace {
+
+// Carries the events to the client; the view paints the client's picture
+// itself, enlarged, so the proxy draws nothing.
+class ClientProxy : public QGraphicsProxyWidget {
+public:
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+};
+
+}  // namespace
+
 ZoomStage::ZoomStage(QMainWindow& window, QWidget& client)
     : QObject(&window), window_(window), client_(client)
 {
@@ -22,11 +33,9 @@ ZoomStage::ZoomStage(QMainWindow& window, QWidget& client)
     view_->hide();
     scene_ = new QGraphicsScene(QRectF(QPointF(0, 0), client.size()), view_);
     view_->setScene(scene_);
-    proxy_ = new QGraphicsProxyWidget;
+    proxy_ = new ClientProxy;  // owned by the scene
     scene_->addItem(proxy_);
-    // The client paints at its own size into the cache; the view scales the
-    // cache without smoothing, so each logical pixel is an exact block.
-    proxy_->setCacheMode(QGraphicsItem::ItemCoordinateCache, client.size());
+    view_->setClient(proxy_);
 }
 
 ZoomStage::~ZoomStage()

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,6 +145,10 @@ void TestWindowZoom::zoomedPictureIsActualSizeInBlocks()
     const QImage expected = actual.scaled(actual.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QCOMPARE(zoomed.size(), expected.size());
     QVERIFY(zoomed == expected);
+    // The same on the screen, where the view paints into the window's own picture.
+    const QRect onWindow(window_->centralWidget()->mapTo(window_.get(), QPoint(0, 0)), expected.size());
+    QTRY_VERIFY(window_->screen()->grabWindow(window_->winId()).toImage().convertToFormat(QImage::Format_RGB32).copy(onWindow)
+                == expected);
 
     // Live: a change at zoom shows in blocks as well, once the event loop
     // has run (a zoomed client repaints through the scene).
@@ -239,6 +244,12 @@ void TestWindowZoom::paletteAndPanelWorkInLogicalPixels()
     QTest::mouseMove(viewport(), onScreen(QPoint(20 * 16 + 15, 12 * 16 + 15), zoom));
     QCOMPARE(window_->viewMenu().statusLine().text(),
              QStringLiteral("20, 12   |   Button · timer 1 · off · 0 targets   |   Tuner   |   Zoom 3x"));
+    // The pointer's look follows the control beneath it.
+    QCOMPARE(viewport()->cursor().shape(), Qt::BitmapCursor);
+    QTest::mouseMove(viewport(), onScreen(QPoint(330, 300), zoom));  // the tool strip, left of the preview
+    QCOMPARE(viewport()->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(viewport(), onScreen(QPoint(300, 100), zoom));
+    QCOMPARE(viewport()->cursor().shape(), Qt::BitmapCursor);
 }
 
 void TestWindowZoom::nameBoxTakesKeysWhenZoomed()
