@@ -114,7 +114,6 @@ int main(int argc, char* argv[])
             QCoreApplication::processEvents();
         });
         painted->removeEventFilter(&counter);
-        std::printf("%d paints\n", counter.paints);
         if (counter.paints < 7 * kRepaintRuns)
             std::printf("warning: %d paints in %d runs\n", counter.paints, kRepaintRuns);
         return time;

@@ -81,7 +81,8 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
     connectCommands();
     viewMenu_ = std::make_unique<ViewMenu>(*this, *mapView_, document_, [this] { return currentTool(); });
     connect(tools_, &QButtonGroup::idToggled, &viewMenu_->statusLine(), &StatusLine::refresh);
-    // The client area is fixed; the window is exactly it plus the menu bar.
+    // The client area is fixed; the window is exactly it plus the menu bar
+    // (and the status bar while shown).
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     updateCaption();
 }
