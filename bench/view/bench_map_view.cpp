@@ -1,11 +1,18 @@
 // Times a full DrawMap of a level holding all 24 tile types, and a PutTile
 // stroke across the map, each against filling the same 480 x 288 pixels with
-// one colour in the same run, and prints the ratios.
+// one colour in the same run, and prints the ratios. Then times a full
+// repaint of the window's client area at zoom 3 against one at actual size.
 #include "main_window.h"
 #include "map_view.h"
 #include "pictures.h"
+#include "view_menu.h"
+#include "zoom_stage.h"
+#include "zoom_view.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -43,10 +50,34 @@ Map allTypesMap()
 
 }  // namespace
 
+// Counts the paint events a widget gets, to show that a run repainted.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen by default, on a screen where zoom 3 fits; settings of its own.
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const QString config = dir.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        file.write(R"({"screens": [{"name": "big", "x": 0, "y": 0, "width": 1600, "height": 1200,
+                      "logicalDpi": 96, "logicalBaseDpi": 96}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QApplication app(argc, argv);
     constexpr int kRuns = 2000;
 
@@ -65,8 +96,41 @@ int main(int argc, char* argv[])
             window.putTile(x, y, static_cast<TileType>((x + run) % kKnownTileTypes));
     });
 
+    // The whole client area invalidated and repainted through the event loop,
+    // as any change reaches the screen: the map view with its items, the
+    // tool strip's controls; zoomed, also the scaled copy.
+    window.drawMap();
+    window.show();
+    QCoreApplication::processEvents();
+    // The map view covers the whole client area; the controls lie on it.
+    QWidget* client = window.mapView();
+    constexpr int kRepaintRuns = 300;
+    const auto fullRepaint = [client](QWidget* painted) {
+        PaintCounter counter;
+        painted->installEventFilter(&counter);
+        const double time = nanosecondsPerRun(kRepaintRuns, [client](int) {
+            client->update();
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        });
+        painted->removeEventFilter(&counter);
+        if (counter.paints < 7 * kRepaintRuns)
+            std::printf("warning: %d paints in %d runs\n", counter.paints, kRepaintRuns);
+        return time;
+    };
+    const double repaint1 = fullRepaint(window.mapView());
+    window.viewMenu().setZoom(3);
+    if (window.viewMenu().zoom() != 3) {
+        std::printf("zoom 3 does not fit on this screen\n");
+        return 1;
+    }
+    QCoreApplication::processEvents();
+    const double repaint3 = fullRepaint(window.viewMenu().zoomStage().view()->viewport());
+
     std::printf("fill 480x288 with one colour:   %9.0f ns\n", fill);
     std::printf("DrawMap, all 24 types:          %9.0f ns  ratio %.2f (goal < 4)\n", drawMap, drawMap / fill);
     std::printf("PutTile stroke, 30 cells:       %9.0f ns  ratio %.2f\n", stroke, stroke / fill);
+    std::printf("full repaint at actual size:    %9.0f ns\n", repaint1);
+    std::printf("full repaint at zoom 3:         %9.0f ns  ratio %.2f (goal < 3)\n", repaint3, repaint3 / repaint1);
     return 0;
 }

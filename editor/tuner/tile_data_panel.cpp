@@ -2,6 +2,7 @@
 
 #include "fixed_font.h"
 #include "panel_button.h"
+#include "panel_tool_tip.h"
 #include "pixel_font.h"
 #include "pixel_to_cell.h"
 #include "tile_data_text.h"
@@ -136,6 +137,19 @@ TileDataPanel::TileDataPanel(QWidget* parent)
     }
 
     setParameterControls({});
+    setToolTips(Tile::Nothing);
+}
+
+void TileDataPanel::setToolTips(TileType type)
+{
+    const std::pair<PanelButton*, PanelControl> controls[] = {
+        {plus_, PanelControl::Plus},   {minus_, PanelControl::Minus}, {plus2_, PanelControl::Plus2},
+        {minus2_, PanelControl::Minus2}, {on_, PanelControl::On},   {off_, PanelControl::Off},
+        {invisible_, PanelControl::Invisible}, {reset_, PanelControl::Reset}, {set_, PanelControl::Set},
+        {copy_, PanelControl::Copy},
+    };
+    for (const auto& [control, id] : controls)
+        control->setToolTip(panelControlToolTip(type, id));
 }
 
 PanelButton* TileDataPanel::addButton(const char* name, const QString& caption, const QRect& geometry)
@@ -181,6 +195,7 @@ ParameterControls TileDataPanel::parameterControls() const
 void TileDataPanel::showCell(const Cell& cell)
 {
     setInfoText(tileDataText(cell));
+    setToolTips(cell.type);
     if (cell.type == Tile::Brick) {
         // Values other than 0 and 1 can come from a foreign file: the check
         // shows any non-zero Invisible, and any non-zero Off reads as "off".

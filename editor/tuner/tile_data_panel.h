@@ -41,8 +41,8 @@ public:
     void setParameterControls(const ParameterControls& which);
     ParameterControls parameterControls() const;
 
-    // Refreshes the text, the on/off option and the INVISIBLE check from the
-    // cell. Setting them is not a user's click: no click signal is emitted
+    // Refreshes the text, the on/off option, the INVISIBLE check and the
+    // controls' tooltips from the cell. Setting them is not a user's click: no click signal is emitted
     // and so nothing is written back. Types without those parameters leave
     // the option and the check as they were.
     void showCell(const Cell& cell);
@@ -76,6 +76,8 @@ protected:
 private:
     PanelButton* addButton(const char* name, const QString& caption, const QRect& geometry);
     QPoint outlineTopLeft(const QPointF& mouse) const;
+    // Each control says what it changes on a cell of this type.
+    void setToolTips(TileType type);
 
     QLabel* info_ = nullptr;
     PanelButton* invisible_ = nullptr;

@@ -7,12 +7,14 @@
 #include "overlays.h"
 #include "pictures.h"
 #include "recent_files_menu.h"
+#include "status_line.h"
 #include "tile_data_panel.h"
 #include "tile_data_text.h"
 #include "tile_palette.h"
 #include "tool_zoom.h"
 #include "tuner_controller.h"
 #include "tuner_panel_wiring.h"
+#include "view_menu.h"
 #include "window_key_filter.h"
 #include "window_tuner_view.h"
 #include "windows1252_validator.h"
@@ -87,7 +89,10 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
     auto* levelDrops = new LevelDropFilter(this, [this](const QString& path) { commands_->openFile(path); });
     installEventFilter(levelDrops);
     levelName_->installEventFilter(levelDrops);
-    // The client area is fixed; the window is exactly it plus the menu bar.
+    viewMenu_ = std::make_unique<ViewMenu>(*this, *mapView_, document_, [this] { return currentTool(); });
+    connect(tools_, &QButtonGroup::idToggled, &viewMenu_->statusLine(), &StatusLine::refresh);
+    // The client area is fixed; the window is exactly it plus the menu bar
+    // (and the status bar while shown).
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     updateCaption();
 }

@@ -31,6 +31,7 @@ class TileDataPanel;
 class TilePalette;
 class ToolZoom;
 class TunerController;
+class ViewMenu;
 class WindowKeyFilter;
 class WindowTunerView;
 
@@ -59,6 +60,8 @@ public:
     const LevelDocument& document() const { return document_; }
     DocumentCommands& commands() { return *commands_; }
     TunerController& tuner() { return *tuner_; }
+    // Zoom, grid and status line.
+    ViewMenu& viewMenu() const { return *viewMenu_; }
 
     // --- The view operations and drawing procedures.
     void clearSurface() { mapView_->clearSurface(); }
@@ -185,6 +188,8 @@ private:
     std::unique_ptr<TunerController> tuner_;
     std::unique_ptr<DocumentUi> documentUi_;
     std::unique_ptr<DocumentCommands> commands_;
+    // Last, so it goes first: it hands a zoomed client area back to the window.
+    std::unique_ptr<ViewMenu> viewMenu_;
 };
 
 }  // namespace mapsmith

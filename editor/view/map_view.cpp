@@ -1,5 +1,6 @@
 #include "map_view.h"
 
+#include "cell_grid.h"
 #include "map_drawing.h"
 
 #include <QMouseEvent>
@@ -90,10 +91,20 @@ void MapView::setLineVisible(LineId id, bool visible)
     update(line.bounds());
 }
 
+void MapView::setGridVisible(bool visible)
+{
+    if (gridVisible_ == visible)
+        return;
+    gridVisible_ = visible;
+    update(0, 0, kMapPixelWidth, kMapPixelHeight);
+}
+
 QImage MapView::composed() const
 {
     QImage image = surface_.copy();
     QPainter painter(&image);
+    if (gridVisible_)
+        paintCellGrid(painter, image.rect());
     paintItems(painter, items_);
     return image;
 }
@@ -106,6 +117,8 @@ void MapView::paintEvent(QPaintEvent* event)
     const QRect dirty = event->rect();
     painter.drawImage(dirty, surface_, dirty);
     painter.setClipRect(dirty);
+    if (gridVisible_)
+        paintCellGrid(painter, dirty);
     paintItems(painter, items_);
 }
 

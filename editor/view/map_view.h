@@ -57,7 +57,13 @@ public:
     void setLine(LineId id, QPoint from, QPoint to);
     void setLineVisible(LineId id, bool visible);
 
-    // The surface with the visible items on it, as the user sees it at scale 1.
+    // Show Grid: lines between the cells, painted over the surface and
+    // beneath the items; the surface itself never holds them.
+    void setGridVisible(bool visible);
+    bool isGridVisible() const { return gridVisible_; }
+
+    // The surface with the grid (when shown) and the visible items on it, as
+    // the user sees it at scale 1.
     QImage composed() const;
 
 signals:
@@ -76,6 +82,7 @@ private:
     QImage surface_;
     std::optional<QImage> background_;
     ViewItems items_;
+    bool gridVisible_ = false;
 };
 
 }  // namespace mapsmith

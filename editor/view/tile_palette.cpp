@@ -1,7 +1,11 @@
 #include "tile_palette.h"
 
+#include "tile_data_text.h"
+
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace mapsmith {
 
@@ -22,10 +26,39 @@ void TilePalette::paintEvent(QPaintEvent*)
     painter.drawRect(selectionRect().translated(kBorder, kBorder).adjusted(0, 0, -1, -1));
 }
 
+std::optional<SheetCell> TilePalette::tileAt(QPointF position)
+{
+    const QPointF inSheet = position - QPointF(kBorder, kBorder);
+    return pickPaletteTile(inSheet.x(), inSheet.y());
+}
+
+QString TilePalette::toolTipAt(QPointF position) const
+{
+    const std::optional<SheetCell> tile = tileAt(position);
+    return tile ? tileNameText(tile->type()) : QString();
+}
+
+bool TilePalette::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const std::optional<SheetCell> tile = tileAt(help->pos());
+    if (!tile) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // The tip stays while the pointer stays on the tile's square.
+    const QRect square(kBorder + kSheetPitch * tile->column, kBorder + kSheetPitch * tile->row, kSheetPitch,
+                       kSheetPitch);
+    QToolTip::showText(help->globalPos(), tileNameText(tile->type()), this, square);
+    return true;
+}
+
 void TilePalette::mousePressEvent(QMouseEvent* event)
 {
-    const QPointF position = event->position() - QPointF(kBorder, kBorder);
-    const std::optional<SheetCell> picked = pickPaletteTile(position.x(), position.y());
+    const std::optional<SheetCell> picked = tileAt(event->position());
     if (!picked)
         return;
     selection_ = *picked;

@@ -3,6 +3,7 @@
 #include "palette_pick.h"
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 namespace mapsmith {
@@ -24,14 +25,23 @@ public:
     // shpSelection's rectangle in sheet pixels.
     QRect selectionRect() const { return {kSheetPitch * selection_.column, kSheetPitch * selection_.row, 10, 10}; }
 
+    // The tile name shown as the tooltip at (x, y) in widget pixels; empty
+    // where a press would pick nothing.
+    QString toolTipAt(QPointF position) const;
+
 signals:
     void tilePicked(TileType type);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Each tile's tooltip is its tile name.
+    bool event(QEvent* event) override;
 
 private:
+    // The tile a press at `position` in widget pixels picks.
+    static std::optional<SheetCell> tileAt(QPointF position);
+
     QImage sheet_;
     SheetCell selection_;
 };

@@ -54,7 +54,12 @@ header() { # name bytes (20), stream length, 8 reserved bytes
 { header 540; head -c 540 /dev/zero; } >"$level"
 cp "$level" "$work/opened.lvl"
 
-XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$mapsmith" "$level" >"$work/mapsmith.log" 2>&1 &
+# Settings of its own, never the user's: the status bar hidden, so that the
+# window is the menu bar above the client area alone.
+mkdir -p "$work/config/Gridwright"
+printf '[view]\nstatusBar=false\n' >"$work/config/Gridwright/mapsmith.conf"
+
+XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$mapsmith" "$level" >"$work/mapsmith.log" 2>&1 &
 app=$!
 pids+=($app)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gridwright - session.lvl$' | head -n 1)

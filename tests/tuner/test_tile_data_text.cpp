@@ -1,3 +1,4 @@
+#include "panel_tool_tip.h"
 #include "tile_data_text.h"
 
 #include "test_cells.h"
@@ -9,6 +10,7 @@
 using namespace mapsmith;
 
 Q_DECLARE_METATYPE(mapsmith::Cell)
+Q_DECLARE_METATYPE(mapsmith::PanelControl)
 
 using test::makeCell;
 
@@ -18,6 +20,8 @@ class TestTileDataText : public QObject {
 private slots:
     void text_data();
     void text();
+    void toolTip_data();
+    void toolTip();
 };
 
 void TestTileDataText::text_data()
@@ -54,6 +58,36 @@ void TestTileDataText::text()
     QFETCH(Cell, cell);
     QFETCH(QString, expected);
     QCOMPARE(tileDataText(cell), expected);
+}
+
+void TestTileDataText::toolTip_data()
+{
+    QTest::addColumn<TileType>("type");
+    QTest::addColumn<PanelControl>("control");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("button timer") << Tile::Button << PanelControl::Plus2 << "Timer +1, Shift +10";
+    QTest::newRow("button timer down") << Tile::Button << PanelControl::Minus2 << "Timer -1, Shift -10";
+    QTest::newRow("crumble strength") << Tile::CrumbleBrick << PanelControl::Plus << "Strength +1, Shift +10";
+    QTest::newRow("treadmill speed") << Tile::TreadmillRight << PanelControl::Minus << "Speed -1, Shift -10";
+    // Shift's ten can never move these small ranges: not offered.
+    QTest::newRow("brick buttons needed") << Tile::Brick << PanelControl::Plus << "Buttons needed +1";
+    QTest::newRow("phase brick interval") << Tile::PhaseBrick << PanelControl::Minus << "Start interval -1";
+    QTest::newRow("blind monster direction") << Tile::BlindMonster << PanelControl::Plus << "Face right";
+    QTest::newRow("blind monster radius") << Tile::BlindMonster << PanelControl::Plus2 << "Radius +1, Shift +10";
+    QTest::newRow("brick off") << Tile::Brick << PanelControl::Off << "Brick starts switched off";
+    QTest::newRow("button on") << Tile::Button << PanelControl::On << "Button starts switched on";
+    QTest::newRow("brick invisible") << Tile::Brick << PanelControl::Invisible << "Brick is invisible";
+    QTest::newRow("transporter set") << Tile::Transporter << PanelControl::Set
+                                     << "Set: click the destination cell on the map";
+    QTest::newRow("unserved control: none") << Tile::Ladder << PanelControl::Plus << "";
+}
+
+void TestTileDataText::toolTip()
+{
+    QFETCH(TileType, type);
+    QFETCH(PanelControl, control);
+    QFETCH(QString, expected);
+    QCOMPARE(panelControlToolTip(type, control), expected);
 }
 
 QTEST_APPLESS_MAIN(TestTileDataText)

@@ -1,9 +1,13 @@
 // The window-free logic of the view: the line rasteriser, the palette's
-// pixel-to-tile rule, the caption and the Brush/Line strokes.
+// pixel-to-tile rule, the caption, the Brush/Line strokes, the status line's
+// text and the zoom that fits on a screen.
 #include "caption.h"
 #include "line_raster.h"
 #include "palette_pick.h"
+#include "status_text.h"
 #include "stroke_controller.h"
+#include "test_cells.h"
+#include "zoom_fit.h"
 
 #include <QTest>
 
@@ -16,6 +20,7 @@ Q_DECLARE_METATYPE(Cells)
 Q_DECLARE_METATYPE(std::optional<SheetCell>)
 Q_DECLARE_METATYPE(Tool)
 Q_DECLARE_METATYPE(MouseButton)
+Q_DECLARE_METATYPE(std::optional<mapsmith::CellUnderPointer>)
 
 namespace {
 
@@ -89,6 +94,11 @@ private slots:
     void lineShowsBandAndPaintsOnRelease();
     void lineReleasedBelowMapEndsThere();
     void secondPressRestartsStroke();
+
+    void statusText_data();
+    void statusText();
+    void largestFittingZoom_data();
+    void largestFittingZoom();
 };
 
 void TestViewLogic::rasterLine_data()
@@ -315,6 +325,73 @@ void TestViewLogic::secondPressRestartsStroke()
     QVERIFY(!target.bandVisible);
     strokes.release(Tool::Line, px(4), px(4));
     QVERIFY(target.puts.empty());
+}
+
+void TestViewLogic::statusText_data()
+{
+    using test::makeCell;
+    QTest::addColumn<std::optional<CellUnderPointer>>("under");
+    QTest::addColumn<Tool>("tool");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QString>("expected");
+    const auto at = [](int x, int y, const Cell& cell) { return std::optional<CellUnderPointer>({x, y, cell}); };
+    const std::optional<CellUnderPointer> outside;
+
+    QTest::newRow("outside the map: the tool only, also zoomed") << outside << Tool::Line << 2 << "Line";
+    QTest::newRow("empty cell") << at(0, 0, makeCell(Tile::Nothing)) << Tool::Brush << 1 << "0, 0   |   Nothing   |   Brush";
+    QTest::newRow("zoom shown when not 1x") << at(29, 17, makeCell(Tile::Ladder)) << Tool::Summary << 3
+                                            << "29, 17   |   Ladder   |   SUM   |   Zoom 3x";
+    QTest::newRow("button") << at(4, 9, makeCell(Tile::Button, {1, 1, 2, 2, 3, 3, 4, 4, 4, 30, 1})) << Tool::Tuner
+                            << 1 << "4, 9   |   Button · timer 30 · on · 4 targets   |   Tuner";
+    QTest::newRow("button, one target, off") << at(4, 9, makeCell(Tile::Button, {30, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}))
+                                             << Tool::Tuner << 1 << "4, 9   |   Button · timer 0 · off · 1 target   |   Tuner";
+    QTest::newRow("transporter") << at(3, 3, makeCell(Tile::Transporter, {12, 5})) << Tool::Brush << 1
+                                 << "3, 3   |   Transporter → 12, 5   |   Brush";
+    QTest::newRow("brick needs one, on") << at(1, 2, makeCell(Tile::Brick)) << Tool::Brush << 1
+                                         << "1, 2   |   Brick · needs 1 button · on   |   Brush";
+    QTest::newRow("brick needs four, off, invisible") << at(1, 2, makeCell(Tile::Brick, {3, 1, 1})) << Tool::Brush << 1
+                                                      << "1, 2   |   Brick · needs 4 buttons · off · invisible   |   Brush";
+    QTest::newRow("crumble brick") << at(5, 5, makeCell(Tile::CrumbleBrick, {250})) << Tool::Brush << 1
+                                   << "5, 5   |   Crumble Brick · strength 250   |   Brush";
+    QTest::newRow("treadmill") << at(5, 5, makeCell(Tile::TreadmillLeft, {7})) << Tool::Brush << 1
+                               << "5, 5   |   Treadmill Left · speed 7   |   Brush";
+    QTest::newRow("phase brick") << at(5, 5, makeCell(Tile::PhaseBrick, {0})) << Tool::Brush << 1
+                                 << "5, 5   |   Phase Brick · start interval 0   |   Brush";
+    QTest::newRow("blind monster, only 1 faces right") << at(6, 7, makeCell(Tile::BlindMonster, {2, 12})) << Tool::Brush
+                                                       << 1 << "6, 7   |   Blind Monster · faces left · radius 12   |   Brush";
+    QTest::newRow("unknown code from a foreign file") << at(6, 7, makeCell(77)) << Tool::Brush << 1
+                                                      << "6, 7   |   tile 77   |   Brush";
+}
+
+void TestViewLogic::statusText()
+{
+    QFETCH(std::optional<CellUnderPointer>, under);
+    QFETCH(Tool, tool);
+    QFETCH(int, zoom);
+    QFETCH(QString, expected);
+    QCOMPARE(mapsmith::statusText(under, tool, zoom), expected);
+}
+
+void TestViewLogic::largestFittingZoom_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<int>("expected");
+    // The client 480 x 333 under 60 pixels of menu bar, status bar and frame.
+    QTest::newRow("small screen: actual size only") << QSize(900, 700) << 1;
+    QTest::newRow("too small even for 1x: still 1") << QSize(400, 300) << 1;
+    QTest::newRow("zoom 2 exactly fits") << QSize(960, 726) << 2;
+    QTest::newRow("one pixel short of zoom 3") << QSize(1440, 1058) << 2;
+    QTest::newRow("zoom 3 on 1600 x 1200") << QSize(1600, 1200) << 3;
+    QTest::newRow("never past 4") << QSize(8000, 8000) << 4;
+}
+
+void TestViewLogic::largestFittingZoom()
+{
+    QFETCH(QSize, available);
+    QFETCH(int, expected);
+    QCOMPARE(mapsmith::largestFittingZoom(QSize(480, 333), QSize(0, 60), available, 4), expected);
+    QCOMPARE(clampZoom(9, expected), expected);
+    QCOMPARE(clampZoom(0, expected), 1);
 }
 
 QTEST_APPLESS_MAIN(TestViewLogic)

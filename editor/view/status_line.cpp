@@ -1,0 +1,68 @@
+#include "status_line.h"
+
+#include "level_document.h"
+#include "map_view.h"
+#include "status_text.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QStatusBar>
+
+namespace mapsmith {
+
+StatusLine::StatusLine(QStatusBar& bar, MapView& view, const LevelDocument& document,
+                       std::function<Tool()> currentTool)
+    : QObject(&bar), document_(document), currentTool_(std::move(currentTool))
+{
+    label_ = new QLabel(&bar);
+    label_->setObjectName(QStringLiteral("lblStatus"));
+    bar.addWidget(label_, 1);
+    bar.setSizeGripEnabled(false);
+    connect(&view, &MapView::mouseMoved, this, &StatusLine::pointerAt);
+    connect(&view, &MapView::mousePressed, this, [this](Qt::MouseButton, QPointF position) { pointerAt(position); });
+    connect(&view, &MapView::mouseReleased, this, [this](Qt::MouseButton, QPointF position) { pointerAt(position); });
+    view.installEventFilter(this);
+    refresh();
+}
+
+void StatusLine::setZoom(int zoom)
+{
+    zoom_ = zoom;
+    refresh();
+}
+
+void StatusLine::pointerAt(QPointF position)
+{
+    // The tool strip and anything a held button drags the pointer to beyond
+    // the edited area show no cell.
+    const CellPos cell = cellAt(position.x(), position.y());
+    if (position.y() < kMapPixelHeight && inMap(cell.x, cell.y))
+        cell_ = cell;
+    else
+        cell_.reset();
+    refresh();
+}
+
+void StatusLine::refresh()
+{
+    std::optional<CellUnderPointer> under;
+    if (cell_)
+        under = CellUnderPointer{cell_->x, cell_->y, document_.cell(cell_->x, cell_->y)};
+    label_->setText(statusText(under, currentTool_(), zoom_));
+}
+
+QString StatusLine::text() const
+{
+    return label_->text();
+}
+
+bool StatusLine::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Leave) {
+        cell_.reset();
+        refresh();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace mapsmith

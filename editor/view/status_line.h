@@ -1,0 +1,48 @@
+#pragma once
+
+#include "pixel_to_cell.h"
+#include "tool.h"
+
+#include <QObject>
+#include <QPointF>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QStatusBar;
+
+namespace mapsmith {
+
+class LevelDocument;
+class MapView;
+
+// The window's status line: the cell under the pointer with what it holds,
+// the active tool and the zoom. It follows the pointer over the map view by
+// the view's own mouse signals, connected after the window's handlers, so it
+// reads each cell as the tool has just left it.
+class StatusLine : public QObject {
+    Q_OBJECT
+
+public:
+    StatusLine(QStatusBar& bar, MapView& view, const LevelDocument& document, std::function<Tool()> currentTool);
+
+    void setZoom(int zoom);
+    // Reads the cell, the tool and the zoom again.
+    void refresh();
+    QString text() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void pointerAt(QPointF position);
+
+    QLabel* label_ = nullptr;
+    const LevelDocument& document_;
+    std::function<Tool()> currentTool_;
+    std::optional<CellPos> cell_;  // under the pointer, in the edited area
+    int zoom_ = 1;
+};
+
+}  // namespace mapsmith
