@@ -22,6 +22,8 @@ StatusLine::StatusLine(QStatusBar& bar, MapView& view, const LevelDocument& docu
     connect(&view, &MapView::mousePressed, this, [this](Qt::MouseButton, QPointF position) { pointerAt(position); });
     connect(&view, &MapView::mouseReleased, this, [this](Qt::MouseButton, QPointF position) { pointerAt(position); });
     view.installEventFilter(this);
+    // A panel press, an undo or an open changes the cell under a resting pointer.
+    connect(&document, &LevelDocument::cellsChanged, this, &StatusLine::refresh);
     refresh();
 }
 

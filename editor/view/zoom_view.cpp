@@ -24,6 +24,9 @@ ZoomView::ZoomView(QGraphicsScene* scene, QWidget* parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setTransformationAnchor(QGraphicsView::NoAnchor);
     setResizeAnchor(QGraphicsView::NoAnchor);
+    // Dropped level files are the window's to open, as at actual size.
+    setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
 }
 
 void ZoomView::setZoom(int zoom)

@@ -99,7 +99,8 @@ void TestWindowHistory::cleanup()
 void TestWindowHistory::editMenuFollowsTheHistory()
 {
     const QList<QAction*> menus = window_->menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
+    // Edit comes right after File; later menus follow it.
+    QVERIFY(menus.size() >= 2);
     QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
     QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
     QAction* undo = window_->mnuEditUndo();

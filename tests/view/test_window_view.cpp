@@ -156,6 +156,11 @@ void TestWindowView::statusLineFollowsThePointer()
     QTest::mouseMove(map, QPoint(500, 20));
     QCOMPARE(status(), QStringLiteral("Brush"));
     QTest::mouseRelease(map, Qt::RightButton, {}, QPoint(500, 20));
+
+    // An edit under a resting pointer (a panel press, an undo) shows at once.
+    QTest::mouseMove(map, centre(4, 9));
+    document.undo();
+    QCOMPARE(status(), QStringLiteral("4, 9   |   Button · timer 30 · on · 4 targets   |   Brush"));
 }
 
 void TestWindowView::gridIsDrawnOverTheSurfaceOnly()

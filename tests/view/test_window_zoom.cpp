@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -70,6 +71,7 @@ private slots:
     void nameBoxTakesKeysWhenZoomed();
     void zoomKeysStopAtTheScreenAndAtActualSize();
     void zoomIsRemembered();
+    void aLevelDroppedOnTheZoomedMapOpens();
 
 private:
     std::unique_ptr<MainWindow> makeWindow()
@@ -311,6 +313,30 @@ void TestWindowZoom::zoomIsRemembered()
     window_ = makeWindow();
     QCOMPARE(window_->viewMenu().zoom(), 1);
 }
+
+void TestWindowZoom::aLevelDroppedOnTheZoomedMapOpens()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dropped.lvl"));
+    LevelDocument level;
+    level.setLevelName(QStringLiteral("Dropped"));
+    QVERIFY(level.writeFile(path, nullptr));
+    window_->viewMenu().setZoom(2);
+
+    // The drop lands on the zoomed picture, which must leave it to the window.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint where = onScreen(QPoint(200, 100), 2);
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport(), &drop);
+    QCoreApplication::processEvents();
+    QCOMPARE(window_->document().fileName(), path);
+    QCOMPARE(window_->levelNameBox()->text(), QStringLiteral("Dropped"));
+}
+
 
 // A screen large enough for zoom 3, set up before the application starts.
 int main(int argc, char* argv[])
