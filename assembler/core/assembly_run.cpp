@@ -35,7 +35,7 @@ RunOutcome runAssembly(std::string_view argumentText, RunHost& host)
     }
     // The check is made when "[levels]" is met, and only warns.
     if (read.reachedLevels && settings.missingParameters()) {
-        host.warnMissingParameters();
+        host.warnMissingParameters(settings.missingParameterNames());
     }
     // The level list needs at least one line after "[levels]", even an empty one.
     if (!read.reachedLevels || !buildFile.hasData()) {
@@ -51,6 +51,13 @@ RunOutcome runAssembly(std::string_view argumentText, RunHost& host)
     }
     if (const std::optional<Failure> failure = writeWorldFile(settings, folder, buildFile, host)) {
         host.reportFailure(*failure);
+        return RunOutcome::Failed;
+    }
+    // The world is in place; only the line that says so can still be lost.
+    if (const std::string lost = host.logError(); !lost.empty()) {
+        Failure failure = logNotWritten(lost);
+        failure.message += " The world file " + quoted(folder + settings.output) + " was written.";
+        host.reportFailure(failure);
         return RunOutcome::Failed;
     }
     return RunOutcome::WorldWritten;

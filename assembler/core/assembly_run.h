@@ -3,7 +3,9 @@
 #include "failure.h"
 #include "write_observer.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace stitchkit {
 
@@ -16,8 +18,8 @@ inline constexpr std::string_view kMissingParametersText = "Missing Parameter(s)
 class RunHost : public WriteObserver {
 public:
     virtual void showUsage() = 0;
-    // A warning only: the run goes on after it.
-    virtual void warnMissingParameters() = 0;
+    // A warning only: the run goes on after it. `names` are the missing keys.
+    virtual void warnMissingParameters(const std::vector<std::string>& names) = 0;
     // The run ends after it.
     virtual void reportFailure(const Failure& failure) = 0;
 };

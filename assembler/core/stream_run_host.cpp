@@ -31,7 +31,16 @@ void StreamRunHost::noteLogError()
 
 void StreamRunHost::showUsage() { toErrors("Usage:\n    stitchkit --batch <buildfile>.txt"); }
 
-void StreamRunHost::warnMissingParameters() { toErrors("stitchkit: warning: " + std::string(kMissingParametersText)); }
+void StreamRunHost::warnMissingParameters(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& name : names) {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    toErrors("stitchkit: warning: " + std::string(kMissingParametersText) + " (" + list + ")");
+}
+
+void StreamRunHost::worldWritten(const std::string& path) { appendLog("Wrote " + path); }
 
 void StreamRunHost::reportFailure(const Failure& failure) { toErrors("stitchkit: error: " + failure.message); }
 
