@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace mapsmith {
+
+// --check: one line for each problem of each file on `out`, nothing for a
+// sound file. Returns 1 when a file has an error (or, when strict, a
+// warning), else 0.
+int runCheck(const std::vector<std::string>& files, bool strict, std::FILE* out);
+
+}  // namespace mapsmith

@@ -1,0 +1,125 @@
+#include "level_check.h"
+
+#include "level_codec.h"
+#include "level_extent.h"
+
+namespace mapsmith {
+
+namespace {
+
+constexpr std::uint8_t kNoTargetColumn = kMapColumns;  // the file's stand-in for "no targets"
+
+class CellChecker {
+public:
+    CellChecker(std::vector<LevelProblem>& problems, int x, int y) : problems_(problems), x_(x), y_(y) {}
+
+    void report(std::string text) { problems_.push_back({x_, y_, std::move(text)}); }
+
+    void range(const char* what, int value, int highest)
+    {
+        if (value > highest)
+            report(std::string(what) + " " + std::to_string(value) + " is outside 0.." + std::to_string(highest));
+    }
+
+    void place(const std::string& what, int column, int row)
+    {
+        if (!inMap(column, row))
+            report(what + " (" + std::to_string(column) + ", " + std::to_string(row) +
+                   ") lies outside the 30 x 18 area");
+    }
+
+private:
+    std::vector<LevelProblem>& problems_;
+    int x_;
+    int y_;
+};
+
+void checkButton(CellChecker& check, const Cell& cell)
+{
+    const int count = cell.targetCount();
+    const bool noTargets = count == 0 || (count == 1 && cell.targetColumn(0) == kNoTargetColumn && cell.targetRow(0) == 0);
+    if (noTargets) {
+        check.report("Button has no targets");
+    } else if (count > kMaxTargets) {
+        check.range("Button TargetCount", count, kMaxTargets);
+    } else {
+        for (int j = 0; j < count; ++j)
+            check.place("Button target " + std::to_string(j + 1), cell.targetColumn(j), cell.targetRow(j));
+    }
+    check.range("Button Timer", cell.timer(), kMaxTimer);
+    check.range("Button On", cell.on(), 1);
+}
+
+void checkCell(CellChecker& check, const Cell& cell)
+{
+    switch (cell.type) {
+    case Tile::Brick:
+        check.range("Brick ButtonsNeeded", cell.buttonsNeeded(), kMaxButtonsNeeded);
+        check.range("Brick Off", cell.off(), 1);
+        check.range("Brick Invisible", cell.invisible(), 1);
+        break;
+    case Tile::PhaseBrick:
+        check.range("Phase Brick StartInterval", cell.startInterval(), kMaxStartInterval);
+        break;
+    case Tile::Button:
+        checkButton(check, cell);
+        break;
+    case Tile::Transporter:
+        check.place("Transporter destination", cell.destX(), cell.destY());
+        break;
+    case Tile::BlindMonster:
+        check.range("Blind Monster Direction", cell.direction(), 1);
+        check.range("Blind Monster Radius", cell.radius(), kMaxRadius);
+        break;
+    default:
+        if (!isKnownTileType(cell.type))
+            check.report("unknown tile code " + std::to_string(cell.type));
+        break;
+    }
+}
+
+std::uint32_t streamLengthField(std::span<const std::uint8_t> bytes)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value |= static_cast<std::uint32_t>(bytes[kLevelNameBytes + i]) << (8 * i);
+    return value;
+}
+
+}  // namespace
+
+std::vector<LevelProblem> checkLevelCells(const Map& map)
+{
+    std::vector<LevelProblem> problems;
+    for (int y = 0; y < kMapRows; ++y) {
+        for (int x = 0; x < kMapColumns; ++x) {
+            CellChecker check(problems, x, y);
+            checkCell(check, map.at(x, y));
+        }
+    }
+    return problems;
+}
+
+LevelCheck checkLevelFile(std::span<const std::uint8_t> bytes, std::uint64_t fileSize)
+{
+    LevelCheck result;
+    Map map;
+    const LevelDecoding decoding = decodeLevel(bytes, map);
+    if (!decoding.ok()) {
+        result.error = decoding.error;
+        return result;
+    }
+    result.warnings = checkLevelCells(map);
+
+    const std::size_t stream = levelStreamBytes(map);
+    const std::uint32_t field = streamLengthField(bytes);
+    if (field != stream)
+        result.warnings.push_back({-1, -1, "the stream length field says " + std::to_string(field) +
+                                               " bytes, the cells take " + std::to_string(stream)});
+    const std::uint64_t end = kLevelHeaderBytes + stream;
+    if (fileSize > end)
+        result.warnings.push_back({-1, -1, std::to_string(fileSize - end) + " bytes follow the last cell"});
+    return result;
+}
+
+}  // namespace mapsmith
