@@ -2,9 +2,11 @@
 // its own (window_main.cpp), started in this process's place when wanted.
 #include "assembly_run.h"
 #include "command_line.h"
+#include "level_file_checker.h"
 #include "standard_streams.h"
 #include "stream_run_host.h"
 #include "window_launcher.h"
+#include "world_listing.h"
 
 #include <cstdio>
 
@@ -13,14 +15,19 @@ int main(int argc, char* argv[])
     using namespace stitchkit;
     openClosedStandardStreams();
 
-    // Batch mode's argument text is what follows "--batch".
+    // Batch mode's argument text is what follows "--batch" (and "--check").
     switch (startMode(argc, argv)) {
     case StartMode::Batch: {
+        const BatchArguments batch = batchArguments(argc, argv);
         StreamRunHost host(stdout, stderr);
-        const int status = exitStatus(runAssembly(argumentText(argc, argv, 2), host));
+        LevelFileChecker checker;
+        const int status =
+            exitStatus(runAssembly(batch.buildFile, host, batch.checkLevels ? &checker : nullptr));
         std::fflush(stdout);
         return status;
     }
+    case StartMode::List:
+        return listWorldFile(argumentText(argc, argv, 2), stdout, stderr);
     case StartMode::Help:
         std::fputs(helpText().c_str(), stdout);
         return 0;

@@ -44,6 +44,16 @@ void StreamRunHost::worldWritten(const std::string& path) { appendLog("Wrote " +
 
 void StreamRunHost::reportFailure(const Failure& failure) { toErrors("stitchkit: error: " + failure.message); }
 
+void StreamRunHost::reportLevelCheck(const std::string& path, const LevelCheckReport& report)
+{
+    if (!report.loads()) {
+        toErrors("stitchkit: error: " + path + ": " + report.error);
+    }
+    for (const std::string& warning : report.warnings) {
+        toErrors("stitchkit: warning: " + path + ": " + warning);
+    }
+}
+
 // The log so far goes out first, so that the two streams read in order on a terminal.
 void StreamRunHost::toErrors(std::string_view text)
 {

@@ -22,6 +22,7 @@ public:
     // "Wrote PATH" after the final size, so a script sees where the world went.
     void worldWritten(const std::string& path) override;
     void reportFailure(const Failure& failure) override;
+    void reportLevelCheck(const std::string& path, const LevelCheckReport& report) override;
 
 private:
     void toErrors(std::string_view text);

@@ -87,6 +87,8 @@ private slots:
         QTest::newRow("--batch, world written") << QStringList{"--batch", "w.txt"} << 0;
         QTest::newRow("--batch, failure") << QStringList{"--batch", "lost.txt"} << 1;
         QTest::newRow("--batch, usage") << QStringList{"--batch"} << 2;
+        QTest::newRow("--batch --check") << QStringList{"--batch", "--check", "w.txt"} << 0;
+        QTest::newRow("--list") << QStringList{"--list", "w.txt"} << 1;                        // w.txt is no world
         QTest::newRow("window wanted, no display") << QStringList{"w.txt"} << 1;
     }
     void loadsNoQt()
