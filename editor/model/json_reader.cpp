@@ -134,13 +134,13 @@ private:
             const int keyColumn = column();
             std::u16string key = string();
             for (const auto& member : result.members) {
-                if (member.first == key)
+                if (member.key == key)
                     throw Failure{"a key given twice in one object", keyLine, keyColumn};
             }
             skipBlanks();
             expect(':', "':' after the key");
             skipBlanks();
-            result.members.emplace_back(std::move(key), value(depth + 1));
+            result.members.push_back({std::move(key), value(depth + 1)});
             skipBlanks();
             if (peek() == ',') {
                 advance();
@@ -333,8 +333,8 @@ private:
 const JsonValue* JsonValue::member(std::u16string_view key) const
 {
     for (const auto& entry : members) {
-        if (entry.first == key)
-            return &entry.second;
+        if (entry.key == key)
+            return &entry.value;
     }
     return nullptr;
 }

@@ -2,10 +2,11 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace mapsmith {
+
+struct JsonMember;
 
 // A JSON value with the place in the text where it starts, so that a reader
 // of a document can say where a bad value stands.
@@ -22,10 +23,15 @@ struct JsonValue {
     long long integer = 0;
     std::u16string text;  // strings, escapes decoded
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::u16string, JsonValue>> members;  // in input order
+    std::vector<JsonMember> members;  // in input order
 
     // The member of an object named `key`, or nullptr.
     const JsonValue* member(std::u16string_view key) const;
+};
+
+struct JsonMember {
+    std::u16string key;
+    JsonValue value;
 };
 
 struct JsonParse {

@@ -56,6 +56,26 @@ private slots:
         QTest::newRow("mapsmith surplus") << mapsmith << QStringList{"--version", "x"} << 2 << QByteArray()
                                           << QByteArray("--version takes no arguments");
 
+        // The commands' usage errors.
+        QTest::newRow("render, one file") << mapsmith << QStringList{"--render", "a.lvl"} << 2 << QByteArray()
+                                          << QByteArray("mapsmith: --render takes LEVEL.lvl OUT.png");
+        QTest::newRow("check, no file") << mapsmith << QStringList{"--check"} << 2 << QByteArray()
+                                        << QByteArray("mapsmith: --check takes FILE...");
+        QTest::newRow("scale too large") << mapsmith << QStringList{"--render", "a", "b", "--scale", "9"} << 2
+                                         << QByteArray() << QByteArray("--scale takes a whole number from 1 to 8, not '9'");
+        QTest::newRow("scale without value") << mapsmith << QStringList{"--render", "a", "b", "--scale"} << 2
+                                             << QByteArray() << QByteArray("--scale needs a value");
+        QTest::newRow("option of another command") << mapsmith << QStringList{"--check", "--summary", "a"} << 2
+                                                   << QByteArray() << QByteArray("--summary is an option of --render");
+        QTest::newRow("two commands") << mapsmith << QStringList{"--dump", "a", "--check", "b"} << 2 << QByteArray()
+                                      << QByteArray("--dump and --check cannot be combined");
+        QTest::newRow("modifier alone") << mapsmith << QStringList{"--strict", "a"} << 2 << QByteArray()
+                                        << QByteArray("--strict is an option of --check");
+        // After "--" a file may be named like an option.
+        QTest::newRow("file named like an option") << mapsmith << QStringList{"--check", "--", "--x.lvl"} << 1
+                                                   << QByteArray("--x.lvl: error: No such file or directory\n")
+                                                   << QByteArray();
+
         QTest::newRow("stitchkit --help") << stitchkit << QStringList{"--help"} << 0
                                           << QByteArray("Usage: stitchkit") << QByteArray();
         QTest::newRow("stitchkit --version") << stitchkit << QStringList{"--version"} << 0
