@@ -1,12 +1,12 @@
-#include "assembler_window.h"
+// stitchkit: batch runs and options, with no Qt. The window is a program of
+// its own (window_main.cpp), started in this process's place when wanted.
 #include "assembly_run.h"
 #include "command_line.h"
-#include "message_boxes.h"
+#include "level_file_checker.h"
 #include "standard_streams.h"
 #include "stream_run_host.h"
-#include "window_run_host.h"
-
-#include <QApplication>
+#include "window_launcher.h"
+#include "world_listing.h"
 
 #include <cstdio>
 
@@ -15,15 +15,19 @@ int main(int argc, char* argv[])
     using namespace stitchkit;
     openClosedStandardStreams();
 
-    // Options are decided on the raw arguments and never start Qt, so they
-    // need no display. Batch mode's argument text is what follows "--batch".
+    // Batch mode's argument text is what follows "--batch" (and "--check").
     switch (startMode(argc, argv)) {
     case StartMode::Batch: {
+        const BatchArguments batch = batchArguments(argc, argv);
         StreamRunHost host(stdout, stderr);
-        const int status = exitStatus(runAssembly(argumentText(argc, argv, 2), host));
+        LevelFileChecker checker;
+        const int status =
+            exitStatus(runAssembly(batch.buildFile, host, batch.checkLevels ? &checker : nullptr));
         std::fflush(stdout);
         return status;
     }
+    case StartMode::List:
+        return listWorldFile(argumentText(argc, argv, 2), stdout, stderr);
     case StartMode::Help:
         std::fputs(helpText().c_str(), stdout);
         return 0;
@@ -41,26 +45,6 @@ int main(int argc, char* argv[])
         std::fputs(noDisplayText().c_str(), stderr);
         return 1;
     }
-
-    // QApplication removes the arguments it consumes (-platform, -style, ...);
-    // the argument text is the rest, joined by single blanks.
-    QApplication app(argc, argv);
-    const std::string text = argumentText(argc, argv, 1);
-
-    AssemblerWindow window;
-    window.show();
-    QCoreApplication::processEvents();
-
-    QtMessageBoxes boxes(&window);
-    WindowRunHost host(window, boxes);
-    window.setRunning(true);
-    const RunOutcome outcome = runAssembly(text, host);
-    host.repaintNow();
-    window.setRunning(false);
-
-    // Without a build file, or after a failure, the program ends once the box is dismissed.
-    if (outcome == RunOutcome::Usage || outcome == RunOutcome::Failed) {
-        return exitStatus(outcome);
-    }
-    return app.exec();
+    std::fputs(startWindowProgram(argv).c_str(), stderr);
+    return 1;
 }

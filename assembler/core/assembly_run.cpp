@@ -2,15 +2,37 @@
 
 #include "base_dir.h"
 #include "build_file_reader.h"
+#include "level_list_check.h"
 #include "line_reader.h"
 #include "report_text.h"
+#include "world_header.h"
 #include "world_writer.h"
 
 #include <string>
 
 namespace stitchkit {
 
-RunOutcome runAssembly(std::string_view argumentText, RunHost& host)
+namespace {
+
+RunOutcome writeWorld(const BuildSettings& settings, const std::string& folder, LineReader& levelList, RunHost& host)
+{
+    if (const std::optional<Failure> failure = writeWorldFile(settings, folder, levelList, host)) {
+        host.reportFailure(*failure);
+        return RunOutcome::Failed;
+    }
+    // The world is in place; only the line that says so can still be lost.
+    if (const std::string lost = host.logError(); !lost.empty()) {
+        Failure failure = logNotWritten(lost);
+        failure.message += " The world file " + quoted(folder + settings.output) + " was written.";
+        host.reportFailure(failure);
+        return RunOutcome::Failed;
+    }
+    return RunOutcome::WorldWritten;
+}
+
+}  // namespace
+
+RunOutcome runAssembly(std::string_view argumentText, RunHost& host, LevelChecker* checker)
 {
     if (argumentText.empty()) {
         host.showUsage();
@@ -35,7 +57,7 @@ RunOutcome runAssembly(std::string_view argumentText, RunHost& host)
     }
     // The check is made when "[levels]" is met, and only warns.
     if (read.reachedLevels && settings.missingParameters()) {
-        host.warnMissingParameters();
+        host.warnMissingParameters(settings.missingParameterNames());
     }
     // The level list needs at least one line after "[levels]", even an empty one.
     if (!read.reachedLevels || !buildFile.hasData()) {
@@ -49,11 +71,17 @@ RunOutcome runAssembly(std::string_view argumentText, RunHost& host)
         }
         return RunOutcome::NothingWritten;
     }
-    if (const std::optional<Failure> failure = writeWorldFile(settings, folder, buildFile, host)) {
-        host.reportFailure(*failure);
+    // Settings the header cannot hold fail at once, before any level is read.
+    if (checker == nullptr || checkHeaderFits(settings)) {
+        return writeWorld(settings, folder, buildFile, host);
+    }
+    const CheckedLevelList checked = checkLevelList(settings.nlevels, folder, buildFile, *checker, host);
+    if (checked.failure) {
+        host.reportFailure(*checked.failure);
         return RunOutcome::Failed;
     }
-    return RunOutcome::WorldWritten;
+    ReadAheadLines levelList(checked.lines, buildFile);
+    return writeWorld(settings, folder, levelList, host);
 }
 
 int exitStatus(RunOutcome outcome)

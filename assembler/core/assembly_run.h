@@ -1,9 +1,12 @@
 #pragma once
 
 #include "failure.h"
+#include "level_checker.h"
 #include "write_observer.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace stitchkit {
 
@@ -16,10 +19,13 @@ inline constexpr std::string_view kMissingParametersText = "Missing Parameter(s)
 class RunHost : public WriteObserver {
 public:
     virtual void showUsage() = 0;
-    // A warning only: the run goes on after it.
-    virtual void warnMissingParameters() = 0;
+    // A warning only: the run goes on after it. `names` are the missing keys.
+    virtual void warnMissingParameters(const std::vector<std::string>& names) = 0;
     // The run ends after it.
     virtual void reportFailure(const Failure& failure) = 0;
+    // What the level check found in the level at `path`; only runs that
+    // check their levels (--check) report this.
+    virtual void reportLevelCheck(const std::string& /*path*/, const LevelCheckReport& /*report*/) {}
 };
 
 enum class RunOutcome {
@@ -31,8 +37,10 @@ enum class RunOutcome {
 
 // The whole run for the argument text of the command line, which is the
 // build file's path taken whole: read the settings, then write the world
-// when a level list follows them.
-RunOutcome runAssembly(std::string_view argumentText, RunHost& host);
+// when a level list follows them. With a `checker`, every listed level is
+// checked first, and a level that cannot be loaded stops the run before
+// anything is written.
+RunOutcome runAssembly(std::string_view argumentText, RunHost& host, LevelChecker* checker = nullptr);
 
 // The process exit status for an outcome: 0 unless the run failed or the
 // program was called without a build file.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace stitchkit {
 
@@ -22,6 +24,20 @@ struct BuildSettings {
 
     // True when one of the required settings (all but the author) was never given.
     bool missingParameters() const { return !(nameGiven && nlevelsGiven && difficultyGiven && outputGiven); }
+
+    // The keys of the required settings never given, as a build file spells
+    // them, in the order a build file usually lists them.
+    std::vector<std::string> missingParameterNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& [given, key] : {std::pair{nameGiven, "name"}, std::pair{nlevelsGiven, "nlevels"},
+                                         std::pair{difficultyGiven, "diff"}, std::pair{outputGiven, "output"}}) {
+            if (!given) {
+                names.emplace_back(key);
+            }
+        }
+        return names;
+    }
 
     bool operator==(const BuildSettings&) const = default;
 };

@@ -24,6 +24,8 @@ StartMode startMode(int argc, const char* const* argv)
     const std::string_view first = argv[1];
     if (first == "--batch")
         return StartMode::Batch;
+    if (first == "--list")
+        return StartMode::List;
     if (first == "--help")
         return StartMode::Help;
     if (first == "--version")
@@ -34,6 +36,12 @@ StartMode startMode(int argc, const char* const* argv)
 }
 
 bool isBatchMode(int argc, const char* const* argv) { return startMode(argc, argv) == StartMode::Batch; }
+
+BatchArguments batchArguments(int argc, const char* const* argv)
+{
+    const bool check = argc > 2 && std::string_view(argv[2]) == "--check";
+    return {check, argumentText(argc, argv, check ? 3 : 2)};
+}
 
 std::string argumentText(int argc, const char* const* argv, int first)
 {
@@ -50,7 +58,8 @@ std::string argumentText(int argc, const char* const* argv, int first)
 std::string helpText()
 {
     return "Usage: stitchkit BUILDFILE\n"
-           "       stitchkit --batch BUILDFILE\n"
+           "       stitchkit --batch [--check] BUILDFILE\n"
+           "       stitchkit --list WORLDFILE\n"
            "       stitchkit --help | --version\n"
            "\n"
            "Stitches the level files that a build file lists into one world file.\n"
@@ -59,6 +68,11 @@ std::string helpText()
            "                     joined by single blanks into the build file's path\n"
            "  --batch BUILDFILE  the same run without a window or display: the log on\n"
            "                     standard output, warnings and errors on standard error\n"
+           "  --check            with --batch: check every listed level first; a level\n"
+           "                     that cannot be loaded stops the run before anything is\n"
+           "                     written, other findings are warnings\n"
+           "  --list WORLDFILE   print a world file's header and, for each level, its\n"
+           "                     index, name and size in bytes, separated by tabs\n"
            "  --help             print this text and exit\n"
            "  --version          print the version and exit\n"
            "\n"

@@ -9,6 +9,7 @@ namespace stitchkit {
 enum class StartMode {
     Window,
     Batch,          // "--batch": the run without a window
+    List,           // "--list": what a world file holds
     Help,           // "--help"
     Version,        // "--version"
     UnknownOption,  // any other "--..." first argument
@@ -18,6 +19,14 @@ StartMode startMode(int argc, const char* const* argv);
 
 // "--batch" as the first argument runs the assembly without a window.
 bool isBatchMode(int argc, const char* const* argv);
+
+// What follows "--batch": "--check" first asks for the level check; the
+// rest is the argument text.
+struct BatchArguments {
+    bool checkLevels = false;
+    std::string buildFile;
+};
+BatchArguments batchArguments(int argc, const char* const* argv);
 
 // The argument text: the arguments from `first` on, joined by single
 // blanks, so that a path with blanks may be given unquoted. No quotes are

@@ -18,6 +18,7 @@ enum class FailureKind {
     LevelIsOutput,
     LevelNotRead,
     LevelListEnded,
+    LevelCheckFailed,
     LogNotWritten,
 };
 

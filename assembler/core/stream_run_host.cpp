@@ -31,9 +31,28 @@ void StreamRunHost::noteLogError()
 
 void StreamRunHost::showUsage() { toErrors("Usage:\n    stitchkit --batch <buildfile>.txt"); }
 
-void StreamRunHost::warnMissingParameters() { toErrors("stitchkit: warning: " + std::string(kMissingParametersText)); }
+void StreamRunHost::warnMissingParameters(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& name : names) {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    toErrors("stitchkit: warning: " + std::string(kMissingParametersText) + " (" + list + ")");
+}
+
+void StreamRunHost::worldWritten(const std::string& path) { appendLog("Wrote " + path); }
 
 void StreamRunHost::reportFailure(const Failure& failure) { toErrors("stitchkit: error: " + failure.message); }
+
+void StreamRunHost::reportLevelCheck(const std::string& path, const LevelCheckReport& report)
+{
+    if (!report.loads()) {
+        toErrors("stitchkit: error: " + path + ": " + report.error);
+    }
+    for (const std::string& warning : report.warnings) {
+        toErrors("stitchkit: warning: " + path + ": " + warning);
+    }
+}
 
 // The log so far goes out first, so that the two streams read in order on a terminal.
 void StreamRunHost::toErrors(std::string_view text)

@@ -18,8 +18,11 @@ public:
     // Flushes the log and says why it failed, when it did.
     std::string logError() override;
     void showUsage() override;
-    void warnMissingParameters() override;
+    void warnMissingParameters(const std::vector<std::string>& names) override;
+    // "Wrote PATH" after the final size, so a script sees where the world went.
+    void worldWritten(const std::string& path) override;
     void reportFailure(const Failure& failure) override;
+    void reportLevelCheck(const std::string& path, const LevelCheckReport& report) override;
 
 private:
     void toErrors(std::string_view text);

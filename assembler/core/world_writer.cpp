@@ -124,6 +124,7 @@ std::optional<Failure> writeWorldFile(const BuildSettings& settings, const std::
     if (!world.commit(reason)) {
         return worldFileNotWritten(worldPath, reason);
     }
+    observer.worldWritten(worldPath);
     return std::nullopt;
 }
 

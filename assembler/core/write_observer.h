@@ -18,6 +18,8 @@ public:
     // Why the log lines so far could not all be written out; empty when they
     // were. Asked before the world replaces the previous one.
     virtual std::string logError() { return {}; }
+    // The complete world has replaced the file at `path`.
+    virtual void worldWritten(const std::string& /*path*/) {}
 };
 
 // The progress bar's width in whole pixels for showProgress(byteIndex,

@@ -48,7 +48,8 @@ void WindowRunHost::showUsage()
     boxes_.showUsage(fromBytes(kUsageText));
 }
 
-void WindowRunHost::warnMissingParameters()
+// The box keeps its one text; the names are for the batch mode.
+void WindowRunHost::warnMissingParameters(const std::vector<std::string>&)
 {
     repaintNow();
     boxes_.showMissingParameters(fromBytes(kMissingParametersText));

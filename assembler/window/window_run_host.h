@@ -21,7 +21,7 @@ public:
     void appendLog(std::string_view line) override;
     void showProgress(std::uint64_t byteIndex, std::uint64_t length) override;
     void showUsage() override;
-    void warnMissingParameters() override;
+    void warnMissingParameters(const std::vector<std::string>& names) override;
     void reportFailure(const Failure& failure) override;
 
     // Puts everything waiting on the screen; called at the end of the run.

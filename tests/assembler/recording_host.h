@@ -22,7 +22,7 @@ public:
     }
     void showProgress(std::uint64_t byteIndex, std::uint64_t length) override { progress.append({byteIndex, length}); }
     void showUsage() override { events << QStringLiteral("usage"); }
-    void warnMissingParameters() override { events << QStringLiteral("missing"); }
+    void warnMissingParameters(const std::vector<std::string>&) override { events << QStringLiteral("missing"); }
     void reportFailure(const stitchkit::Failure& reported) override
     {
         events << QStringLiteral("failure");

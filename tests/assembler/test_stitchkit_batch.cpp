@@ -45,16 +45,23 @@ private slots:
     {
         QTest::addColumn<QByteArray>("build");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QByteArray>("out");
-        QTest::addColumn<QByteArray>("inErr");
-        QTest::addColumn<int>("worldSize");  // -1: no world file
+        QTest::addColumn<QByteArray>("out");    // DIR stands for the build file's folder
+        QTest::addColumn<QByteArray>("inErr");  // empty: nothing on standard error
+        QTest::addColumn<int>("worldSize");     // -1: no world file
 
+        const QByteArray written = "Parsing Text...\nWriting Level0\nDone!\nFinal Size: 42 bytes.\nWrote DIR/w.dat\n";
         QTest::newRow("success") << QByteArray("name=N\nnlevels=1\ndiff=1\noutput=w.dat\n[levels]\na.lvl\n") << 0
-                                 << QByteArray("Parsing Text...\nWriting Level0\nDone!\nFinal Size: 42 bytes.\n")
-                                 << QByteArray() << 42;
-        QTest::newRow("warning only") << QByteArray("nlevels=1\noutput=w.dat\n[levels]\na.lvl\n") << 0
-                                      << QByteArray("Parsing Text...\nWriting Level0\nDone!\nFinal Size: 42 bytes.\n")
-                                      << QByteArray("Missing Parameter(s)!") << 42;
+                                 << written << QByteArray() << 42;
+        QTest::newRow("warning names the missing keys")
+            << QByteArray("nlevels=1\noutput=w.dat\n[levels]\na.lvl\n") << 0 << written
+            << QByteArray("\nstitchkit: warning: Missing Parameter(s)! (name, diff)\n") << 42;
+        QTest::newRow("difficulty spelled out counts")
+            << QByteArray("nlevels=1\ndifficulty=1\noutput=w.dat\n[levels]\na.lvl\n") << 0 << written
+            << QByteArray("\nstitchkit: warning: Missing Parameter(s)! (name)\n") << 42;
+        QTest::newRow("every key missing") << QByteArray("[levels]\na.lvl\n") << 1 << QByteArray("Parsing Text...\n")
+                                           << QByteArray("stitchkit: warning: Missing Parameter(s)! (name, nlevels, "
+                                                         "diff, output)\nstitchkit: error: ")
+                                           << -1;
         QTest::newRow("failure") << QByteArray("name=N\nnlevels=2\ndiff=1\noutput=w.dat\n[levels]\na.lvl\nb.lvl\n")
                                  << 1 << QByteArray("Parsing Text...\nWriting Level0\nWriting Level1\n")
                                  << QByteArray("b.lvl\" for Level1: No such file or directory") << -1;
@@ -76,8 +83,9 @@ private slots:
         QVERIFY(writeFile(dir.filePath(QStringLiteral("w.txt")), build));
         const Result result = runStitchkit({QStringLiteral("--batch"), dir.filePath(QStringLiteral("w.txt"))});
         QCOMPARE(result.exitCode, exitCode);
-        QCOMPARE(result.out, out);
-        QVERIFY2(result.err.contains(inErr), result.err.constData());
+        QCOMPARE(result.out, out.replace("DIR", QFile::encodeName(dir.path())));
+        // Each message on standard error is a line of its own.
+        QVERIFY2(("\n" + result.err).contains(inErr), result.err.constData());
         if (inErr.isEmpty()) {
             QCOMPARE(result.err, QByteArray());
         }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace stitchkit {
+
+// What the level check found in one level file.
+struct LevelCheckReport {
+    std::string error;                  // why the level cannot be loaded; empty when it loads
+    std::vector<std::string> warnings;  // what it holds that the editor never writes
+    bool loads() const { return error.empty(); }
+};
+
+// Checks a level file before it goes into a world (--check). Behind an
+// interface so that the run needs no level decoding of its own.
+class LevelChecker {
+public:
+    virtual ~LevelChecker() = default;
+    virtual LevelCheckReport check(const std::string& path) = 0;
+};
+
+}  // namespace stitchkit

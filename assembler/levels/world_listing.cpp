@@ -1,0 +1,113 @@
+#include "world_listing.h"
+
+#include "file_bytes.h"
+#include "file_io.h"
+#include "level_codec.h"
+#include "report_text.h"
+#include "world_header.h"
+#include "world_reader.h"
+
+#include <cerrno>
+
+namespace stitchkit {
+
+namespace {
+
+// The world's texts are the build file's bytes, shown as they are; a control
+// byte would break the line or move the terminal's cursor.
+std::string shownBytes(const std::string& text)
+{
+    std::string shown = text;
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            c = '?';
+        }
+    }
+    return shown;
+}
+
+// A level name, decoded from its Windows-1252 bytes, as UTF-8.
+std::string shownName(const std::u16string& name)
+{
+    std::string shown;
+    for (const char16_t c : name) {
+        if (c < 0x20 || (c >= 0x7f && c < 0xa0)) {
+            shown += '?';
+        } else if (c < 0x80) {
+            shown += static_cast<char>(c);
+        } else if (c < 0x800) {
+            shown += static_cast<char>(0xc0 | (c >> 6));
+            shown += static_cast<char>(0x80 | (c & 0x3f));
+        } else {
+            shown += static_cast<char>(0xe0 | (c >> 12));
+            shown += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+            shown += static_cast<char>(0x80 | (c & 0x3f));
+        }
+    }
+    return shown;
+}
+
+bool hasMarker(std::span<const std::uint8_t> bytes)
+{
+    return bytes.size() >= kWorldHeaderBytes && bytes[30] == 'O' && bytes[31] == 'R';
+}
+
+// The largest world: the most levels, each as large as a level can be.
+constexpr std::uint64_t kMaxWorldBytes =
+    kWorldHeaderBytes + static_cast<std::uint64_t>(kMaxLevelCount) * mapsmith::kMaxLevelFileBytes;
+
+}  // namespace
+
+WorldListing listWorld(std::span<const std::uint8_t> bytes)
+{
+    const mapsmith::WorldReading reading = mapsmith::readWorld(bytes);
+    WorldListing listing;
+    listing.error = reading.error;
+    // Without its marker the file is no world, and its header means nothing.
+    if (!hasMarker(bytes)) {
+        return listing;
+    }
+    const mapsmith::WorldHeader& header = reading.header;
+    listing.text = "name: " + shownBytes(header.name) + "\nauthor: " + shownBytes(header.author) +
+                   "\ndifficulty: " + std::to_string(header.difficulty) +
+                   "\nlevels: " + std::to_string(header.levelCount) + "\n";
+    for (std::size_t i = 0; i < reading.levels.size(); ++i) {
+        const mapsmith::WorldLevel& level = reading.levels[i];
+        listing.text += std::to_string(i) + "\t" + shownName(level.name) + "\t" + std::to_string(level.size) + "\n";
+    }
+    return listing;
+}
+
+int listWorldFile(const std::string& path, std::FILE* out, std::FILE* err)
+{
+    const auto fail = [&](const std::string& message) {
+        std::fflush(out);
+        std::fputs(("stitchkit: error: " + message + "\n").c_str(), err);
+        return 1;
+    };
+    if (path.empty()) {
+        std::fputs("stitchkit: --list needs a world file (see stitchkit --help)\n", err);
+        return 2;
+    }
+    // One byte more than the largest world shows a file that is too long.
+    const mapsmith::FileBytes read = mapsmith::readFileBytes(path, kMaxWorldBytes + 1);
+    if (!read.ok()) {
+        return fail("Cannot read the world file " + quoted(path) + ": " + read.error + ".");
+    }
+    const WorldListing listing = listWorld(read.bytes);
+    errno = 0;
+    if (std::fwrite(listing.text.data(), 1, listing.text.size(), out) != listing.text.size() ||
+        std::fflush(out) != 0) {
+        return fail("Cannot write the listing: standard output: " + reasonText(errno != 0 ? errno : EIO) + ".");
+    }
+    if (read.fileSize > kMaxWorldBytes) {
+        return fail("The world file " + quoted(path) + " is " + std::to_string(read.fileSize) +
+                    " bytes long, more than a world of " + std::to_string(kMaxLevelCount) + " levels can take.");
+    }
+    if (!listing.error.empty()) {
+        return fail("The world file " + quoted(path) + " is damaged: " + listing.error + ".");
+    }
+    return 0;
+}
+
+}  // namespace stitchkit

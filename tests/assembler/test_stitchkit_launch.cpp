@@ -1,0 +1,212 @@
+// stitchkit loads no Qt unless a window is wanted, and then starts the
+// window program in its place with the arguments unchanged. The dynamic
+// loader's own trace (LD_DEBUG=libs) shows which libraries a run loaded.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// No display, so that only an explicit platform lets a window open.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(variable));
+    return environment;
+}
+
+// Every library the loader trace in `folder` names, one trace per process.
+QByteArray loaderTrace(const QString& folder)
+{
+    QByteArray trace;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("ld.*")}, QDir::Files))
+        trace += readFile(QDir(folder).filePath(name));
+    return trace;
+}
+
+void traceLoads(QProcessEnvironment& environment, const QString& folder)
+{
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), QDir(folder).filePath(QStringLiteral("ld")));
+}
+
+struct Result {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Result run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+           const QString& folder)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+const QByteArray kBuildFile = "name=N\nnlevels=1\ndiff=1\noutput=w.dat\n[levels]\na.lvl\n";
+
+}  // namespace
+
+class TestStitchkitLaunch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadsNoQt_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("--help") << QStringList{"--help"} << 0;
+        QTest::newRow("--version") << QStringList{"--version"} << 0;
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2;
+        QTest::newRow("--batch, world written") << QStringList{"--batch", "w.txt"} << 0;
+        QTest::newRow("--batch, failure") << QStringList{"--batch", "lost.txt"} << 1;
+        QTest::newRow("--batch, usage") << QStringList{"--batch"} << 2;
+        QTest::newRow("--batch --check") << QStringList{"--batch", "--check", "w.txt"} << 0;
+        QTest::newRow("--list") << QStringList{"--list", "w.txt"} << 1;                        // w.txt is no world
+        QTest::newRow("window wanted, no display") << QStringList{"w.txt"} << 1;
+    }
+    void loadsNoQt()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), QByteArray(600, 'a')));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("w.txt")), kBuildFile));
+        QProcessEnvironment environment = withoutDisplay();
+        traceLoads(environment, dir.path());
+
+        const Result result = run(QStringLiteral(STITCHKIT_EXECUTABLE), arguments, environment, dir.path());
+        QCOMPARE(result.exitCode, exitCode);
+        const QByteArray trace = loaderTrace(dir.path());
+        QVERIFY2(trace.contains("libc.so"), "the loader left no trace");
+        QVERIFY2(!trace.contains("libQt"), trace.constData());
+    }
+
+    // The same probe sees Qt in the window program, which runs in the
+    // launcher's place: Qt takes its -platform option there, and the rest of
+    // the arguments is the build file's path, blanks and all.
+    void windowRunsInItsOwnProgram()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), QByteArray(600, 'a')));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("my world.txt")), kBuildFile));
+        QProcessEnvironment environment = withoutDisplay();
+        traceLoads(environment, dir.path());
+
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(STITCHKIT_EXECUTABLE),
+                      {QStringLiteral("-platform"), QStringLiteral("offscreen"), dir.filePath(QStringLiteral("my")),
+                       QStringLiteral("world.txt")});
+        const QString world = dir.filePath(QStringLiteral("w.dat"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(world) || process.state() == QProcess::NotRunning, 60000);
+        // After the run the window waits to be closed.
+        QCOMPARE(process.state(), QProcess::Running);
+        const QString executable = QFileInfo(QStringLiteral("/proc/%1/exe").arg(process.processId())).symLinkTarget();
+        process.terminate();
+        QVERIFY(process.waitForFinished(10000));
+
+        QCOMPARE(QFileInfo(executable).fileName(), QStringLiteral("stitchkit-window"));
+        QVERIFY2(loaderTrace(dir.path()).contains("libQt6Widgets"), "the probe does not see Qt");
+        QCOMPARE(readFile(world).size(), 632);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    }
+
+    // A copy of stitchkit finds a stand-in window program beside it, as in a
+    // build tree, or in ../libexec/gridwright, as installed; the stand-in
+    // prints the arguments it was given.
+    void windowProgramGetsTheArgumentsUnchanged_data()
+    {
+        QTest::addColumn<QString>("place");  // relative to the copy's folder
+        QTest::newRow("build tree") << QStringLiteral("stitchkit-window");
+        QTest::newRow("installed") << QStringLiteral("../libexec/gridwright/stitchkit-window");
+    }
+    void windowProgramGetsTheArgumentsUnchanged()
+    {
+        QFETCH(QString, place);
+        QTemporaryDir dir;
+        const QString bin = dir.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        const QString launcher = QDir(bin).filePath(QStringLiteral("stitchkit"));
+        QVERIFY(QFile::copy(QStringLiteral(STITCHKIT_EXECUTABLE), launcher));
+        const QString standIn = QDir::cleanPath(QDir(bin).filePath(place));
+        QVERIFY(QDir().mkpath(QFileInfo(standIn).path()));
+        QVERIFY(writeFile(standIn, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done\n"));
+        QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::ExeOwner));
+        QProcessEnvironment environment = withoutDisplay();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+        const QStringList arguments{"-platform", "offscreen", "my", "", "w\xc3\xb6rld.txt", "-style=x"};
+        const Result result = run(launcher, arguments, environment, dir.path());
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, QByteArray("[-platform]\n[offscreen]\n[my]\n[]\n[w\xc3\xb6rld.txt]\n[-style=x]\n"));
+        QCOMPARE(result.err, QByteArray());
+    }
+
+    // When the window program cannot be started, the report says which and
+    // why, and points to the batch mode.
+    void windowProgramNotStarted_data()
+    {
+        QTest::addColumn<bool>("presentButNotExecutable");
+        QTest::addColumn<QByteArray>("inErr");
+        QTest::newRow("absent") << false << QByteArray("/bin/stitchkit-window or ");
+        QTest::newRow("not executable") << true << QByteArray("/bin/stitchkit-window: Permission denied;");
+    }
+    void windowProgramNotStarted()
+    {
+        QFETCH(bool, presentButNotExecutable);
+        QFETCH(QByteArray, inErr);
+        QTemporaryDir dir;
+        const QString bin = dir.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        const QString launcher = QDir(bin).filePath(QStringLiteral("stitchkit"));
+        QVERIFY(QFile::copy(QStringLiteral(STITCHKIT_EXECUTABLE), launcher));
+        if (presentButNotExecutable) {
+            const QString standIn = QDir(bin).filePath(QStringLiteral("stitchkit-window"));
+            QVERIFY(writeFile(standIn, "#!/bin/sh\nexit 0\n"));
+            QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner));
+        }
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), QByteArray(600, 'a')));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("w.txt")), kBuildFile));
+        QProcessEnvironment environment = withoutDisplay();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+        const Result result = run(launcher, {QStringLiteral("w.txt")}, environment, dir.path());
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.out, QByteArray());
+        QVERIFY2(result.err.startsWith("stitchkit: cannot start the window program "), result.err.constData());
+        QVERIFY2(result.err.contains(inErr), result.err.constData());
+        QVERIFY2(result.err.endsWith("run 'stitchkit --batch BUILDFILE' to stitch without a window\n"),
+                 result.err.constData());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("w.dat"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStitchkitLaunch)
+#include "test_stitchkit_launch.moc"
