@@ -44,6 +44,17 @@ bool LevelDocument::putTile(int x, int y, TileType type)
     return true;
 }
 
+void LevelDocument::putTiles(const std::vector<CellPos>& cells, TileType type)
+{
+    std::vector<std::pair<CellPos, Cell>> writes;
+    writes.reserve(cells.size());
+    for (const CellPos& pos : cells) {
+        if (inStorage(pos.x, pos.y))
+            writes.push_back({pos, Cell{type, {}}});
+    }
+    writeCells(writes);
+}
+
 void LevelDocument::setParam(int x, int y, int index, std::uint8_t value)
 {
     Q_ASSERT(inMap(x, y) && index >= 1 && index <= kParamCount);
@@ -60,14 +71,27 @@ void LevelDocument::setParams(int x, int y, const ParamBlock& params)
 
 void LevelDocument::writeCell(int x, int y, const Cell& cell)
 {
+    writeCells({{CellPos{x, y}, cell}});
+}
+
+void LevelDocument::writeCells(const std::vector<std::pair<CellPos, Cell>>& cells)
+{
+    if (cells.empty())
+        return;
     const bool ownStep = stepDepth_ == 0;
     if (ownStep)
         beginStep(kEditName);
-    const CellChange change{{x, y}, map_.at(x, y), cell};
-    map_.at(x, y) = cell;
-    stepCells_.record(change.pos, change.before, change.after);
+    CellChanges changes;
+    changes.reserve(cells.size());
+    for (const auto& [pos, cell] : cells) {
+        // Read before each write: a cell listed twice changes from what the first write left.
+        const CellChange change{pos, map_.at(pos.x, pos.y), cell};
+        map_.at(pos.x, pos.y) = cell;
+        stepCells_.record(change.pos, change.before, change.after);
+        changes.push_back(change);
+    }
     setModified(true);
-    emit cellsChanged({change}, ChangeSource::Edit);
+    emit cellsChanged(changes, ChangeSource::Edit);
     if (ownStep)
         endStep();
 }

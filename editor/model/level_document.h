@@ -9,6 +9,8 @@
 #include <QUndoStack>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace mapsmith {
 
@@ -46,6 +48,10 @@ public:
     // Sets a cell's type and clears its parameters. Outside the storage it
     // does nothing and returns false.
     bool putTile(int x, int y, TileType type);
+    // putTile for each cell in turn, announced as one change: a view
+    // repaints a whole Fill or Rectangle once. Cells outside the storage
+    // are skipped.
+    void putTiles(const std::vector<CellPos>& cells, TileType type);
     // Sets parameter byte `index` (1..16) of a cell of the edited area.
     void setParam(int x, int y, int index, std::uint8_t value);
     // Sets all sixteen parameter bytes of a cell of the edited area.
@@ -100,6 +106,8 @@ private:
 
     // Writes one cell through the open step (or a step of its own) and announces it.
     void writeCell(int x, int y, const Cell& cell);
+    // Writes the cells in turn, then announces them together.
+    void writeCells(const std::vector<std::pair<CellPos, Cell>>& cells);
     void renameTo(const QString& name);
     // Pushes what the open step has recorded so far, if anything.
     void recordOpenStep();

@@ -47,6 +47,17 @@ void MapView::drawTile(int x, int y, TileType type)
     update(x * kCellPixels, y * kCellPixels, kCellPixels, kCellPixels);
 }
 
+void MapView::drawTiles(const CellChanges& changes)
+{
+    QRect drawn;
+    for (const CellChange& change : changes) {
+        drawCell(surface_, change.pos.x, change.pos.y, change.after.type, sheet_);
+        drawn |= QRect(change.pos.x * kCellPixels, change.pos.y * kCellPixels, kCellPixels, kCellPixels);
+    }
+    if (!drawn.isEmpty())
+        update(drawn);
+}
+
 void MapView::moveShape(ShapeId id, QPoint topLeft)
 {
     ShapeItem& shape = items_[id];
@@ -55,6 +66,18 @@ void MapView::moveShape(ShapeId id, QPoint topLeft)
     if (shape.visible)
         update(shape.bounds());
     shape.rect.moveTopLeft(topLeft);
+    if (shape.visible)
+        update(shape.bounds());
+}
+
+void MapView::setShapeRect(ShapeId id, const QRect& rect)
+{
+    ShapeItem& shape = items_[id];
+    if (shape.rect == rect)
+        return;
+    if (shape.visible)
+        update(shape.bounds());
+    shape.rect = rect;
     if (shape.visible)
         update(shape.bounds());
 }
@@ -111,7 +134,7 @@ void MapView::paintEvent(QPaintEvent* event)
 
 void MapView::mousePressEvent(QMouseEvent* event)
 {
-    emit mousePressed(event->button(), event->position());
+    emit mousePressed(event->button(), event->position(), event->modifiers());
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event)

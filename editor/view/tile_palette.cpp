@@ -22,13 +22,22 @@ void TilePalette::paintEvent(QPaintEvent*)
     painter.drawRect(selectionRect().translated(kBorder, kBorder).adjusted(0, 0, -1, -1));
 }
 
+void TilePalette::selectTile(TileType type)
+{
+    Q_ASSERT(isKnownTileType(type));
+    select({type % kSheetColumns, type / kSheetColumns});
+}
+
 void TilePalette::mousePressEvent(QMouseEvent* event)
 {
     const QPointF position = event->position() - QPointF(kBorder, kBorder);
-    const std::optional<SheetCell> picked = pickPaletteTile(position.x(), position.y());
-    if (!picked)
-        return;
-    selection_ = *picked;
+    if (const std::optional<SheetCell> picked = pickPaletteTile(position.x(), position.y()))
+        select(*picked);
+}
+
+void TilePalette::select(SheetCell cell)
+{
+    selection_ = cell;
     update();
     emit tilePicked(selection_.type());
 }

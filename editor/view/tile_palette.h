@@ -22,6 +22,8 @@ public:
     TileType selectedTile() const { return selection_.type(); }
     SheetCell selection() const { return selection_; }
     // shpSelection's rectangle in sheet pixels.
+    // Picks a known type as a click on its tile does.
+    void selectTile(TileType type);
     QRect selectionRect() const { return {kSheetPitch * selection_.column, kSheetPitch * selection_.row, 10, 10}; }
 
 signals:
@@ -32,6 +34,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void select(SheetCell cell);
+
     QImage sheet_;
     SheetCell selection_;
 };
