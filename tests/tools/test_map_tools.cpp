@@ -219,8 +219,8 @@ void TestMapTools::gestures_data()
         << types << Gesture{Tool::Brush, L, centre(1, 0), centre(2, 0), true} << types << int(Tile::Ring) << "";
     QTest::newRow("pick with the line")
         << types << Gesture{Tool::Line, L, centre(0, 0), centre(2, 0), true} << types << int(Tile::Brick) << "";
-    QTest::newRow("pick with the rectangle")
-        << types << Gesture{rectangle, L, centre(2, 0), centre(3, 3), true} << types << int(Tile::CrumbleBrick) << "";
+    QTest::newRow("pick with the rectangle") << types << Gesture{rectangle, L, centre(2, 0), centre(3, 3), true}
+                                             << types << int(Tile::CrumbleBrick) << "";
     QTest::newRow("pick with the fill")
         << types << Gesture{fill, L, centre(5, 5), centre(5, 5), true} << types << int(Tile::Nothing) << "";
     QTest::newRow("pick of an unknown type")
