@@ -46,13 +46,14 @@ bool LevelDocument::putTile(int x, int y, TileType type)
 
 void LevelDocument::putTiles(const std::vector<CellPos>& cells, TileType type)
 {
-    std::vector<std::pair<CellPos, Cell>> writes;
+    const Cell cell{type, {}};
+    CellChanges writes;
     writes.reserve(cells.size());
     for (const CellPos& pos : cells) {
         if (inStorage(pos.x, pos.y))
-            writes.push_back({pos, Cell{type, {}}});
+            writes.emplace_back(pos, Cell{}, cell);
     }
-    writeCells(writes);
+    writeCells(std::move(writes));
 }
 
 void LevelDocument::setParam(int x, int y, int index, std::uint8_t value)
@@ -71,27 +72,25 @@ void LevelDocument::setParams(int x, int y, const ParamBlock& params)
 
 void LevelDocument::writeCell(int x, int y, const Cell& cell)
 {
-    writeCells({{CellPos{x, y}, cell}});
+    writeCells({CellChange{{x, y}, {}, cell}});
 }
 
-void LevelDocument::writeCells(const std::vector<std::pair<CellPos, Cell>>& cells)
+void LevelDocument::writeCells(CellChanges writes)
 {
-    if (cells.empty())
+    if (writes.empty())
         return;
     const bool ownStep = stepDepth_ == 0;
     if (ownStep)
         beginStep(kEditName);
-    CellChanges changes;
-    changes.reserve(cells.size());
-    for (const auto& [pos, cell] : cells) {
+    for (CellChange& change : writes) {
         // Read before each write: a cell listed twice changes from what the first write left.
-        const CellChange change{pos, map_.at(pos.x, pos.y), cell};
-        map_.at(pos.x, pos.y) = cell;
+        Cell& stored = map_.at(change.pos.x, change.pos.y);
+        change.before = stored;
+        stored = change.after;
         stepCells_.record(change.pos, change.before, change.after);
-        changes.push_back(change);
     }
     setModified(true);
-    emit cellsChanged(changes, ChangeSource::Edit);
+    emit cellsChanged(writes, ChangeSource::Edit);
     if (ownStep)
         endStep();
 }

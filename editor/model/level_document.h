@@ -9,7 +9,6 @@
 #include <QUndoStack>
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace mapsmith {
@@ -106,8 +105,9 @@ private:
 
     // Writes one cell through the open step (or a step of its own) and announces it.
     void writeCell(int x, int y, const Cell& cell);
-    // Writes the cells in turn, then announces them together.
-    void writeCells(const std::vector<std::pair<CellPos, Cell>>& cells);
+    // Writes each change's `after` in turn, filling in its `before`, then
+    // announces them together.
+    void writeCells(CellChanges writes);
     void renameTo(const QString& name);
     // Pushes what the open step has recorded so far, if anything.
     void recordOpenStep();

@@ -11,7 +11,7 @@ void StepRecord::record(CellPos pos, const Cell& before, const Cell& after)
     int& slot = slots_[slotIndex(pos)];
     if (slot < 0) {
         slot = static_cast<int>(cells_.size());
-        cells_.push_back({pos, before, after});
+        cells_.emplace_back(pos, before, after);
     } else {
         cells_[static_cast<std::size_t>(slot)].after = after;
     }
@@ -27,6 +27,7 @@ void StepRecord::clear()
 CellChanges StepRecord::changedCells() const
 {
     CellChanges changed;
+    changed.reserve(cells_.size());
     for (const CellChange& change : cells_) {
         if (change.before != change.after)
             changed.push_back(change);

@@ -10,11 +10,15 @@ std::vector<CellPos> fillRegion(const Map& map, CellPos start)
     if (!inMap(start.x, start.y))
         return region;
     const TileType type = map.at(start.x, start.y).type;
-    std::array<std::array<bool, kMapRows>, kMapColumns> seen{};
+    std::array<bool, kMapColumns * kMapRows> seen{};
+    region.reserve(seen.size());
     const auto visit = [&](int x, int y) {
-        if (!inMap(x, y) || seen[x][y] || map.at(x, y).type != type)
+        if (!inMap(x, y))
             return;
-        seen[x][y] = true;
+        bool& seenCell = seen[static_cast<std::size_t>(x * kMapRows + y)];
+        if (seenCell || map.at(x, y).type != type)
+            return;
+        seenCell = true;
         region.push_back({x, y});
     };
     visit(start.x, start.y);

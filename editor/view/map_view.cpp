@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace mapsmith {
 
 MapView::MapView(TileSheet sheet, QWidget* parent)
@@ -49,13 +51,16 @@ void MapView::drawTile(int x, int y, TileType type)
 
 void MapView::drawTiles(const CellChanges& changes)
 {
-    QRect drawn;
+    if (changes.empty())
+        return;
+    CellPos first = changes.front().pos;
+    CellPos last = first;
     for (const CellChange& change : changes) {
         drawCell(surface_, change.pos.x, change.pos.y, change.after.type, sheet_);
-        drawn |= QRect(change.pos.x * kCellPixels, change.pos.y * kCellPixels, kCellPixels, kCellPixels);
+        first = {std::min(first.x, change.pos.x), std::min(first.y, change.pos.y)};
+        last = {std::max(last.x, change.pos.x), std::max(last.y, change.pos.y)};
     }
-    if (!drawn.isEmpty())
-        update(drawn);
+    update(QRect(QPoint(first.x, first.y) * kCellPixels, QPoint(last.x + 1, last.y + 1) * kCellPixels - QPoint(1, 1)));
 }
 
 void MapView::moveShape(ShapeId id, QPoint topLeft)
