@@ -50,8 +50,11 @@ void LevelDocument::putTiles(const std::vector<CellPos>& cells, TileType type)
     CellChanges writes;
     writes.reserve(cells.size());
     for (const CellPos& pos : cells) {
-        if (inStorage(pos.x, pos.y))
-            writes.emplace_back(pos, Cell{}, cell);
+        if (inStorage(pos.x, pos.y)) {
+            CellChange& write = writes.emplace_back();
+            write.pos = pos;
+            write.after = cell;
+        }
     }
     writeCells(std::move(writes));
 }
