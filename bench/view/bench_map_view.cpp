@@ -1,10 +1,15 @@
-// Times a full DrawMap of a level holding all 24 tile types, and a PutTile
-// stroke across the map, each against filling the same 480 x 288 pixels with
-// one colour in the same run, and prints the ratios. Then times a full
-// repaint of the window's client area at zoom 3 against one at actual size.
+// Times a full DrawMap of a level holding all 24 tile types, a PutTile
+// stroke across the map, a Fill of the whole map and a Rectangle over all of
+// it, each against filling the same 480 x 288 pixels with one colour in the
+// same run, and prints the ratios. The Fill and the Rectangle go through the
+// window's tool set, the document and the view, with one repaint each. Then
+// times a full repaint of the window's client area at zoom 3 against one at
+// actual size.
 #include "main_window.h"
 #include "map_view.h"
 #include "pictures.h"
+#include "tile_palette.h"
+#include "tool_set.h"
 #include "view_menu.h"
 #include "zoom_stage.h"
 #include "zoom_view.h"
@@ -96,6 +101,26 @@ int main(int argc, char* argv[])
             window.putTile(x, y, static_cast<TileType>((x + run) % kKnownTileTypes));
     });
 
+    // Each run changes every cell: the whole map is one region of the type
+    // the previous run left, painted with Brick (left button) or erased
+    // (right button) in turn.
+    window.document().clearLevel();
+    window.tilePalette()->selectTile(Tile::Brick);
+    const auto button = [](int run) { return run & 1 ? MouseButton::Right : MouseButton::Left; };
+    window.chooseTool(Tool::Fill);
+    const double wholeFill = nanosecondsPerRun(kRuns, [&](int run) {
+        MapTool& fillTool = window.tools().active();
+        fillTool.press({button(run), 100, 100, false});
+        fillTool.release({button(run), 100, 100, false});
+    });
+    window.chooseTool(Tool::Rectangle);
+    const double wholeRectangle = nanosecondsPerRun(kRuns, [&](int run) {
+        MapTool& rectangleTool = window.tools().active();
+        rectangleTool.press({button(run), 0, 0, false});
+        rectangleTool.move({MouseButton::Other, 479, 287, false});
+        rectangleTool.release({button(run), 479, 287, false});
+    });
+
     // The whole client area invalidated and repainted through the event loop,
     // as any change reaches the screen: the map view with its items, the
     // tool strip's controls; zoomed, also the scaled copy.
@@ -130,6 +155,9 @@ int main(int argc, char* argv[])
     std::printf("fill 480x288 with one colour:   %9.0f ns\n", fill);
     std::printf("DrawMap, all 24 types:          %9.0f ns  ratio %.2f (goal < 4)\n", drawMap, drawMap / fill);
     std::printf("PutTile stroke, 30 cells:       %9.0f ns  ratio %.2f\n", stroke, stroke / fill);
+    std::printf("Fill of the whole map:          %9.0f ns  ratio %.2f (goal < 4)\n", wholeFill, wholeFill / fill);
+    std::printf("Rectangle over the whole map:   %9.0f ns  ratio %.2f (goal < 4)\n", wholeRectangle,
+                wholeRectangle / fill);
     std::printf("full repaint at actual size:    %9.0f ns\n", repaint1);
     std::printf("full repaint at zoom 3:         %9.0f ns  ratio %.2f (goal < 3)\n", repaint3, repaint3 / repaint1);
     return 0;

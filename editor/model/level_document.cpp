@@ -44,6 +44,21 @@ bool LevelDocument::putTile(int x, int y, TileType type)
     return true;
 }
 
+void LevelDocument::putTiles(const std::vector<CellPos>& cells, TileType type)
+{
+    const Cell cell{type, {}};
+    CellChanges writes;
+    writes.reserve(cells.size());
+    for (const CellPos& pos : cells) {
+        if (inStorage(pos.x, pos.y)) {
+            CellChange& write = writes.emplace_back();
+            write.pos = pos;
+            write.after = cell;
+        }
+    }
+    writeCells(std::move(writes));
+}
+
 void LevelDocument::setParam(int x, int y, int index, std::uint8_t value)
 {
     Q_ASSERT(inMap(x, y) && index >= 1 && index <= kParamCount);
@@ -60,14 +75,25 @@ void LevelDocument::setParams(int x, int y, const ParamBlock& params)
 
 void LevelDocument::writeCell(int x, int y, const Cell& cell)
 {
+    writeCells({CellChange{{x, y}, {}, cell}});
+}
+
+void LevelDocument::writeCells(CellChanges writes)
+{
+    if (writes.empty())
+        return;
     const bool ownStep = stepDepth_ == 0;
     if (ownStep)
         beginStep(kEditName);
-    const CellChange change{{x, y}, map_.at(x, y), cell};
-    map_.at(x, y) = cell;
-    stepCells_.record(change.pos, change.before, change.after);
+    for (CellChange& change : writes) {
+        // Read before each write: a cell listed twice changes from what the first write left.
+        Cell& stored = map_.at(change.pos.x, change.pos.y);
+        change.before = stored;
+        stored = change.after;
+        stepCells_.record(change.pos, change.before, change.after);
+    }
     setModified(true);
-    emit cellsChanged({change}, ChangeSource::Edit);
+    emit cellsChanged(writes, ChangeSource::Edit);
     if (ownStep)
         endStep();
 }

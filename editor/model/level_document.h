@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include <optional>
+#include <vector>
 
 namespace mapsmith {
 
@@ -46,6 +47,10 @@ public:
     // Sets a cell's type and clears its parameters. Outside the storage it
     // does nothing and returns false.
     bool putTile(int x, int y, TileType type);
+    // putTile for each cell in turn, announced as one change: a view
+    // repaints a whole Fill or Rectangle once. Cells outside the storage
+    // are skipped.
+    void putTiles(const std::vector<CellPos>& cells, TileType type);
     // Sets parameter byte `index` (1..16) of a cell of the edited area.
     void setParam(int x, int y, int index, std::uint8_t value);
     // Sets all sixteen parameter bytes of a cell of the edited area.
@@ -100,6 +105,9 @@ private:
 
     // Writes one cell through the open step (or a step of its own) and announces it.
     void writeCell(int x, int y, const Cell& cell);
+    // Writes each change's `after` in turn, filling in its `before`, then
+    // announces them together.
+    void writeCells(CellChanges writes);
     void renameTo(const QString& name);
     // Pushes what the open step has recorded so far, if anything.
     void recordOpenStep();

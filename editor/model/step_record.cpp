@@ -11,7 +11,11 @@ void StepRecord::record(CellPos pos, const Cell& before, const Cell& after)
     int& slot = slots_[slotIndex(pos)];
     if (slot < 0) {
         slot = static_cast<int>(cells_.size());
-        cells_.push_back({pos, before, after});
+        // Filled in place: a temporary of this odd size copies slowly.
+        CellChange& change = cells_.emplace_back();
+        change.pos = pos;
+        change.before = before;
+        change.after = after;
     } else {
         cells_[static_cast<std::size_t>(slot)].after = after;
     }
@@ -27,6 +31,7 @@ void StepRecord::clear()
 CellChanges StepRecord::changedCells() const
 {
     CellChanges changed;
+    changed.reserve(cells_.size());
     for (const CellChange& change : cells_) {
         if (change.before != change.after)
             changed.push_back(change);

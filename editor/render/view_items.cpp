@@ -43,6 +43,7 @@ ViewItems::ViewItems()
     (*this)[ShapeId::Draw] = {QRect(32, 160, 18, 18), Qt::white, 1, true, false};
     (*this)[ShapeId::Highlight] = {QRect(168, 112, 18, 18), kYellow, 2, false, false};
     (*this)[ShapeId::ToolDrag] = {QRect(80, 56, 105, 73), Qt::white, 2, false, true};
+    (*this)[ShapeId::RectangleBand] = {QRect(), Qt::white, 2, false, false};
     (*this)[LineId::Line1] = {QPoint(0, 288), QPoint(480, 288), Qt::white, 1, true};
     (*this)[LineId::Draw] = {QPoint(), QPoint(), Qt::white, 2, false};
 }

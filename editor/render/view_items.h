@@ -43,10 +43,11 @@ struct LineItem {
 
 // The items of the map view, by their control names.
 enum class ShapeId {
-    Shape1,     // frames picToolZoom
-    Draw,       // shpDraw: the cursor outline
-    Highlight,  // shpHL: the Tuner's selected cell
-    ToolDrag,   // shpToolDrag: where a dragged panel would land
+    Shape1,         // frames picToolZoom
+    Draw,           // shpDraw: the cursor outline
+    Highlight,      // shpHL: the Tuner's selected cell
+    ToolDrag,       // shpToolDrag: where a dragged panel would land
+    RectangleBand,  // the Rectangle tool's rubber band
 };
 
 enum class LineId {
@@ -57,7 +58,7 @@ enum class LineId {
 // The lightweight items of the view, indexed by their ids, at their design
 // places: Shape1 and shpDraw shown, the others hidden.
 struct ViewItems {
-    std::array<ShapeItem, 4> shapes;
+    std::array<ShapeItem, 5> shapes;
     std::array<LineItem, 2> lines;
 
     ViewItems();

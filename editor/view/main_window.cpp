@@ -11,16 +11,18 @@
 #include "tile_data_panel.h"
 #include "tile_data_text.h"
 #include "tile_palette.h"
+#include "tool_set.h"
 #include "tool_zoom.h"
 #include "tuner_controller.h"
 #include "tuner_panel_wiring.h"
 #include "view_menu.h"
 #include "window_key_filter.h"
+#include "window_tool_host.h"
 #include "window_tuner_view.h"
 #include "windows1252_validator.h"
 
+#include <QActionGroup>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -33,8 +35,6 @@
 namespace mapsmith {
 
 namespace {
-
-const QPoint kPanelHome(8, 8);  // where the tile data panel first shows
 
 constexpr int kToolButtonSize = 25;
 constexpr int kToolIconSize = 15;
@@ -76,6 +76,8 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
     createControls();
     connectDocument();
     connectTuner();
+    toolHost_ = std::make_unique<WindowToolHost>(document_, *mapView_, *tiles_, *tileData_, digits_);
+    tools_ = std::make_unique<ToolSet>(*toolHost_, *tuner_, *tunerView_);
     documentUi_ = makeDocumentUi(this, {
                                            .redrawMap = [this] { redrawMapForDocument(); },
                                            .showLoadedLevel = [this] { showLoadedLevel(); },
@@ -89,12 +91,13 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
     auto* levelDrops = new LevelDropFilter(this, [this](const QString& path) { commands_->openFile(path); });
     installEventFilter(levelDrops);
     levelName_->installEventFilter(levelDrops);
-    viewMenu_ = std::make_unique<ViewMenu>(*this, *mapView_, document_, [this] { return currentTool(); });
-    connect(tools_, &QButtonGroup::idToggled, &viewMenu_->statusLine(), &StatusLine::refresh);
+    viewMenu_ = std::make_unique<ViewMenu>(*this, *mapView_, document_, [this] { return tools_->activeName(); });
     // The client area is fixed; the window is exactly it plus the menu bar
     // (and the status bar while shown).
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     updateCaption();
+    // The keyboard starts with the map, where the tools' keys act.
+    mapView_->setFocus();
 }
 
 MainWindow::~MainWindow()
@@ -120,6 +123,7 @@ void MainWindow::createMenu()
     file->addSeparator();
     mnuFileClose_ = add("mnuFileClose", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     createEditMenu();
+    createToolsMenu();
 }
 
 void MainWindow::createEditMenu()
@@ -152,6 +156,52 @@ void MainWindow::createEditMenu()
     connect(mnuEditRedo_, &QAction::triggered, this, &MainWindow::redo);
 }
 
+void MainWindow::createToolsMenu()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Tools"));
+    menu->setObjectName(QStringLiteral("mnuTools"));
+    toolGroup_ = new QActionGroup(this);
+    toolGroup_->setExclusive(true);
+    struct Item {
+        Tool tool;
+        const char* objectName;
+        const char* caption;
+        Qt::Key key;
+        const char* picture;
+        const char* tip;
+    };
+    const Item items[] = {
+        {Tool::Brush, "mnuToolsBrush", "&Brush", Qt::Key_B, ":/tools/brush.xpm",
+         "Brush: left button paints the picked tile, right button erases"},
+        {Tool::Line, "mnuToolsLine", "&Line", Qt::Key_L, ":/tools/line.xpm",
+         "Line: paints a straight line of tiles from press to release"},
+        {Tool::Rectangle, "mnuToolsRectangle", "&Rectangle", Qt::Key_R, nullptr,
+         "Rectangle: fills the rectangle from press to release"},
+        {Tool::Fill, "mnuToolsFill", "&Fill", Qt::Key_F, nullptr,
+         "Fill: fills the area of one type around the pressed cell"},
+        {Tool::Tuner, "mnuToolsTuner", "&Tuner", Qt::Key_T, ":/tools/tuner.xpm",
+         "Tuner: select a cell to set its parameters and links"},
+        {Tool::Summary, "mnuToolsSummary", "&Summary", Qt::Key_S, nullptr,
+         "Summary of all links and parameters (Ctrl+D draws it over any view)"},
+    };
+    static_assert(std::size(items) == kAllTools.size());
+    for (const Item& item : items) {
+        QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QString::fromLatin1(item.objectName));
+        action->setShortcut(QKeySequence(item.key));
+        action->setCheckable(true);
+        action->setToolTip(QString::fromLatin1(item.tip));
+        if (item.picture)
+            action->setIcon(toolIcon(QString::fromLatin1(item.picture)));
+        toolGroup_->addAction(action);
+        // Triggered also when already checked: choosing the active tool runs it again.
+        connect(action, &QAction::triggered, this, [this, tool = item.tool] { toolChosen(tool); });
+        toolActions_[static_cast<std::size_t>(item.tool)] = action;
+    }
+    toolAction(Tool::Brush)->setChecked(true);
+    toolAction(Tool::Summary)->setIconText(QStringLiteral("SUM"));
+}
+
 void MainWindow::createControls()
 {
     auto* client = new QWidget(this);
@@ -166,6 +216,7 @@ void MainWindow::createControls()
     mapView_->setObjectName(QStringLiteral("mapView"));
     mapView_->move(0, 0);
     mapView_->setCursor(mapPointer_);
+    mapView_->setFocusPolicy(Qt::ClickFocus);
     connect(mapView_, &MapView::mousePressed, this, &MainWindow::mapMousePressed);
     connect(mapView_, &MapView::mouseMoved, this, &MainWindow::mapMouseMoved);
     connect(mapView_, &MapView::mouseReleased, this, &MainWindow::mapMouseReleased);
@@ -187,8 +238,6 @@ void MainWindow::createControls()
     levelName_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(levelName_, &QWidget::customContextMenuRequested, this, &MainWindow::showNameBoxMenu);
 
-    tools_ = new QButtonGroup(this);
-    tools_->setExclusive(true);
     // Raised when free, clearly sunken when chosen, so the active tool is
     // visible at a glance whatever the desktop style.
     const QString toolStyle = QStringLiteral(
@@ -197,33 +246,23 @@ void MainWindow::createControls()
         "QToolButton:hover:!checked { background-color: #e4e4e4; }"
         "QToolButton:checked { background-color: #9a9a9a; border: 2px solid;"
         " border-color: #303030 #f0f0f0 #f0f0f0 #303030; }");
-    const auto addTool = [this, client, &toolStyle](Tool tool, const char* name, int x, const QString& picture) {
+    // Each button shows and runs its tool's menu action, so it is checked
+    // exactly while its tool is active: with Rectangle or Fill none is.
+    const auto addTool = [this, client, &toolStyle](Tool tool, const char* name, int x) {
         auto* button = new QToolButton(client);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(x, 296, kToolButtonSize, kToolButtonSize);
-        button->setCheckable(true);
         button->setStyleSheet(toolStyle);
         button->setCursor(Qt::ArrowCursor);
-        if (!picture.isEmpty()) {
-            button->setIcon(toolIcon(picture));
-            button->setIconSize(QSize(kToolIconSize, kToolIconSize));
-        }
-        tools_->addButton(button, static_cast<int>(tool));
+        button->setIconSize(QSize(kToolIconSize, kToolIconSize));
+        button->setDefaultAction(toolAction(tool));
+        toolButtons_[static_cast<std::size_t>(tool)] = button;
         return button;
     };
-    QToolButton* brush = addTool(Tool::Brush, "optBrush", 184, QStringLiteral(":/tools/brush.xpm"));
-    brush->setChecked(true);
-    brush->setToolTip(QStringLiteral("Brush: left button paints the picked tile, right button erases"));
-    addTool(Tool::Line, "optLine", 216, QStringLiteral(":/tools/line.xpm"))
-        ->setToolTip(QStringLiteral("Line: paints a straight line of tiles from press to release"));
-    addTool(Tool::Tuner, "optTuner", 248, QStringLiteral(":/tools/tuner.xpm"))
-        ->setToolTip(QStringLiteral("Tuner: select a cell to set its parameters and links"));
-    QToolButton* summary = addTool(Tool::Summary, "optSummary", 280, QString());
-    summary->setToolTip(QStringLiteral("Summary of all links and parameters (Ctrl+D draws it over any view)"));
-    summary->setText(QStringLiteral("SUM"));
-    summary->setFont(fixedFont(8));
-    // A click on the checked button runs its action again.
-    connect(tools_, &QButtonGroup::idClicked, this, [this](int id) { toolClicked(static_cast<Tool>(id)); });
+    addTool(Tool::Brush, "optBrush", 184);
+    addTool(Tool::Line, "optLine", 216);
+    addTool(Tool::Tuner, "optTuner", 248);
+    addTool(Tool::Summary, "optSummary", 280)->setFont(fixedFont(8));
 
     toolZoom_ = new ToolZoom(client);
     toolZoom_->setObjectName(QStringLiteral("picToolZoom"));
@@ -235,7 +274,7 @@ void MainWindow::createControls()
     connect(tiles_, &TilePalette::tilePicked, this, [this](TileType type) { toolZoom_->showTile(sheet_.tile(type)); });
 
     tileData_ = new TileDataPanel(client);
-    tileData_->move(kPanelHome);
+    tileData_->move(WindowToolHost::kPanelHome);
     tileData_->hide();
     tileData_->raise();
     // The inverting outline shows where a dragged panel will land.
@@ -268,15 +307,10 @@ void MainWindow::cellsChanged(const CellChanges& changes, ChangeSource source)
 {
     switch (source) {
     case ChangeSource::Edit:
-        // Tuner edits change parameters only: the frozen map stays right,
-        // and the Tuner refreshes its panel and overlay as its presses say.
-        if (currentTool() == Tool::Tuner)
-            return;
-        for (const CellChange& change : changes)
-            mapView_->drawTile(change.pos.x, change.pos.y, change.after.type);
+        tools_->active().showEdit(changes);
         break;
     case ChangeSource::History:
-        showAfterHistory(changes);
+        tools_->active().showAfterHistory(changes);
         break;
     case ChangeSource::Document:
         // New redraws and Open shows the summary: the document commands say which.
@@ -284,36 +318,16 @@ void MainWindow::cellsChanged(const CellChanges& changes, ChangeSource source)
     }
 }
 
-void MainWindow::showAfterHistory(const CellChanges& changes)
-{
-    // What choosing the current tool again would draw, without touching the tool's state.
-    switch (currentTool()) {
-    case Tool::Brush:
-    case Tool::Line:
-        clearSurface();
-        drawMap();
-        break;
-    case Tool::Tuner:
-        tuner_->showAfterHistory(changes);
-        break;
-    case Tool::Summary:
-        clearSurface();
-        drawMap();
-        drawSummary();
-        break;
-    }
-}
-
 void MainWindow::undo()
 {
-    // A stroke under way ends first, so that undo takes back all of it.
-    strokes_.cancel();
+    // A gesture under way ends first, so that undo takes back all of it.
+    tools_->active().cancel();
     document_.undo();
 }
 
 void MainWindow::redo()
 {
-    strokes_.cancel();
+    tools_->active().cancel();
     document_.redo();
 }
 
@@ -382,11 +396,7 @@ void MainWindow::connectTuner()
 
 void MainWindow::redrawMapForDocument()
 {
-    // With the Tuner the redrawn (new, empty) map is also the frozen background.
-    if (currentTool() == Tool::Tuner)
-        tunerView_->redrawMapAndFreeze();
-    else
-        drawMap();
+    tools_->active().redrawMap();
 }
 
 void MainWindow::showLoadedLevel()
@@ -409,8 +419,7 @@ TunerState MainWindow::tunerState() const
 
 void MainWindow::drawSummary()
 {
-    mapsmith::drawSummary(mapView_->surface(), document_.map(), digits_);
-    mapView_->update();
+    toolHost_->drawSummary();
 }
 
 void MainWindow::drawMap()
@@ -430,18 +439,22 @@ void MainWindow::updateCaption()
 
 Tool MainWindow::currentTool() const
 {
-    return static_cast<Tool>(tools_->checkedId());
+    return tools_->activeTool();
 }
 
 QAbstractButton* MainWindow::toolButton(Tool tool) const
 {
-    return tools_->button(static_cast<int>(tool));
+    return toolButtons_[static_cast<std::size_t>(tool)];
+}
+
+QAction* MainWindow::toolAction(Tool tool) const
+{
+    return toolActions_[static_cast<std::size_t>(tool)];
 }
 
 void MainWindow::chooseTool(Tool tool)
 {
-    toolButton(tool)->setChecked(true);
-    toolClicked(tool);
+    toolAction(tool)->trigger();
 }
 
 TileType MainWindow::selectedTile() const
@@ -449,68 +462,20 @@ TileType MainWindow::selectedTile() const
     return tiles_->selectedTile();
 }
 
-void MainWindow::toolClicked(Tool tool)
+void MainWindow::toolChosen(Tool tool)
 {
-    // A stroke cannot outlive its tool (a button toggled from the keyboard mid-drag).
-    strokes_.cancel();
-    switch (tool) {
-    case Tool::Brush:
-    case Tool::Line:
-        chooseBrushOrLine();
-        break;
-    case Tool::Tuner:
-        enterTunerMode();
-        break;
-    case Tool::Summary:
-        summaryAction();
-        break;
-    }
+    tools_->choose(tool);
+    if (viewMenu_)
+        viewMenu_->statusLine().refresh();
 }
 
-void MainWindow::chooseBrushOrLine()
+void MainWindow::mapMousePressed(Qt::MouseButton qtButton, QPointF position, Qt::KeyboardModifiers modifiers)
 {
-    tuner_->leaveTunerMode();
-    mapView_->setShapeVisible(ShapeId::Draw, true);
-    clearSurface();
-    dropBackground();
-    drawMap();
-}
-
-void MainWindow::enterTunerMode()
-{
-    // A panel dragged wholly off the map could never be reached again.
-    if (!tileData_->geometry().intersects(QRect(0, 0, kMapPixelWidth, kMapPixelHeight)))
-        tileData_->move(kPanelHome);
-    tuner_->enterTunerMode();
-}
-
-void MainWindow::summaryAction()
-{
-    tuner_->leaveTunerMode();
-    mapView_->setShapeVisible(ShapeId::Draw, false);
-    clearSurface();
-    dropBackground();
-    drawMap();
-    drawSummary();
-}
-
-void MainWindow::mapMousePressed(Qt::MouseButton qtButton, QPointF position)
-{
-    // The strokes and the Tuner each refuse presses in the tool strip and
-    // buttons other than left and right.
-    switch (currentTool()) {
-    case Tool::Brush:
-    case Tool::Line:
-        strokes_.press(currentTool(), toMouseButton(qtButton), position.x(), position.y(), selectedTile());
-        break;
-    case Tool::Tuner: {
-        const CellPos cell = cellAt(position.x(), position.y());
-        tuner_->press(qtButton, cell.x, cell.y);
-        break;
-    }
-    case Tool::Summary:
-        break;
-    }
+    // The map takes the keyboard from the name box, so that a tool's key
+    // typed next is a command and not part of the level name.
+    mapView_->setFocus(Qt::MouseFocusReason);
+    tools_->active().press(
+        {toMouseButton(qtButton), position.x(), position.y(), modifiers.testFlag(Qt::ControlModifier)});
 }
 
 void MainWindow::mapMouseMoved(QPointF position)
@@ -519,7 +484,7 @@ void MainWindow::mapMouseMoved(QPointF position)
         setMapPointerShown(false);
         return;
     }
-    strokes_.move(currentTool(), position.x(), position.y());
+    tools_->active().move({MouseButton::Other, position.x(), position.y(), false});
     setMapPointerShown(true);
 
     const CellPos cell = cellAt(position.x(), position.y());
@@ -528,9 +493,9 @@ void MainWindow::mapMouseMoved(QPointF position)
         tileData_->setInfoText(tileNameText(document_.cell(cell.x, cell.y).type));
 }
 
-void MainWindow::mapMouseReleased(Qt::MouseButton, QPointF position)
+void MainWindow::mapMouseReleased(Qt::MouseButton qtButton, QPointF position)
 {
-    strokes_.release(currentTool(), position.x(), position.y());
+    tools_->active().release({toMouseButton(qtButton), position.x(), position.y(), false});
 }
 
 void MainWindow::setMapPointerShown(bool shown)
@@ -544,21 +509,16 @@ void MainWindow::setMapPointerShown(bool shown)
         mapView_->setCursor(Qt::ArrowCursor);
 }
 
-void MainWindow::setBand(int x1, int y1, int x2, int y2)
-{
-    mapView_->setLine(LineId::Draw, {x1, y1}, {x2, y2});
-}
-
-void MainWindow::setBandVisible(bool visible)
-{
-    mapView_->setLineVisible(LineId::Draw, visible);
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == levelName_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
+        // Enter and Escape end the typing and give the keyboard back to the map.
+        const bool leavesBox =
+            key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
+        if (event->type() == QEvent::KeyPress && leavesBox)
+            mapView_->setFocus(Qt::OtherFocusReason);
         // The box's own undo is replaced by the document's: its keys belong
         // to the Edit menu, also while there is nothing to undo.
         const bool historyKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
@@ -569,6 +529,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (historyKey) {
             event->ignore();
             return true;
+        }
+        // A tool's letter typed into the box is part of the name.
+        for (const QAction* action : toolActions_) {
+            if (action->shortcuts().contains(pressed)) {
+                event->accept();
+                return true;
+            }
         }
         // The name box would take Ctrl+A as select-all; the window's shortcuts win.
         for (const QAction* action : {mnuFileClear_, mnuFileLoad_, mnuFileSave_, mnuFileSaveAs_, mnuFileClose_}) {

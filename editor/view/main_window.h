@@ -6,7 +6,6 @@
 #include "level_document.h"
 #include "map_view.h"
 #include "recent_files.h"
-#include "stroke_controller.h"
 #include "tile_sheet.h"
 #include "tool.h"
 #include "tuner_state.h"
@@ -15,12 +14,13 @@
 #include <QMainWindow>
 #include <QSettings>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 class QAbstractButton;
 class QAction;
-class QButtonGroup;
+class QActionGroup;
 class QLineEdit;
 class QMenu;
 
@@ -29,17 +29,19 @@ namespace mapsmith {
 class RecentFilesMenu;
 class TileDataPanel;
 class TilePalette;
+class ToolSet;
 class ToolZoom;
 class TunerController;
 class ViewMenu;
 class WindowKeyFilter;
+class WindowToolHost;
 class WindowTunerView;
 
-// frmMain: the map view with its tool strip below, the File menu, the level
-// being edited and the window-level state. It routes the map's mouse events
-// to the active tool; the Brush and Line strokes run in a StrokeController,
-// the Tuner in a TunerController, the File menu in DocumentCommands.
-class MainWindow : public QMainWindow, private StrokeTarget {
+// frmMain: the map view with its tool strip below, the menus, the level
+// being edited and the window-level state. It forwards the map's mouse
+// events to the active tool of its ToolSet; the Tuner's logic runs in a
+// TunerController, the File menu in DocumentCommands.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -70,15 +72,21 @@ public:
     void drawMap();
     // PutTile: sets the cell (marking the level modified); the view draws
     // it when the document announces the change.
-    void putTile(int x, int y, TileType type) override;
+    void putTile(int x, int y, TileType type);
     // UpdateCaption: the caption from the file name and the modified mark.
     void updateCaption();
 
     // --- Tools.
     Tool currentTool() const;
+    // The strip button of a tool; none for Rectangle and Fill.
     QAbstractButton* toolButton(Tool tool) const;
-    // Selects a tool button and runs its action, as a click on it does.
+    // The Tools menu item of a tool: the one action behind the item, the
+    // tool's key and its strip button.
+    QAction* toolAction(Tool tool) const;
+    // Runs a tool's action, as a click on its button or menu item does.
     void chooseTool(Tool tool);
+    ToolSet& tools() { return *tools_; }
+    const ToolSet& tools() const { return *tools_; }
 
     // TunerState; the Tuner controller owns it.
     TunerState tunerState() const;
@@ -88,7 +96,6 @@ public:
 
     // SelectedTile, picked in the palette.
     TileType selectedTile() const;
-    const StrokeController& strokes() const { return strokes_; }
 
     // --- Controls, for the document commands and the Tuner.
     MapView* mapView() const { return mapView_; }
@@ -123,6 +130,7 @@ protected:
 private:
     void createMenu();
     void createEditMenu();
+    void createToolsMenu();
     void createControls();
     void connectDocument();
     void connectCommands();
@@ -140,32 +148,24 @@ private:
     void redo();
     void showNameBoxMenu(QPoint position);
 
-    void mapMousePressed(Qt::MouseButton button, QPointF position);
+    void mapMousePressed(Qt::MouseButton button, QPointF position, Qt::KeyboardModifiers modifiers);
     void mapMouseMoved(QPointF position);
     void mapMouseReleased(Qt::MouseButton button, QPointF position);
     void setMapPointerShown(bool shown);
 
-    void toolClicked(Tool tool);
-    void chooseBrushOrLine();
-    void enterTunerMode();
-    void summaryAction();
-
-    // StrokeTarget: a stroke's undo step and the rubber band lnDraw.
-    void beginEditStep(const QString& name) override { document_.beginStep(name); }
-    void endEditStep() override { document_.endStep(); }
-    void setBand(int x1, int y1, int x2, int y2) override;
-    void setBandVisible(bool visible) override;
+    void toolChosen(Tool tool);
 
     LevelDocument document_;
     TileSheet sheet_;
-    StrokeController strokes_{*this};
     QCursor mapPointer_;
     bool mapPointerShown_ = true;
     DigitFont digits_;
 
     MapView* mapView_ = nullptr;
     QLineEdit* levelName_ = nullptr;
-    QButtonGroup* tools_ = nullptr;
+    QActionGroup* toolGroup_ = nullptr;
+    std::array<QAction*, kAllTools.size()> toolActions_{};
+    std::array<QAbstractButton*, kAllTools.size()> toolButtons_{};
     TilePalette* tiles_ = nullptr;
     ToolZoom* toolZoom_ = nullptr;
     TileDataPanel* tileData_ = nullptr;
@@ -186,6 +186,8 @@ private:
     // Made once the controls exist.
     std::unique_ptr<WindowTunerView> tunerView_;
     std::unique_ptr<TunerController> tuner_;
+    std::unique_ptr<WindowToolHost> toolHost_;
+    std::unique_ptr<ToolSet> tools_;
     std::unique_ptr<DocumentUi> documentUi_;
     std::unique_ptr<DocumentCommands> commands_;
     // Last, so it goes first: it hands a zoomed client area back to the window.

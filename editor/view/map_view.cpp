@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace mapsmith {
 
 MapView::MapView(TileSheet sheet, QWidget* parent)
@@ -48,6 +50,20 @@ void MapView::drawTile(int x, int y, TileType type)
     update(x * kCellPixels, y * kCellPixels, kCellPixels, kCellPixels);
 }
 
+void MapView::drawTiles(const CellChanges& changes)
+{
+    if (changes.empty())
+        return;
+    CellPos first = changes.front().pos;
+    CellPos last = first;
+    for (const CellChange& change : changes) {
+        drawCell(surface_, change.pos.x, change.pos.y, change.after.type, sheet_);
+        first = {std::min(first.x, change.pos.x), std::min(first.y, change.pos.y)};
+        last = {std::max(last.x, change.pos.x), std::max(last.y, change.pos.y)};
+    }
+    update(QRect(QPoint(first.x, first.y) * kCellPixels, QPoint(last.x + 1, last.y + 1) * kCellPixels - QPoint(1, 1)));
+}
+
 void MapView::moveShape(ShapeId id, QPoint topLeft)
 {
     ShapeItem& shape = items_[id];
@@ -56,6 +72,18 @@ void MapView::moveShape(ShapeId id, QPoint topLeft)
     if (shape.visible)
         update(shape.bounds());
     shape.rect.moveTopLeft(topLeft);
+    if (shape.visible)
+        update(shape.bounds());
+}
+
+void MapView::setShapeRect(ShapeId id, const QRect& rect)
+{
+    ShapeItem& shape = items_[id];
+    if (shape.rect == rect)
+        return;
+    if (shape.visible)
+        update(shape.bounds());
+    shape.rect = rect;
     if (shape.visible)
         update(shape.bounds());
 }
@@ -124,7 +152,7 @@ void MapView::paintEvent(QPaintEvent* event)
 
 void MapView::mousePressEvent(QMouseEvent* event)
 {
-    emit mousePressed(event->button(), event->position());
+    emit mousePressed(event->button(), event->position(), event->modifiers());
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cell_change.h"
 #include "level_map.h"
 #include "tile_sheet.h"
 #include "view_items.h"
@@ -40,6 +41,8 @@ public:
     void drawMap(const Map& map);
     // Draws one cell's tile at (16x, 16y); squares off the surface are clipped away.
     void drawTile(int x, int y, TileType type);
+    // Draws the tiles the changes left, with one repaint of their bounds.
+    void drawTiles(const CellChanges& changes);
 
     // The surface for overlay figures (Format_RGB32). Call update() with the
     // changed rectangle after drawing into it.
@@ -51,6 +54,7 @@ public:
 
     const ShapeItem& shape(ShapeId id) const { return items_[id]; }
     void moveShape(ShapeId id, QPoint topLeft);
+    void setShapeRect(ShapeId id, const QRect& rect);
     void setShapeVisible(ShapeId id, bool visible);
 
     const LineItem& line(LineId id) const { return items_[id]; }
@@ -67,7 +71,7 @@ public:
     QImage composed() const;
 
 signals:
-    void mousePressed(Qt::MouseButton button, QPointF position);
+    void mousePressed(Qt::MouseButton button, QPointF position, Qt::KeyboardModifiers modifiers);
     void mouseMoved(QPointF position);
     void mouseReleased(Qt::MouseButton button, QPointF position);
 

@@ -11,8 +11,8 @@
 namespace mapsmith {
 
 StatusLine::StatusLine(QStatusBar& bar, MapView& view, const LevelDocument& document,
-                       std::function<Tool()> currentTool)
-    : QObject(&bar), document_(document), currentTool_(std::move(currentTool))
+                       std::function<QString()> activeToolName)
+    : QObject(&bar), document_(document), activeToolName_(std::move(activeToolName))
 {
     label_ = new QLabel(&bar);
     label_->setObjectName(QStringLiteral("lblStatus"));
@@ -50,7 +50,7 @@ void StatusLine::refresh()
     std::optional<CellUnderPointer> under;
     if (cell_)
         under = CellUnderPointer{cell_->x, cell_->y, document_.cell(cell_->x, cell_->y)};
-    label_->setText(statusText(under, currentTool_(), zoom_));
+    label_->setText(statusText(under, activeToolName_(), zoom_));
 }
 
 QString StatusLine::text() const

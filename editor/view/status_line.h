@@ -1,7 +1,6 @@
 #pragma once
 
 #include "pixel_to_cell.h"
-#include "tool.h"
 
 #include <QObject>
 #include <QPointF>
@@ -25,7 +24,7 @@ class StatusLine : public QObject {
     Q_OBJECT
 
 public:
-    StatusLine(QStatusBar& bar, MapView& view, const LevelDocument& document, std::function<Tool()> currentTool);
+    StatusLine(QStatusBar& bar, MapView& view, const LevelDocument& document, std::function<QString()> activeToolName);
 
     void setZoom(int zoom);
     // Reads the cell, the tool and the zoom again.
@@ -40,7 +39,7 @@ private:
 
     QLabel* label_ = nullptr;
     const LevelDocument& document_;
-    std::function<Tool()> currentTool_;
+    std::function<QString()> activeToolName_;
     std::optional<CellPos> cell_;  // under the pointer, in the edited area
     int zoom_ = 1;
 };

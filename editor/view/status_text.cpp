@@ -1,7 +1,6 @@
 #include "status_text.h"
 
 #include "tile_data_text.h"
-#include "tool_name.h"
 
 #include <QStringList>
 
@@ -65,12 +64,12 @@ QString cellDescription(const Cell& cell)
     return parts.join(kPartSeparator);
 }
 
-QString statusText(const std::optional<CellUnderPointer>& under, Tool tool, int zoom)
+QString statusText(const std::optional<CellUnderPointer>& under, const QString& toolName, int zoom)
 {
     if (!under)
-        return toolName(tool);
+        return toolName;
     QStringList sections{QStringLiteral("%1, %2").arg(under->x).arg(under->y), cellDescription(under->cell),
-                         toolName(tool)};
+                         toolName};
     if (zoom != 1)
         sections << QStringLiteral("Zoom %1x").arg(zoom);
     return sections.join(kSectionSeparator);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cell.h"
-#include "tool.h"
 
 #include <QString>
 
@@ -24,6 +23,6 @@ QString cellDescription(const Cell& cell);
 // The status line: the cell under the pointer ("x, y" and its description),
 // the active tool, and the zoom when it is not 1x; with no cell under the
 // pointer (outside the map), the tool alone.
-QString statusText(const std::optional<CellUnderPointer>& under, Tool tool, int zoom);
+QString statusText(const std::optional<CellUnderPointer>& under, const QString& toolName, int zoom);
 
 }  // namespace mapsmith

@@ -56,12 +56,21 @@ bool TilePalette::event(QEvent* event)
     return true;
 }
 
+void TilePalette::selectTile(TileType type)
+{
+    Q_ASSERT(isKnownTileType(type));
+    select({type % kSheetColumns, type / kSheetColumns});
+}
+
 void TilePalette::mousePressEvent(QMouseEvent* event)
 {
-    const std::optional<SheetCell> picked = tileAt(event->position());
-    if (!picked)
-        return;
-    selection_ = *picked;
+    if (const std::optional<SheetCell> picked = tileAt(event->position()))
+        select(*picked);
+}
+
+void TilePalette::select(SheetCell cell)
+{
+    selection_ = cell;
     update();
     emit tilePicked(selection_.type());
 }

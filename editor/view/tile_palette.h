@@ -23,6 +23,8 @@ public:
     TileType selectedTile() const { return selection_.type(); }
     SheetCell selection() const { return selection_; }
     // shpSelection's rectangle in sheet pixels.
+    // Picks a known type as a click on its tile does.
+    void selectTile(TileType type);
     QRect selectionRect() const { return {kSheetPitch * selection_.column, kSheetPitch * selection_.row, 10, 10}; }
 
     // The tile name shown as the tooltip at (x, y) in widget pixels; empty
@@ -41,6 +43,7 @@ protected:
 private:
     // The tile a press at `position` in widget pixels picks.
     static std::optional<SheetCell> tileAt(QPointF position);
+    void select(SheetCell cell);
 
     QImage sheet_;
     SheetCell selection_;

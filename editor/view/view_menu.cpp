@@ -16,13 +16,13 @@
 namespace mapsmith {
 
 ViewMenu::ViewMenu(QMainWindow& window, MapView& mapView, const LevelDocument& document,
-                   std::function<Tool()> currentTool)
+                   std::function<QString()> activeToolName)
     : window_(window), mapView_(mapView)
 {
     QWidget* client = window.centralWidget();
     Q_ASSERT(client);
     zoom_ = new ZoomStage(window, *client);
-    statusLine_ = new StatusLine(*window.statusBar(), mapView, document, std::move(currentTool));
+    statusLine_ = new StatusLine(*window.statusBar(), mapView, document, std::move(activeToolName));
     createMenu(window);
     window.installEventFilter(this);
     apply(loadViewSettings(ZoomStage::kMaxZoom));

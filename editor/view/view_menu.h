@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tool.h"
 #include "view_settings.h"
 
 #include <QObject>
@@ -27,7 +26,7 @@ class ViewMenu : public QObject {
 public:
     // The window's central widget is the client area. The menu goes after the
     // menus the window already has.
-    ViewMenu(QMainWindow& window, MapView& mapView, const LevelDocument& document, std::function<Tool()> currentTool);
+    ViewMenu(QMainWindow& window, MapView& mapView, const LevelDocument& document, std::function<QString()> activeToolName);
     ~ViewMenu() override;
 
     int zoom() const;

@@ -112,10 +112,29 @@ void ZoomView::showCursorOf(QPointF viewPosition)
         viewport()->setCursor(control->cursor());
 }
 
+namespace {
+
+// Qt moves the focus on a spontaneous press only, and the press passed on
+// to the client is made here; so do what Qt does for a real one.
+void giveClickFocus(QWidget* control)
+{
+    for (QWidget* widget = control; widget; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus)) {
+            widget->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (widget->isWindow())
+            return;
+    }
+}
+
+}  // namespace
+
 void ZoomView::mousePressEvent(QMouseEvent* event)
 {
     if (!pressedControl_)
         pressedControl_ = controlAt(blockCorner(event->position()));
+    giveClickFocus(controlAt(blockCorner(event->position())));
     snapped(event, [this](QMouseEvent* moved) { QGraphicsView::mousePressEvent(moved); });
 }
 

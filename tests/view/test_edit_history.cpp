@@ -1,8 +1,10 @@
 // The edit history without a window: the strokes, the Tuner and the name
 // box's renames drive the document as the window does, and each gesture must
 // be one undo step that restores and reapplies the exact bytes.
+#include "brush_tool.h"
 #include "level_document.h"
-#include "stroke_controller.h"
+#include "line_tool.h"
+#include "quiet_tool_host.h"
 #include "test_cells.h"
 #include "tuner_controller.h"
 #include "tuner_view.h"
@@ -12,20 +14,6 @@
 using namespace mapsmith;
 
 namespace {
-
-// The window's part of a stroke: cells and steps go to the document.
-class DocumentStrokes : public StrokeTarget {
-public:
-    explicit DocumentStrokes(LevelDocument& document) : document_(document) {}
-    void putTile(int x, int y, TileType type) override { document_.putTile(x, y, type); }
-    void beginEditStep(const QString& name) override { document_.beginStep(name); }
-    void endEditStep() override { document_.endStep(); }
-    void setBand(int, int, int, int) override {}
-    void setBandVisible(bool) override {}
-
-private:
-    LevelDocument& document_;
-};
 
 class QuietTunerView : public TunerView {
 public:
@@ -42,25 +30,30 @@ public:
     void setCopyButtonActive(bool) override {}
 };
 
+// The window's part of a stroke: cells and steps go to the document.
 struct Editor {
-    LevelDocument document;
-    DocumentStrokes target{document};
-    StrokeController strokes{target};
+    test::QuietToolHost target;
+    LevelDocument& document = target.document;
+    BrushTool brush{target};
+    LineTool lineTool{target};
     QuietTunerView view;
     TunerController tuner{document, view};
 
     double px(int cell) const { return 16 * cell + 8; }
+    MapMouse at(int x, int y, MouseButton button = MouseButton::Other) const { return {button, px(x), px(y), false}; }
     void brushPress(MouseButton button, int x, int y, TileType tile = Tile::Ring)
     {
-        strokes.press(Tool::Brush, button, px(x), px(y), tile);
+        target.selected = tile;
+        brush.press(at(x, y, button));
     }
-    void brushMove(int x, int y) { strokes.move(Tool::Brush, px(x), px(y)); }
-    void brushRelease(int x, int y) { strokes.release(Tool::Brush, px(x), px(y)); }
+    void brushMove(int x, int y) { brush.move(at(x, y)); }
+    void brushRelease(int x, int y) { brush.release(at(x, y, MouseButton::Left)); }
     void line(MouseButton button, CellPos from, CellPos to, TileType tile)
     {
-        strokes.press(Tool::Line, button, px(from.x), px(from.y), tile);
-        strokes.move(Tool::Line, px(to.x), px(to.y));
-        strokes.release(Tool::Line, px(to.x), px(to.y));
+        target.selected = tile;
+        lineTool.press(at(from.x, from.y, button));
+        lineTool.move(at(to.x, to.y));
+        lineTool.release(at(to.x, to.y, button));
     }
     void select(int x, int y)
     {

@@ -1,12 +1,17 @@
 // The window-free logic of the view: the line rasteriser, the palette's
 // pixel-to-tile rule, the caption, the Brush/Line strokes, the status line's
 // text and the zoom that fits on a screen.
+#include "brush_tool.h"
 #include "caption.h"
 #include "line_raster.h"
+#include "line_tool.h"
 #include "palette_pick.h"
+#include "quiet_tool_host.h"
 #include "status_text.h"
-#include "stroke_controller.h"
 #include "test_cells.h"
+#include "tool_set.h"
+#include "tuner_controller.h"
+#include "tuner_view.h"
 #include "zoom_fit.h"
 
 #include <QTest>
@@ -39,18 +44,32 @@ char* toString(const std::vector<Put>& puts)
 }
 
 // Records what the strokes ask of the window.
-class FakeTarget : public StrokeTarget {
+class FakeTarget : public test::QuietToolHost {
 public:
     void putTile(int x, int y, TileType type) override { puts.push_back({x, y, type}); }
     void beginEditStep(const QString&) override {}
     void endEditStep() override {}
-    void setBand(int x1, int y1, int x2, int y2) override { band = {x1, y1, x2, y2}; }
-    void setBandVisible(bool visible) override { bandVisible = visible; }
 
     std::vector<Put> puts;
-    std::array<int, 4> band{};
-    bool bandVisible = false;
 };
+
+class QuietTunerView : public TunerView {
+public:
+    void clearSurface() override {}
+    void redrawMapAndFreeze() override {}
+    void showHighlight(int, int) override {}
+    void moveHighlight(int, int) override {}
+    void hideHighlight() override {}
+    void setPanelVisible(bool) override {}
+    void setCursorOutlineVisible(bool) override {}
+    void showTileData(int, int) override {}
+    void setParameterControls(const ParameterControls&) override {}
+    void setSetButtonActive(bool) override {}
+    void setCopyButtonActive(bool) override {}
+};
+
+// A press, move or release as the window forwards it.
+MapMouse at(double x, double y, MouseButton button = MouseButton::Other) { return {button, x, y, false}; }
 
 }  // namespace
 
@@ -213,22 +232,23 @@ void TestViewLogic::caption()
 void TestViewLogic::brushPaintsEveryReportedPosition()
 {
     FakeTarget target;
-    StrokeController strokes(target);
-    strokes.press(Tool::Brush, MouseButton::Left, px(2), px(3), Tile::Ladder);
-    QVERIFY(strokes.isDrawing());
-    strokes.move(Tool::Brush, px(2) + 1, px(3));  // the same cell again
-    strokes.move(Tool::Brush, px(5), px(3));      // skips columns 3 and 4
-    strokes.move(Tool::Brush, px(5), 300);        // the tool strip: ignored
-    strokes.move(Tool::Brush, -3, -15);           // just outside: cell (0, 0)
-    strokes.release(Tool::Brush, px(9), px(9));
-    QVERIFY(!strokes.isDrawing());
-    strokes.move(Tool::Brush, px(6), px(6));  // after the release
+    BrushTool brush(target);
+    target.selected = Tile::Ladder;
+    brush.press(at(px(2), px(3), MouseButton::Left));
+    QVERIFY(brush.isDrawing());
+    brush.move(at(px(2) + 1, px(3)));  // the same cell again
+    brush.move(at(px(5), px(3)));      // skips columns 3 and 4
+    brush.move(at(px(5), 300));        // the tool strip: ignored
+    brush.move(at(-3, -15));           // just outside: cell (0, 0)
+    brush.release(at(px(9), px(9), MouseButton::Left));
+    QVERIFY(!brush.isDrawing());
+    brush.move(at(px(6), px(6)));  // after the release
     const std::vector<Put> expected{{2, 3, 7}, {2, 3, 7}, {5, 3, 7}, {0, 0, 7}};
     QCOMPARE(target.puts, expected);
 
     target.puts.clear();
-    strokes.press(Tool::Brush, MouseButton::Right, px(1), px(1), Tile::Ladder);
-    strokes.move(Tool::Brush, 16.0 * 40, px(1));  // past the spare columns: the target skips it
+    brush.press(at(px(1), px(1), MouseButton::Right));
+    brush.move(at(16.0 * 40, px(1)));  // past the spare columns: the target skips it
     const std::vector<Put> erased{{1, 1, Tile::Nothing}, {40, 1, Tile::Nothing}};
     QCOMPARE(target.puts, erased);
 }
@@ -252,11 +272,16 @@ void TestViewLogic::pressesThatStartNoStroke()
     QFETCH(MouseButton, button);
     QFETCH(double, y);
     FakeTarget target;
-    StrokeController strokes(target);
-    strokes.press(tool, button, px(1), y, Tile::Brick);
+    QuietTunerView tunerView;
+    TunerController tuner(target.document, tunerView);
+    ToolSet tools(target, tuner, tunerView);
+    tools.choose(tool);
+    target.selected = Tile::Brick;
+    MapTool& strokes = tools.active();
+    strokes.press(at(px(1), y, button));
     QVERIFY(!strokes.isDrawing());
-    strokes.move(tool, px(2), px(2));
-    strokes.release(tool, px(2), px(2));
+    strokes.move(at(px(2), px(2)));
+    strokes.release(at(px(2), px(2), button));
     QVERIFY(target.puts.empty());
     QVERIFY(!target.bandVisible);
 }
@@ -264,35 +289,37 @@ void TestViewLogic::pressesThatStartNoStroke()
 void TestViewLogic::lineShowsBandAndPaintsOnRelease()
 {
     FakeTarget target;
-    StrokeController strokes(target);
-    strokes.press(Tool::Line, MouseButton::Left, 33, 80, Tile::Spike);  // cell (2, 5)
+    LineTool line(target);
+    target.selected = Tile::Spike;
+    line.press(at(33, 80, MouseButton::Left));  // cell (2, 5)
     QVERIFY(target.bandVisible);
     QCOMPARE(target.band, (std::array<int, 4>{40, 88, 40, 88}));
     QVERIFY(target.puts.empty());
 
-    strokes.move(Tool::Line, 100, 90);  // cell (6, 5)
+    line.move(at(100, 90));  // cell (6, 5)
     QCOMPARE(target.band, (std::array<int, 4>{40, 88, 104, 88}));
-    strokes.move(Tool::Line, 200, 290);  // tool strip: the band stays
+    line.move(at(200, 290));  // tool strip: the band stays
     QCOMPARE(target.band, (std::array<int, 4>{40, 88, 104, 88}));
 
-    strokes.release(Tool::Line, 120, 95);  // cell (7, 5)
+    line.release(at(120, 95, MouseButton::Left));  // cell (7, 5)
     QVERIFY(!target.bandVisible);
     const std::vector<Put> expected{{7, 5, 10}, {6, 5, 10}, {5, 5, 10}, {4, 5, 10}, {3, 5, 10}, {2, 5, 10}};
     QCOMPARE(target.puts, expected);
 
     // Press and release on one cell paints it once; the right button erases.
     target.puts.clear();
-    strokes.press(Tool::Line, MouseButton::Right, px(4), px(4), Tile::Spike);
-    strokes.release(Tool::Line, px(4), px(4));
+    line.press(at(px(4), px(4), MouseButton::Right));
+    line.release(at(px(4), px(4), MouseButton::Right));
     QCOMPARE(target.puts, (std::vector<Put>{{4, 4, Tile::Nothing}}));
 }
 
 void TestViewLogic::lineReleasedBelowMapEndsThere()
 {
     FakeTarget target;
-    StrokeController strokes(target);
-    strokes.press(Tool::Line, MouseButton::Left, px(3), px(15), Tile::Brick);
-    strokes.release(Tool::Line, px(3), px(20));  // below the separator, row 20
+    LineTool line(target);
+    target.selected = Tile::Brick;
+    line.press(at(px(3), px(15), MouseButton::Left));
+    line.release(at(px(3), px(20), MouseButton::Left));  // below the separator, row 20
     std::vector<Put> expected;
     for (int y = 20; y >= 15; --y)
         expected.push_back({3, y, Tile::Brick});  // the window skips rows 18..20
@@ -302,28 +329,31 @@ void TestViewLogic::lineReleasedBelowMapEndsThere()
 void TestViewLogic::secondPressRestartsStroke()
 {
     FakeTarget target;
-    StrokeController strokes(target);
-    strokes.press(Tool::Brush, MouseButton::Left, px(1), px(1), Tile::Brick);
-    strokes.press(Tool::Brush, MouseButton::Right, px(2), px(2), Tile::Brick);
-    QCOMPARE(strokes.paintTile(), Tile::Nothing);
-    strokes.release(Tool::Brush, px(2), px(2));
-    QVERIFY(!strokes.isDrawing());
+    BrushTool brush(target);
+    target.selected = Tile::Brick;
+    brush.press(at(px(1), px(1), MouseButton::Left));
+    brush.press(at(px(2), px(2), MouseButton::Right));
+    QCOMPARE(brush.paintTile(), Tile::Nothing);
+    brush.release(at(px(2), px(2), MouseButton::Right));
+    QVERIFY(!brush.isDrawing());
     QCOMPARE(target.puts, (std::vector<Put>{{1, 1, Tile::Brick}, {2, 2, Tile::Nothing}}));
 
     target.puts.clear();
-    strokes.press(Tool::Line, MouseButton::Left, px(1), px(1), Tile::Ring);
-    strokes.press(Tool::Line, MouseButton::Left, px(5), px(5), Tile::Ring);
-    QCOMPARE(strokes.lineStart(), (CellPos{5, 5}));
-    strokes.release(Tool::Line, px(6), px(5));
-    strokes.release(Tool::Line, px(9), px(9));  // the later release finds no stroke
+    LineTool line(target);
+    target.selected = Tile::Ring;
+    line.press(at(px(1), px(1), MouseButton::Left));
+    line.press(at(px(5), px(5), MouseButton::Left));
+    QCOMPARE(line.lineStart(), (CellPos{5, 5}));
+    line.release(at(px(6), px(5), MouseButton::Left));
+    line.release(at(px(9), px(9), MouseButton::Left));  // the later release finds no stroke
     QCOMPARE(target.puts, (std::vector<Put>{{6, 5, Tile::Ring}, {5, 5, Tile::Ring}}));
 
     // A tool change abandons the stroke: the band goes, nothing is painted.
     target.puts.clear();
-    strokes.press(Tool::Line, MouseButton::Left, px(1), px(1), Tile::Ring);
-    strokes.cancel();
+    line.press(at(px(1), px(1), MouseButton::Left));
+    line.cancel();
     QVERIFY(!target.bandVisible);
-    strokes.release(Tool::Line, px(4), px(4));
+    line.release(at(px(4), px(4), MouseButton::Left));
     QVERIFY(target.puts.empty());
 }
 
@@ -331,42 +361,42 @@ void TestViewLogic::statusText_data()
 {
     using test::makeCell;
     QTest::addColumn<std::optional<CellUnderPointer>>("under");
-    QTest::addColumn<Tool>("tool");
+    QTest::addColumn<QString>("tool");
     QTest::addColumn<int>("zoom");
     QTest::addColumn<QString>("expected");
     const auto at = [](int x, int y, const Cell& cell) { return std::optional<CellUnderPointer>({x, y, cell}); };
     const std::optional<CellUnderPointer> outside;
 
-    QTest::newRow("outside the map: the tool only, also zoomed") << outside << Tool::Line << 2 << "Line";
-    QTest::newRow("empty cell") << at(0, 0, makeCell(Tile::Nothing)) << Tool::Brush << 1 << "0, 0   |   Nothing   |   Brush";
-    QTest::newRow("zoom shown when not 1x") << at(29, 17, makeCell(Tile::Ladder)) << Tool::Summary << 3
-                                            << "29, 17   |   Ladder   |   SUM   |   Zoom 3x";
-    QTest::newRow("button") << at(4, 9, makeCell(Tile::Button, {1, 1, 2, 2, 3, 3, 4, 4, 4, 30, 1})) << Tool::Tuner
+    QTest::newRow("outside the map: the tool only, also zoomed") << outside << QStringLiteral("Line") << 2 << "Line";
+    QTest::newRow("empty cell") << at(0, 0, makeCell(Tile::Nothing)) << QStringLiteral("Brush") << 1 << "0, 0   |   Nothing   |   Brush";
+    QTest::newRow("zoom shown when not 1x") << at(29, 17, makeCell(Tile::Ladder)) << QStringLiteral("Summary") << 3
+                                            << "29, 17   |   Ladder   |   Summary   |   Zoom 3x";
+    QTest::newRow("button") << at(4, 9, makeCell(Tile::Button, {1, 1, 2, 2, 3, 3, 4, 4, 4, 30, 1})) << QStringLiteral("Tuner")
                             << 1 << "4, 9   |   Button · timer 30 · on · 4 targets   |   Tuner";
     QTest::newRow("button, one target, off") << at(4, 9, makeCell(Tile::Button, {30, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}))
-                                             << Tool::Tuner << 1 << "4, 9   |   Button · timer 0 · off · 1 target   |   Tuner";
-    QTest::newRow("transporter") << at(3, 3, makeCell(Tile::Transporter, {12, 5})) << Tool::Brush << 1
+                                             << QStringLiteral("Tuner") << 1 << "4, 9   |   Button · timer 0 · off · 1 target   |   Tuner";
+    QTest::newRow("transporter") << at(3, 3, makeCell(Tile::Transporter, {12, 5})) << QStringLiteral("Brush") << 1
                                  << "3, 3   |   Transporter → 12, 5   |   Brush";
-    QTest::newRow("brick needs one, on") << at(1, 2, makeCell(Tile::Brick)) << Tool::Brush << 1
+    QTest::newRow("brick needs one, on") << at(1, 2, makeCell(Tile::Brick)) << QStringLiteral("Brush") << 1
                                          << "1, 2   |   Brick · needs 1 button · on   |   Brush";
-    QTest::newRow("brick needs four, off, invisible") << at(1, 2, makeCell(Tile::Brick, {3, 1, 1})) << Tool::Brush << 1
+    QTest::newRow("brick needs four, off, invisible") << at(1, 2, makeCell(Tile::Brick, {3, 1, 1})) << QStringLiteral("Brush") << 1
                                                       << "1, 2   |   Brick · needs 4 buttons · off · invisible   |   Brush";
-    QTest::newRow("crumble brick") << at(5, 5, makeCell(Tile::CrumbleBrick, {250})) << Tool::Brush << 1
+    QTest::newRow("crumble brick") << at(5, 5, makeCell(Tile::CrumbleBrick, {250})) << QStringLiteral("Brush") << 1
                                    << "5, 5   |   Crumble Brick · strength 250   |   Brush";
-    QTest::newRow("treadmill") << at(5, 5, makeCell(Tile::TreadmillLeft, {7})) << Tool::Brush << 1
+    QTest::newRow("treadmill") << at(5, 5, makeCell(Tile::TreadmillLeft, {7})) << QStringLiteral("Brush") << 1
                                << "5, 5   |   Treadmill Left · speed 7   |   Brush";
-    QTest::newRow("phase brick") << at(5, 5, makeCell(Tile::PhaseBrick, {0})) << Tool::Brush << 1
+    QTest::newRow("phase brick") << at(5, 5, makeCell(Tile::PhaseBrick, {0})) << QStringLiteral("Brush") << 1
                                  << "5, 5   |   Phase Brick · start interval 0   |   Brush";
-    QTest::newRow("blind monster, only 1 faces right") << at(6, 7, makeCell(Tile::BlindMonster, {2, 12})) << Tool::Brush
+    QTest::newRow("blind monster, only 1 faces right") << at(6, 7, makeCell(Tile::BlindMonster, {2, 12})) << QStringLiteral("Brush")
                                                        << 1 << "6, 7   |   Blind Monster · faces left · radius 12   |   Brush";
-    QTest::newRow("unknown code from a foreign file") << at(6, 7, makeCell(77)) << Tool::Brush << 1
+    QTest::newRow("unknown code from a foreign file") << at(6, 7, makeCell(77)) << QStringLiteral("Brush") << 1
                                                       << "6, 7   |   tile 77   |   Brush";
 }
 
 void TestViewLogic::statusText()
 {
     QFETCH(std::optional<CellUnderPointer>, under);
-    QFETCH(Tool, tool);
+    QFETCH(QString, tool);
     QFETCH(int, zoom);
     QFETCH(QString, expected);
     QCOMPARE(mapsmith::statusText(under, tool, zoom), expected);

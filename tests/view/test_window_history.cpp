@@ -99,10 +99,11 @@ void TestWindowHistory::cleanup()
 void TestWindowHistory::editMenuFollowsTheHistory()
 {
     const QList<QAction*> menus = window_->menuBar()->actions();
-    // Edit comes right after File; later menus follow it.
-    QVERIFY(menus.size() >= 2);
+    // The Tools menu follows Edit (and more menus may follow it).
+    QVERIFY(menus.size() >= 3);
     QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
     QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("&Tools"));
     QAction* undo = window_->mnuEditUndo();
     QAction* redo = window_->mnuEditRedo();
     QCOMPARE(menus[1]->menu()->actions(), (QList<QAction*>{undo, redo}));

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "map_tool.h"
+#include "tool.h"
+
+#include <array>
+#include <memory>
+
+namespace mapsmith {
+
+class ToolHost;
+class TunerController;
+class TunerView;
+
+// The six map tools and which one is active (the Brush at start). Choosing
+// a tool is the one action behind its menu item, its key and its strip
+// button.
+class ToolSet {
+public:
+    ToolSet(ToolHost& host, TunerController& tuner, TunerView& tunerView);
+    ~ToolSet();
+
+    Tool activeTool() const { return active_; }
+    MapTool& active() { return tool(active_); }
+    const MapTool& active() const { return tool(active_); }
+    MapTool& tool(Tool id) { return *tools_[static_cast<std::size_t>(id)]; }
+    const MapTool& tool(Tool id) const { return *tools_[static_cast<std::size_t>(id)]; }
+    // What the status line and the Tools menu call the active tool.
+    QString activeName() const { return active().name(); }
+
+    // A gesture under way ends first; a tool other than the active one is
+    // left, then the chosen tool is activated (again).
+    void choose(Tool id);
+
+private:
+    std::array<std::unique_ptr<MapTool>, kAllTools.size()> tools_;
+    Tool active_ = Tool::Brush;
+};
+
+}  // namespace mapsmith
