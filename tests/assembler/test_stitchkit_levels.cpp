@@ -1,7 +1,7 @@
 // stitchkit's look inside levels and worlds, run as a build script would:
 // --list on a world stitchkit made and on damaged copies of it, and
 // --batch --check on level lists with sound, odd and broken levels.
-#include "level_codec.h"
+#include "encoded_level.h"
 #include "program_run.h"
 #include "test_files.h"
 
@@ -23,12 +23,6 @@ ProgramResult runStitchkit(const QStringList& arguments, const QString& folder)
     return test::runProgram(QStringLiteral(STITCHKIT_EXECUTABLE), arguments, {folder});
 }
 
-QByteArray levelBytes(std::u16string_view name, const Map& map)
-{
-    const std::vector<std::uint8_t> bytes = encodeLevel(name, map).bytes;
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
-
 // The levels of the tests, each in a file of that name.
 struct Levels {
     QByteArray first;   // empty
@@ -39,18 +33,18 @@ struct Levels {
 
     Levels()
     {
-        first = levelBytes(u"First", Map());
+        first = test::encodedLevel(u"First", Map());
         Map cafeMap;
         cafeMap.at(1, 1).type = Tile::Brick;
         cafeMap.at(2, 1).type = Tile::Transporter;
-        cafe = levelBytes(u"Caf\u00e9", cafeMap);
+        cafe = test::encodedLevel(u"Caf\u00e9", cafeMap);
         Map ladder;
         ladder.at(0, 17).type = Tile::Ladder;
-        noName = levelBytes(u"", ladder);
+        noName = test::encodedLevel(u"", ladder);
         Map oddMap;
         oddMap.at(3, 0).type = Tile::Button;  // saved without targets
         oddMap.at(5, 1).type = 30;
-        odd = levelBytes(u"Odd", oddMap);
+        odd = test::encodedLevel(u"Odd", oddMap);
         cut = first.left(first.size() - 10);
     }
 

@@ -1,7 +1,7 @@
 // mapsmith's commands run as programs: the level check, the JSON dump and
 // its inverse, the world picture, and the git set-up the README shows.
 #include "cli_runner.h"
-#include "level_codec.h"
+#include "encoded_level.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -24,11 +24,7 @@ CliResult runMapsmith(const QStringList& arguments, const QString& directory = {
     return runWithoutDisplay(kMapsmith, arguments, directory);
 }
 
-QByteArray levelBytes(const Map& map, std::u16string_view name = u"Level")
-{
-    const std::vector<std::uint8_t> bytes = encodeLevel(name, map).bytes;
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
+QByteArray levelBytes(const Map& map, std::u16string_view name = u"Level") { return test::encodedLevel(name, map); }
 
 // A level with one cell changed from empty.
 QByteArray levelWith(int x, int y, TileType type, std::initializer_list<std::pair<int, int>> params = {})

@@ -1,3 +1,4 @@
+#include "encoded_level.h"
 #include "level_codec.h"
 #include "random_cell.h"
 #include "windows1252.h"
@@ -9,11 +10,6 @@
 using namespace mapsmith;
 
 namespace {
-
-QByteArray toBytes(const std::vector<std::uint8_t>& bytes)
-{
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
 
 std::span<const std::uint8_t> asSpan(const QByteArray& bytes)
 {
@@ -49,11 +45,7 @@ QByteArray levelWith(const QByteArray& nameField, int column, const QByteArray& 
     return header(nameField, static_cast<quint32>(stream.size())) + stream;
 }
 
-QByteArray encode(const QString& name, const Map& map)
-{
-    const LevelEncoding encoding = encodeLevel(name.toStdU16String(), map);
-    return toBytes(encoding.bytes);
-}
+QByteArray encode(const QString& name, const Map& map) { return test::encodedLevel(name.toStdU16String(), map); }
 
 }  // namespace
 
