@@ -34,6 +34,14 @@ void traceLoads(QProcessEnvironment& environment, const QString& folder)
     environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), QDir(folder).filePath(QStringLiteral("ld")));
 }
 
+// A copy of stitchkit in the new folder `bin`, to find what lies around it;
+// empty when it could not be made.
+QString launcherCopyIn(const QString& bin)
+{
+    const QString launcher = QDir(bin).filePath(QStringLiteral("stitchkit"));
+    return QDir().mkpath(bin) && QFile::copy(QStringLiteral(STITCHKIT_EXECUTABLE), launcher) ? launcher : QString();
+}
+
 const QByteArray kBuildFile = "name=N\nnlevels=1\ndiff=1\noutput=w.dat\n[levels]\na.lvl\n";
 
 }  // namespace
@@ -117,9 +125,8 @@ private slots:
         QFETCH(QString, place);
         QTemporaryDir dir;
         const QString bin = dir.filePath(QStringLiteral("bin"));
-        QVERIFY(QDir().mkpath(bin));
-        const QString launcher = QDir(bin).filePath(QStringLiteral("stitchkit"));
-        QVERIFY(QFile::copy(QStringLiteral(STITCHKIT_EXECUTABLE), launcher));
+        const QString launcher = launcherCopyIn(bin);
+        QVERIFY(!launcher.isEmpty());
         const QString standIn = QDir::cleanPath(QDir(bin).filePath(place));
         QVERIFY(QDir().mkpath(QFileInfo(standIn).path()));
         QVERIFY(writeFileBytes(standIn, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done\n"));
@@ -149,9 +156,8 @@ private slots:
         QFETCH(QByteArray, inErr);
         QTemporaryDir dir;
         const QString bin = dir.filePath(QStringLiteral("bin"));
-        QVERIFY(QDir().mkpath(bin));
-        const QString launcher = QDir(bin).filePath(QStringLiteral("stitchkit"));
-        QVERIFY(QFile::copy(QStringLiteral(STITCHKIT_EXECUTABLE), launcher));
+        const QString launcher = launcherCopyIn(bin);
+        QVERIFY(!launcher.isEmpty());
         if (presentButNotExecutable) {
             const QString standIn = QDir(bin).filePath(QStringLiteral("stitchkit-window"));
             QVERIFY(writeFileBytes(standIn, "#!/bin/sh\nexit 0\n"));
