@@ -1,5 +1,7 @@
 #include "atomic_file.h"
 
+#include "file_descriptor.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -13,12 +15,6 @@
 namespace atomic_file {
 
 namespace {
-
-#ifdef O_CLOEXEC
-constexpr int kCloseOnExec = O_CLOEXEC;
-#else
-constexpr int kCloseOnExec = 0;
-#endif
 
 constexpr int kMaxLinksFollowed = 40;  // as the kernel's own limit for a path
 constexpr std::size_t kMaxNameBytesKept = 200;  // leaves room for the suffix within a name's 255 bytes
@@ -86,11 +82,11 @@ bool resolveLinks(std::string path, std::string& resolved, int& errorNumber)
 
 int syncFolder(const std::string& folder)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | kCloseOnExec);
-    if (fd < 0)
+    const FileDescriptor fd(openPath(folder, O_RDONLY | O_DIRECTORY));
+    if (!fd.isOpen())
         return errno;
     int result = 0;
-    while (::fsync(fd) != 0) {
+    while (::fsync(fd.get()) != 0) {
         if (errno == EINTR)
             continue;
         // Some file systems cannot sync a folder; their renames are as durable as they get.
@@ -98,7 +94,6 @@ int syncFolder(const std::string& folder)
             result = errno;
         break;
     }
-    ::close(fd);
     return result;
 }
 
@@ -122,8 +117,8 @@ bool AtomicFile::open(const std::string& target)
 {
     discard();
     error_ = {};
-    if (target.empty() || target.find('\0') != std::string::npos)
-        return fail("checking the target", target.empty() ? reasonText(ENOENT) : "the name contains a zero byte");
+    if (const std::optional<std::string> problem = unusablePath(target))
+        return fail("checking the target", *problem);
     int errorNumber = 0;
     if (!resolveLinks(target, target_, errorNumber))
         return fail("checking the target", errorNumber);
@@ -138,8 +133,8 @@ bool AtomicFile::open(const std::string& target)
 
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         temporary_ = siblingName(target_, "tmp");
-        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | kCloseOnExec, 0666);
-        if (fd_ < 0 && errno != EEXIST && errno != EINTR) {
+        fd_ = openPath(temporary_, O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (fd_ < 0 && errno != EEXIST) {
             const int reason = errno;
             temporary_.clear();
             return fail("creating a temporary file beside the target", reason);

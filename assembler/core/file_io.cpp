@@ -2,58 +2,25 @@
 
 #include <cerrno>
 #include <cstring>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace stitchkit {
 
 namespace {
-
-#ifdef O_CLOEXEC
-constexpr int kCloseOnExec = O_CLOEXEC;
-#else
-constexpr int kCloseOnExec = 0;
-#endif
 
 FileIdentity identityFrom(const struct stat& info)
 {
     return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
-// A zero byte would silently cut the path short and name another file.
-bool hasZeroByte(const std::string& path) { return path.find('\0') != std::string::npos; }
-
-// Opens a path with the given flags; -1 with the reason on failure.
-int openPath(const std::string& path, int flags, std::string& reason)
-{
-    if (hasZeroByte(path)) {
-        reason = "the name contains a zero byte";
-        return -1;
-    }
-    if (path.empty()) {
-        reason = reasonText(ENOENT);
-        return -1;
-    }
-    int fd = -1;
-    do {
-        fd = ::open(path.c_str(), flags | kCloseOnExec, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        reason = reasonText(errno);
-    return fd;
-}
-
 }  // namespace
-
-std::string reasonText(int errorNumber) { return std::generic_category().message(errorNumber); }
 
 std::optional<FileIdentity> identityOf(const std::string& path)
 {
     struct stat info {};
-    if (hasZeroByte(path) || ::stat(path.c_str(), &info) != 0) {
+    if (atomic_file::unusablePath(path) || ::stat(path.c_str(), &info) != 0) {
         return std::nullopt;
     }
     return identityFrom(info);
@@ -68,27 +35,30 @@ bool InputFile::openRegular(const std::string& path, std::string& reason) { retu
 bool InputFile::openChecked(const std::string& path, bool regularOnly, std::string& reason)
 {
     close();
-    // Without O_NONBLOCK a named pipe would block here, before anything could be reported.
-    const int fd = openPath(path, O_RDONLY | (regularOnly ? O_NONBLOCK : 0), reason);
-    if (fd < 0)
+    if (const std::optional<std::string> problem = atomic_file::unusablePath(path)) {
+        reason = *problem;
         return false;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
+    }
+    // Without O_NONBLOCK a named pipe would block here, before anything could be reported.
+    atomic_file::FileDescriptor fd(atomic_file::openPath(path, O_RDONLY | (regularOnly ? O_NONBLOCK : 0)));
+    if (!fd.isOpen()) {
         reason = reasonText(errno);
-        ::close(fd);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        reason = reasonText(errno);
         return false;
     }
     if (S_ISDIR(info.st_mode)) {
         reason = reasonText(EISDIR);
-        ::close(fd);
         return false;
     }
     if (regularOnly && !S_ISREG(info.st_mode)) {
         reason = "it is not a regular file";
-        ::close(fd);
         return false;
     }
-    fd_ = fd;
+    fd_.reset(fd.release());
     size_ = S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
     identity_ = identityFrom(info);
     return true;
@@ -96,25 +66,13 @@ bool InputFile::openChecked(const std::string& path, bool regularOnly, std::stri
 
 std::ptrdiff_t InputFile::read(char* data, std::size_t capacity, std::string& reason)
 {
-    for (;;) {
-        const ssize_t got = ::read(fd_, data, capacity);
-        if (got >= 0) {
-            return got;
-        }
-        if (errno != EINTR) {
-            reason = reasonText(errno);
-            return -1;
-        }
-    }
+    const ssize_t got = atomic_file::readSome(fd_.get(), data, capacity);
+    if (got < 0)
+        reason = reasonText(errno);
+    return got;
 }
 
-void InputFile::close()
-{
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
-}
+void InputFile::close() { fd_.reset(); }
 
 OutputFile::OutputFile(std::size_t bufferBytes) : buffer_(bufferBytes > 0 ? bufferBytes : 1) {}
 

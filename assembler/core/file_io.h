@@ -1,6 +1,7 @@
 #pragma once
 
 #include "atomic_file.h"
+#include "file_descriptor.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +46,7 @@ public:
 private:
     bool openChecked(const std::string& path, bool regularOnly, std::string& reason);
 
-    int fd_ = -1;
+    atomic_file::FileDescriptor fd_;
     std::uint64_t size_ = 0;
     FileIdentity identity_;
 };
@@ -83,6 +84,6 @@ private:
 };
 
 // The system's text for an error number, e.g. "No such file or directory".
-std::string reasonText(int errorNumber);
+using atomic_file::reasonText;
 
 }  // namespace stitchkit

@@ -4,6 +4,7 @@
 #include "file_io.h"
 #include "level_codec.h"
 #include "report_text.h"
+#include "utf8.h"
 #include "world_header.h"
 #include "world_reader.h"
 
@@ -33,15 +34,8 @@ std::string shownName(const std::u16string& name)
     for (const char16_t c : name) {
         if (c < 0x20 || (c >= 0x7f && c < 0xa0)) {
             shown += '?';
-        } else if (c < 0x80) {
-            shown += static_cast<char>(c);
-        } else if (c < 0x800) {
-            shown += static_cast<char>(0xc0 | (c >> 6));
-            shown += static_cast<char>(0x80 | (c & 0x3f));
         } else {
-            shown += static_cast<char>(0xe0 | (c >> 12));
-            shown += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-            shown += static_cast<char>(0x80 | (c & 0x3f));
+            mapsmith::appendUtf8(shown, c);
         }
     }
     return shown;

@@ -16,16 +16,9 @@ level_counts=(1000 10000 65535)
 level_bytes=600  # about the size of a sparse level
 goal=1.2
 
-if [[ $# -ge 1 ]]; then
-  stitchkit=$(realpath "$1")
-else
-  cmake -S "$repo" -B "$repo/build/bench" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$repo/build/bench" -j"$(nproc)" --target stitchkit >/dev/null
-  stitchkit=$repo/build/bench/assembler/stitchkit
-fi
-
-source "$repo/scripts/ensure-packages.sh"
-ensure_packages hyperfine >/dev/null 2>&1 || echo "hyperfine could not be installed: timing repeated runs instead"
+source "$repo/bench/command-timing.sh"
+stitchkit=$(program_to_time stitchkit assembler/stitchkit "$@")
+ensure_hyperfine
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -40,28 +33,6 @@ runs_for() {
     echo 20
   else
     echo 10
-  fi
-}
-
-# Prints the mean seconds of each of the two commands, one a line.
-time_both() {
-  local runs=$1 stitch_cmd=$2 cat_cmd=$3
-  if command -v hyperfine >/dev/null; then
-    hyperfine --warmup 2 --runs "$runs" --export-json times.json -n stitchkit "$stitch_cmd" -n cat "$cat_cmd" >&2
-    grep -o '"mean": *[0-9.eE+-]*' times.json | sed 's/.*: *//'
-  else
-    local command start end total i
-    for command in "$stitch_cmd" "$cat_cmd"; do
-      eval "$command"  # warm the cache
-      total=0
-      for ((i = 0; i < runs; i++)); do
-        start=$(date +%s%N)
-        eval "$command"
-        end=$(date +%s%N)
-        total=$((total + end - start))
-      done
-      awk -v ns="$total" -v n="$runs" 'BEGIN { printf "%.6f\n", ns / n / 1e9 }'
-    done
   fi
 }
 
@@ -88,7 +59,7 @@ for levels in "${level_counts[@]}"; do
   cmp <(tail -c +33 world.dat) cat.dat
   echo "Outputs agree: $(stat -c %s world.dat) bytes (stitchkit), $(stat -c %s cat.dat) bytes (cat)"
 
-  mapfile -t times < <(time_both "$(runs_for "$levels")" "$stitch_cmd" "$cat_cmd")
+  mapfile -t times < <(time_two_commands "$(runs_for "$levels")" stitchkit "$stitch_cmd" cat "$cat_cmd")
   summary+=("$(awk -v n="$levels" -v s="${times[0]}" -v c="${times[1]}" -v goal="$goal" 'BEGIN {
     ratio = s / c
     printf "N = %5d: stitchkit %8.4f s, cat %8.4f s: ratio %.2fx (goal: at most %.2fx) %s\n",

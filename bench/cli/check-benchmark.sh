@@ -14,16 +14,9 @@ repo=$(cd "$(dirname "$0")/../.." && pwd)
 levels=10000
 runs=${RUNS:-10}
 
-if [[ $# -ge 1 ]]; then
-  mapsmith=$(realpath "$1")
-else
-  cmake -S "$repo" -B "$repo/build/bench" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$repo/build/bench" -j"$(($(nproc) < 8 ? $(nproc) : 8))" --target mapsmith >/dev/null
-  mapsmith=$repo/build/bench/editor/mapsmith
-fi
-
-source "$repo/scripts/ensure-packages.sh"
-ensure_packages hyperfine >/dev/null 2>&1 || echo "hyperfine could not be installed: timing repeated runs instead"
+source "$repo/bench/command-timing.sh"
+mapsmith=$(program_to_time mapsmith editor/mapsmith "$@")
+ensure_hyperfine
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -44,27 +37,9 @@ cat_cmd="cat level_*.lvl >/dev/null"
 output=$(eval "$check_cmd")
 [[ -z $output ]] || { echo "mapsmith --check reported: ${output:0:500}"; exit 1; }
 
-if command -v hyperfine >/dev/null; then
-  hyperfine --warmup 2 --runs "$runs" --export-json times.json -n check "$check_cmd" -n cat "$cat_cmd"
-  mean() { grep -o '"mean": *[0-9.eE+-]*' times.json | sed -n "$1p" | sed 's/.*: *//'; }
-  check_time=$(mean 1)
-  cat_time=$(mean 2)
-else
-  seconds_of() {
-    local start end total=0 i
-    for ((i = 0; i < runs; i++)); do
-      start=$(date +%s%N)
-      eval "$1"
-      end=$(date +%s%N)
-      total=$((total + end - start))
-    done
-    awk -v ns="$total" -v n="$runs" 'BEGIN { printf "%.6f", ns / n / 1e9 }'
-  }
-  eval "$check_cmd"
-  eval "$cat_cmd"  # warm the cache for both
-  check_time=$(seconds_of "$check_cmd")
-  cat_time=$(seconds_of "$cat_cmd")
-fi
+mapfile -t times < <(time_two_commands "$runs" check "$check_cmd" cat "$cat_cmd")
+check_time=${times[0]}
+cat_time=${times[1]}
 
 awk -v s="$check_time" -v c="$cat_time" 'BEGIN {
   ratio = s / c

@@ -1,9 +1,11 @@
 #include "render_commands.h"
 
 #include "atomic_file.h"
+#include "command_failure.h"
 #include "digit_font.h"
 #include "file_bytes.h"
 #include "level_codec.h"
+#include "level_input.h"
 #include "level_picture.h"
 #include "pixel_font.h"
 #include "tile_sheet.h"
@@ -19,12 +21,6 @@ namespace {
 // The largest world file: 65535 levels of the largest size after the header.
 constexpr std::uint64_t kMostWorldBytes = kWorldHeaderBytes + 65535ULL * kMaxLevelFileBytes;
 
-int fail(std::FILE* err, const std::string& where, const std::string& reason)
-{
-    std::fprintf(err, "mapsmith: %s: %s\n", where.c_str(), reason.c_str());
-    return 1;
-}
-
 int writePng(const QImage& picture, const std::string& path, std::FILE* err)
 {
     QByteArray png;
@@ -32,26 +28,22 @@ int writePng(const QImage& picture, const std::string& path, std::FILE* err)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(picture))
-        return fail(err, path, writer.errorString().toStdString());
+        return reportFailure(err, path, writer.errorString().toStdString());
     const auto error = atomic_file::writeFileAtomically(path, png.constData(), static_cast<std::size_t>(png.size()));
-    return error ? fail(err, path, error->reason) : 0;
+    return error ? reportFailure(err, path, error->reason) : 0;
 }
 
 }  // namespace
 
 int runRender(const CommandLine& commandLine, std::FILE* err)
 {
-    const std::string& level = commandLine.files[0];
-    const FileBytes read = readFileBytes(level, kMaxLevelFileBytes);
-    if (!read.ok())
-        return fail(err, level, read.error);
-    Map map;
-    const LevelDecoding decoding = decodeLevel(read.bytes, map);
-    if (!decoding.ok())
-        return fail(err, level, decoding.error);
+    const std::optional<InputLevel> input = readInputLevel(commandLine.files[0], err);
+    if (!input)
+        return kCommandFailed;
 
     const LevelPictureOptions options{commandLine.scale, commandLine.summary, commandLine.grid};
-    return writePng(levelPicture(map, options, TileSheet(tileSheetPicture()), DigitFont()), commandLine.files[1], err);
+    return writePng(levelPicture(input->map, options, TileSheet(tileSheetPicture()), DigitFont()), commandLine.files[1],
+                    err);
 }
 
 int runRenderWorld(const CommandLine& commandLine, std::FILE* err)
@@ -59,17 +51,18 @@ int runRenderWorld(const CommandLine& commandLine, std::FILE* err)
     const std::string& path = commandLine.files[0];
     const FileBytes read = readFileBytes(path, kMostWorldBytes + 1);
     if (!read.ok())
-        return fail(err, path, read.error);
+        return reportFailure(err, path, read.error);
     if (read.fileSize > kMostWorldBytes)
-        return fail(err, path, "it is larger than any world file can be");
+        return reportFailure(err, path, "it is larger than any world file can be");
     const WorldReading world = readWorld(read.bytes);
     if (!world.ok())
-        return fail(err, path, world.error);
+        return reportFailure(err, path, world.error);
 
     const QImage picture = worldPicture(read.bytes, world, commandLine.columns, TileSheet(tileSheetPicture()), PixelFont());
     if (picture.isNull())
-        return fail(err, path, "the picture of " + std::to_string(world.levels.size()) +
-                                   " levels would be too large; try more --columns");
+        return reportFailure(err, path,
+                             "the picture of " + std::to_string(world.levels.size()) +
+                                 " levels would be too large; try more --columns");
     return writePng(picture, commandLine.files[1], err);
 }
 

@@ -1,32 +1,16 @@
 #include "file_bytes.h"
 
+#include "file_descriptor.h"
+
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace mapsmith {
 
 namespace {
-
-// Closes the descriptor on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 FileBytes failure(std::string text)
 {
@@ -39,11 +23,11 @@ FileBytes failure(std::string text)
 
 FileBytes readFileBytes(const std::string& path, std::uint64_t limit)
 {
-    if (path.empty())
-        return failure(std::strerror(ENOENT));
+    if (const std::optional<std::string> problem = atomic_file::unusablePath(path))
+        return failure(*problem);
     // Non-blocking, so that opening a pipe does not wait for a writer.
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0)
+    const atomic_file::FileDescriptor file(atomic_file::openPath(path, O_RDONLY | O_NONBLOCK));
+    if (!file.isOpen())
         return failure(std::strerror(errno));
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
@@ -59,12 +43,9 @@ FileBytes readFileBytes(const std::string& path, std::uint64_t limit)
     result.bytes.resize(static_cast<std::size_t>(wanted));
     std::size_t done = 0;
     while (done < result.bytes.size()) {
-        const ssize_t got = ::read(file.get(), result.bytes.data() + done, result.bytes.size() - done);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t got = atomic_file::readSome(file.get(), result.bytes.data() + done, result.bytes.size() - done);
+        if (got < 0)
             return failure(std::strerror(errno));
-        }
         if (got == 0)
             break;  // the file shrank while it was read
         done += static_cast<std::size_t>(got);

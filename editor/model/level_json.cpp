@@ -2,6 +2,7 @@
 
 #include "json_reader.h"
 #include "level_codec.h"
+#include "utf8.h"
 #include "windows1252.h"
 
 #include <array>
@@ -61,15 +62,8 @@ void appendCharacter(std::string& out, char16_t c)
         out += "\\u00";
         out += kHex[c >> 4];
         out += kHex[c & 15];
-    } else if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        appendUtf8(out, c);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "assembler_window.h"
 #include "message_boxes.h"
 #include "progress_strip.h"
+#include "test_files.h"
 #include "window_run_host.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,8 @@
 using namespace stitchkit;
 
 namespace {
+
+using mapsmith::test::writeFileBytes;
 
 // Answers the run's message boxes at once and remembers them.
 class ScriptedBoxes : public MessageBoxes {
@@ -32,12 +35,6 @@ private:
         logWhenShown = window ? window->logText() : QString();
     }
 };
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 }  // namespace
 
@@ -69,10 +66,10 @@ private slots:
     void smallWorldFillsLogAndBar()
     {
         QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), QByteArray(700, 'a')));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("b.lvl")), QByteArray(90, 'b')));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), QByteArray(700, 'a')));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("b.lvl")), QByteArray(90, 'b')));
         const QString build = dir.filePath(QStringLiteral("w.txt"));
-        QVERIFY(writeFile(build, "name=N\r\nnlevels=2\r\ndiff=1\r\noutput=w.dat\r\n[levels]\r\na.lvl\r\nb.lvl\r\n"));
+        QVERIFY(writeFileBytes(build, "name=N\r\nnlevels=2\r\ndiff=1\r\noutput=w.dat\r\n[levels]\r\na.lvl\r\nb.lvl\r\n"));
 
         AssemblerWindow window;
         window.show();
@@ -91,9 +88,9 @@ private slots:
     void failureBoxComesAfterTheLog()
     {
         QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), QByteArray(10, 'a')));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), QByteArray(10, 'a')));
         const QString build = dir.filePath(QStringLiteral("w.txt"));
-        QVERIFY(writeFile(build, "nlevels=2\noutput=w.dat\n[levels]\na.lvl\nlost.lvl\n"));
+        QVERIFY(writeFileBytes(build, "nlevels=2\noutput=w.dat\n[levels]\na.lvl\nlost.lvl\n"));
 
         AssemblerWindow window;
         window.show();

@@ -1,4 +1,7 @@
 // Runs the stitchkit program itself in batch mode, as a build script would.
+#include "program_run.h"
+#include "test_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,29 +13,14 @@
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
+using mapsmith::test::ProgramResult;
+using mapsmith::test::writeFileBytes;
 
-struct Result {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Result runStitchkit(const QStringList& arguments, int waitMilliseconds = 60000)
+ProgramResult runStitchkit(const QStringList& arguments, int waitMilliseconds = 60000)
 {
-    QProcess process;
-    process.start(QStringLiteral(STITCHKIT_EXECUTABLE), arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(waitMilliseconds) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    mapsmith::test::ProgramStart start;
+    start.waitMilliseconds = waitMilliseconds;
+    return mapsmith::test::runProgram(QStringLiteral(STITCHKIT_EXECUTABLE), arguments, start);
 }
 
 }  // namespace
@@ -79,9 +67,9 @@ private slots:
         QFETCH(int, worldSize);
 
         QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), QByteArray(10, 'a')));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("w.txt")), build));
-        const Result result = runStitchkit({QStringLiteral("--batch"), dir.filePath(QStringLiteral("w.txt"))});
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), QByteArray(10, 'a')));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.txt")), build));
+        const ProgramResult result = runStitchkit({QStringLiteral("--batch"), dir.filePath(QStringLiteral("w.txt"))});
         QCOMPARE(result.exitCode, exitCode);
         QCOMPARE(result.out, out.replace("DIR", QFile::encodeName(dir.path())));
         // Each message on standard error is a line of its own.
@@ -97,11 +85,11 @@ private slots:
     void pathWithBlanksNeedsNoQuotes()
     {
         QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), QByteArray(10, 'a')));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("my world.txt")),
-                          "name=N\nnlevels=1\ndiff=1\noutput=w.dat\n[levels]\na.lvl\n"));
-        const Result result = runStitchkit({QStringLiteral("--batch"), dir.filePath(QStringLiteral("my")),
-                                            QStringLiteral("world.txt")});
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), QByteArray(10, 'a')));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("my world.txt")),
+                               "name=N\nnlevels=1\ndiff=1\noutput=w.dat\n[levels]\na.lvl\n"));
+        const ProgramResult result = runStitchkit({QStringLiteral("--batch"), dir.filePath(QStringLiteral("my")),
+                                                  QStringLiteral("world.txt")});
         QCOMPARE(result.exitCode, 0);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("w.dat"))));
     }
@@ -127,15 +115,15 @@ private slots:
         QFETCH(QByteArray, output);
         QFETCH(QByteArray, inErr);
         QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), QByteArray(10, 'a')));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), QByteArray(10, 'a')));
         QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), dir.filePath(QStringLiteral("device"))));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("w.txt")),
-                          "name=N\nnlevels=1\ndiff=1\noutput=" + output + "\n[levels]\na.lvl\n"));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.txt")),
+                               "name=N\nnlevels=1\ndiff=1\noutput=" + output + "\n[levels]\na.lvl\n"));
         const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
 
-        const Result result = runStitchkit({QStringLiteral("--batch"), QDir(dir.path()).filePath(buildFile)}, 10000);
+        const ProgramResult result = runStitchkit({QStringLiteral("--batch"), QDir(dir.path()).filePath(buildFile)}, 10000);
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(result.err.contains(inErr), result.err.constData());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
@@ -165,12 +153,12 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QByteArray, inErr);
         QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), QByteArray(10, 'a')));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("w.txt")), withLevels
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), QByteArray(10, 'a')));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.txt")), withLevels
                                                                      ? "name=N\nnlevels=1\ndiff=1\noutput=w.dat\n[levels]\na.lvl\n"
                                                                      : "name=N\nnlevels=1\ndiff=1\noutput=w.dat\n"));
         const QString world = dir.filePath(QStringLiteral("w.dat"));
-        QVERIFY(writeFile(world, "previous world"));
+        QVERIFY(writeFileBytes(world, "previous world"));
 
         QProcess shell;
         shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --batch \"$1\" ") + redirections,
@@ -191,7 +179,7 @@ private slots:
 
     void usageWithoutBuildFile()
     {
-        const Result result = runStitchkit({QStringLiteral("--batch")});
+        const ProgramResult result = runStitchkit({QStringLiteral("--batch")});
         QCOMPARE(result.exitCode, 2);
         QVERIFY(result.out.isEmpty());
         QVERIFY2(result.err.startsWith("Usage:\n"), result.err.constData());

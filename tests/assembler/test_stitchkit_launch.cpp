@@ -1,43 +1,30 @@
 // stitchkit loads no Qt unless a window is wanted, and then starts the
 // window program in its place with the arguments unchanged. The dynamic
 // loader's own trace (LD_DEBUG=libs) shows which libraries a run loaded.
+#include "program_run.h"
+#include "test_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// No display, so that only an explicit platform lets a window open.
-QProcessEnvironment withoutDisplay()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(variable));
-    return environment;
-}
+using mapsmith::test::fileBytes;
+using mapsmith::test::ProgramResult;
+using mapsmith::test::runProgram;
+using mapsmith::test::withoutDisplay;
+using mapsmith::test::writeFileBytes;
 
 // Every library the loader trace in `folder` names, one trace per process.
 QByteArray loaderTrace(const QString& folder)
 {
     QByteArray trace;
     for (const QString& name : QDir(folder).entryList({QStringLiteral("ld.*")}, QDir::Files))
-        trace += readFile(QDir(folder).filePath(name));
+        trace += fileBytes(QDir(folder).filePath(name));
     return trace;
 }
 
@@ -47,26 +34,12 @@ void traceLoads(QProcessEnvironment& environment, const QString& folder)
     environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), QDir(folder).filePath(QStringLiteral("ld")));
 }
 
-struct Result {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Result run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-           const QString& folder)
+// A copy of stitchkit in the new folder `bin`, to find what lies around it;
+// empty when it could not be made.
+QString launcherCopyIn(const QString& bin)
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    const QString launcher = QDir(bin).filePath(QStringLiteral("stitchkit"));
+    return QDir().mkpath(bin) && QFile::copy(QStringLiteral(STITCHKIT_EXECUTABLE), launcher) ? launcher : QString();
 }
 
 const QByteArray kBuildFile = "name=N\nnlevels=1\ndiff=1\noutput=w.dat\n[levels]\na.lvl\n";
@@ -96,12 +69,12 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), QByteArray(600, 'a')));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("w.txt")), kBuildFile));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), QByteArray(600, 'a')));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.txt")), kBuildFile));
         QProcessEnvironment environment = withoutDisplay();
         traceLoads(environment, dir.path());
 
-        const Result result = run(QStringLiteral(STITCHKIT_EXECUTABLE), arguments, environment, dir.path());
+        const ProgramResult result = runProgram(QStringLiteral(STITCHKIT_EXECUTABLE), arguments, {dir.path(), environment});
         QCOMPARE(result.exitCode, exitCode);
         const QByteArray trace = loaderTrace(dir.path());
         QVERIFY2(trace.contains("libc.so"), "the loader left no trace");
@@ -114,8 +87,8 @@ private slots:
     void windowRunsInItsOwnProgram()
     {
         QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), QByteArray(600, 'a')));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("my world.txt")), kBuildFile));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), QByteArray(600, 'a')));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("my world.txt")), kBuildFile));
         QProcessEnvironment environment = withoutDisplay();
         traceLoads(environment, dir.path());
 
@@ -134,7 +107,7 @@ private slots:
 
         QCOMPARE(QFileInfo(executable).fileName(), QStringLiteral("stitchkit-window"));
         QVERIFY2(loaderTrace(dir.path()).contains("libQt6Widgets"), "the probe does not see Qt");
-        QCOMPARE(readFile(world).size(), 632);
+        QCOMPARE(fileBytes(world).size(), 632);
         QCOMPARE(process.readAllStandardOutput(), QByteArray());
     }
 
@@ -152,18 +125,17 @@ private slots:
         QFETCH(QString, place);
         QTemporaryDir dir;
         const QString bin = dir.filePath(QStringLiteral("bin"));
-        QVERIFY(QDir().mkpath(bin));
-        const QString launcher = QDir(bin).filePath(QStringLiteral("stitchkit"));
-        QVERIFY(QFile::copy(QStringLiteral(STITCHKIT_EXECUTABLE), launcher));
+        const QString launcher = launcherCopyIn(bin);
+        QVERIFY(!launcher.isEmpty());
         const QString standIn = QDir::cleanPath(QDir(bin).filePath(place));
         QVERIFY(QDir().mkpath(QFileInfo(standIn).path()));
-        QVERIFY(writeFile(standIn, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done\n"));
+        QVERIFY(writeFileBytes(standIn, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done\n"));
         QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::ExeOwner));
         QProcessEnvironment environment = withoutDisplay();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
         const QStringList arguments{"-platform", "offscreen", "my", "", "w\xc3\xb6rld.txt", "-style=x"};
-        const Result result = run(launcher, arguments, environment, dir.path());
+        const ProgramResult result = runProgram(launcher, arguments, {dir.path(), environment});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.out, QByteArray("[-platform]\n[offscreen]\n[my]\n[]\n[w\xc3\xb6rld.txt]\n[-style=x]\n"));
         QCOMPARE(result.err, QByteArray());
@@ -184,20 +156,19 @@ private slots:
         QFETCH(QByteArray, inErr);
         QTemporaryDir dir;
         const QString bin = dir.filePath(QStringLiteral("bin"));
-        QVERIFY(QDir().mkpath(bin));
-        const QString launcher = QDir(bin).filePath(QStringLiteral("stitchkit"));
-        QVERIFY(QFile::copy(QStringLiteral(STITCHKIT_EXECUTABLE), launcher));
+        const QString launcher = launcherCopyIn(bin);
+        QVERIFY(!launcher.isEmpty());
         if (presentButNotExecutable) {
             const QString standIn = QDir(bin).filePath(QStringLiteral("stitchkit-window"));
-            QVERIFY(writeFile(standIn, "#!/bin/sh\nexit 0\n"));
+            QVERIFY(writeFileBytes(standIn, "#!/bin/sh\nexit 0\n"));
             QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner));
         }
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), QByteArray(600, 'a')));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("w.txt")), kBuildFile));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), QByteArray(600, 'a')));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.txt")), kBuildFile));
         QProcessEnvironment environment = withoutDisplay();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-        const Result result = run(launcher, {QStringLiteral("w.txt")}, environment, dir.path());
+        const ProgramResult result = runProgram(launcher, {QStringLiteral("w.txt")}, {dir.path(), environment});
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.out, QByteArray());
         QVERIFY2(result.err.startsWith("stitchkit: cannot start the window program "), result.err.constData());

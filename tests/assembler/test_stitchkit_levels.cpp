@@ -1,11 +1,12 @@
 // stitchkit's look inside levels and worlds, run as a build script would:
 // --list on a world stitchkit made and on damaged copies of it, and
 // --batch --check on level lists with sound, odd and broken levels.
-#include "level_codec.h"
+#include "encoded_level.h"
+#include "program_run.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,42 +14,13 @@ using namespace mapsmith;
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using test::fileBytes;
+using test::ProgramResult;
+using test::writeFileBytes;
 
-Result runStitchkit(const QStringList& arguments, const QString& folder)
+ProgramResult runStitchkit(const QStringList& arguments, const QString& folder)
 {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(STITCHKIT_EXECUTABLE), arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray levelBytes(std::u16string_view name, const Map& map)
-{
-    const std::vector<std::uint8_t> bytes = encodeLevel(name, map).bytes;
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    return test::runProgram(QStringLiteral(STITCHKIT_EXECUTABLE), arguments, {folder});
 }
 
 // The levels of the tests, each in a file of that name.
@@ -61,29 +33,29 @@ struct Levels {
 
     Levels()
     {
-        first = levelBytes(u"First", Map());
+        first = test::encodedLevel(u"First", Map());
         Map cafeMap;
         cafeMap.at(1, 1).type = Tile::Brick;
         cafeMap.at(2, 1).type = Tile::Transporter;
-        cafe = levelBytes(u"Caf\u00e9", cafeMap);
+        cafe = test::encodedLevel(u"Caf\u00e9", cafeMap);
         Map ladder;
         ladder.at(0, 17).type = Tile::Ladder;
-        noName = levelBytes(u"", ladder);
+        noName = test::encodedLevel(u"", ladder);
         Map oddMap;
         oddMap.at(3, 0).type = Tile::Button;  // saved without targets
         oddMap.at(5, 1).type = 30;
-        odd = levelBytes(u"Odd", oddMap);
+        odd = test::encodedLevel(u"Odd", oddMap);
         cut = first.left(first.size() - 10);
     }
 
     bool writeInto(const QString& folder) const
     {
         const QDir dir(folder);
-        return writeFile(dir.filePath(QStringLiteral("first.lvl")), first) &&
-               writeFile(dir.filePath(QStringLiteral("cafe.lvl")), cafe) &&
-               writeFile(dir.filePath(QStringLiteral("noname.lvl")), noName) &&
-               writeFile(dir.filePath(QStringLiteral("odd.lvl")), odd) &&
-               writeFile(dir.filePath(QStringLiteral("cut.lvl")), cut);
+        return writeFileBytes(dir.filePath(QStringLiteral("first.lvl")), first) &&
+               writeFileBytes(dir.filePath(QStringLiteral("cafe.lvl")), cafe) &&
+               writeFileBytes(dir.filePath(QStringLiteral("noname.lvl")), noName) &&
+               writeFileBytes(dir.filePath(QStringLiteral("odd.lvl")), odd) &&
+               writeFileBytes(dir.filePath(QStringLiteral("cut.lvl")), cut);
     }
 };
 
@@ -151,12 +123,12 @@ private slots:
         QTemporaryDir dir;
         const Levels levels;
         QVERIFY(levels.writeInto(dir.path()));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("w.txt")),
-                          buildFile({QStringLiteral("first.lvl"), QStringLiteral("cafe.lvl"), QStringLiteral("noname.lvl")})));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.txt")),
+                               buildFile({QStringLiteral("first.lvl"), QStringLiteral("cafe.lvl"), QStringLiteral("noname.lvl")})));
         QCOMPARE(runStitchkit({QStringLiteral("--batch"), QStringLiteral("w.txt")}, dir.path()).exitCode, 0);
 
         const QString worldPath = dir.filePath(QStringLiteral("w.dat"));
-        QByteArray world = readFile(worldPath);
+        QByteArray world = fileBytes(worldPath);
         const QStringList how = damage.split(QLatin1Char(' '));
         if (how[0] == QLatin1String("cut"))
             world.chop(how[1].toInt());
@@ -168,7 +140,7 @@ private slots:
             world[20] = char(how[1].toInt());
         else if (how[0] == QLatin1String("marker"))
             world[31] = 'X';
-        QVERIFY(writeFile(worldPath, world));
+        QVERIFY(writeFileBytes(worldPath, world));
         if (how[0] == QLatin1String("delete"))
             QVERIFY(QFile::remove(worldPath));
 
@@ -181,7 +153,7 @@ private slots:
         for (int i = 0; i < levelsListed; ++i)
             expected += lines[i];
 
-        const Result result = runStitchkit({QStringLiteral("--list"), QStringLiteral("w.dat")}, dir.path());
+        const ProgramResult result = runStitchkit({QStringLiteral("--list"), QStringLiteral("w.dat")}, dir.path());
         QCOMPARE(result.out, expected);
         QCOMPARE(result.exitCode, err.isEmpty() ? 0 : 1);
         if (err.isEmpty()) {
@@ -196,7 +168,7 @@ private slots:
     void listUsage()
     {
         QTemporaryDir dir;
-        const Result result = runStitchkit({QStringLiteral("--list")}, dir.path());
+        const ProgramResult result = runStitchkit({QStringLiteral("--list")}, dir.path());
         QCOMPARE(result.exitCode, 2);
         QCOMPARE(result.out, QByteArray());
         QCOMPARE(result.err, QByteArray("stitchkit: --list needs a world file (see stitchkit --help)\n"));
@@ -267,15 +239,15 @@ private slots:
 
         QTemporaryDir dir;
         QVERIFY(Levels().writeInto(dir.path()));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("w.txt")), buildFile(levels, count)));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.txt")), buildFile(levels, count)));
         const QByteArray oldWorld = "the previous world";
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("w.dat")), oldWorld));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.dat")), oldWorld));
 
-        const Result result = runStitchkit(arguments, dir.path());
+        const ProgramResult result = runStitchkit(arguments, dir.path());
         QCOMPARE(result.err, err);
         QCOMPARE(result.out, out);
         QCOMPARE(result.exitCode, exitCode);
-        const QByteArray world = readFile(dir.filePath(QStringLiteral("w.dat")));
+        const QByteArray world = fileBytes(dir.filePath(QStringLiteral("w.dat")));
         if (worldSize < 0)
             QCOMPARE(world, oldWorld);
         else

@@ -1,5 +1,6 @@
 #include "assembly_run.h"
 #include "recording_host.h"
+#include "test_files.h"
 #include "world_header.h"
 
 #include <QDir>
@@ -15,6 +16,10 @@ using namespace stitchkit;
 
 namespace {
 
+using mapsmith::test::fileBytes;
+using mapsmith::test::folderEntries;
+using mapsmith::test::writeFileBytes;
+
 // A level file's bytes: a pattern that differs per name, so a level copied
 // in the wrong place or from the wrong file shows in the comparison.
 QByteArray levelBytes(const QString& name, int size)
@@ -27,18 +32,6 @@ QByteArray levelBytes(const QString& name, int size)
     return data;
 }
 
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A folder with a build file "world.txt" and level files given as "name=size".
 class WorldFolder {
 public:
@@ -47,9 +40,9 @@ public:
         for (const QString& level : levels) {
             const QString name = level.section(QLatin1Char('='), 0, 0);
             const int size = level.section(QLatin1Char('='), 1).toInt();
-            writeFile(path(name), levelBytes(name, size));
+            writeFileBytes(path(name), levelBytes(name, size));
         }
-        writeFile(buildFile(), buildText);
+        writeFileBytes(buildFile(), buildText);
     }
     QString path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
     QString buildFile() const { return path(QStringLiteral("world.txt")); }
@@ -58,10 +51,7 @@ public:
     QTemporaryDir dir;
 };
 
-QStringList entries(const WorldFolder& folder)
-{
-    return QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
+QStringList entries(const WorldFolder& folder) { return folderEntries(folder.dir.path()); }
 
 // The world is written under a hidden name beside the output until it is complete.
 bool noTemporaryFiles(const WorldFolder& folder)
@@ -220,10 +210,10 @@ private slots:
         if (!worldExists) {
             return;
         }
-        const QByteArray world = readFile(folder.path(worldName));
+        const QByteArray world = fileBytes(folder.path(worldName));
         QByteArray body;
         for (const QString& name : worldLevels) {
-            body += readFile(folder.path(name));
+            body += fileBytes(folder.path(name));
         }
         QCOMPARE(world.size(), qsizetype(kWorldHeaderBytes) + body.size());
         QCOMPARE(world.mid(30, 2), QByteArray("OR"));
@@ -235,7 +225,7 @@ private slots:
         const WorldFolder folder(kHills + "hills1.lvl\r\nhills2.lvl\r\nhills3.lvl\r\n", kHillsLevels);
         RecordingHost host;
         QCOMPARE(folder.run(host), RunOutcome::WorldWritten);
-        const QByteArray world = readFile(folder.path(QStringLiteral("hills.dat")));
+        const QByteArray world = fileBytes(folder.path(QStringLiteral("hills.dat")));
         QCOMPARE(world.size(), 2432);
         QCOMPARE(world.left(32).toHex(' ').toUpper(), QByteArray("47 72 65 65 6E 20 48 69 6C 6C 73 00 00 00 00 00 00 "
                                                                  "00 00 00 03 00 41 6E 6F 6E 00 00 00 02 4F 52"));
@@ -266,26 +256,26 @@ private slots:
         QFETCH(QByteArray, inMessage);
         const WorldFolder folder("name=N\nnlevels=1\ndiff=1\noutput=w.dat\n" + setting + "\n[levels]\na.lvl\n",
                                  {"a.lvl=10"});
-        QVERIFY(writeFile(folder.path(QStringLiteral("w.dat")), "an older world"));
+        QVERIFY(writeFileBytes(folder.path(QStringLiteral("w.dat")), "an older world"));
         RecordingHost host;
         QCOMPARE(folder.run(host), RunOutcome::Failed);
         QCOMPARE(int(host.failure->kind), failure);
         QVERIFY2(QByteArray::fromStdString(host.failure->message).contains(inMessage), host.failure->message.c_str());
         QCOMPARE(host.log, QStringList{"Parsing Text..."});
-        QCOMPARE(readFile(folder.path(QStringLiteral("w.dat"))), QByteArray("an older world"));
+        QCOMPARE(fileBytes(folder.path(QStringLiteral("w.dat"))), QByteArray("an older world"));
     }
 
     void rerunOverLongerWorldIsIdentical()
     {
         const WorldFolder folder(kHills + "hills1.lvl\r\nhills2.lvl\r\nhills3.lvl\r\n", kHillsLevels);
-        QVERIFY(writeFile(folder.path(QStringLiteral("hills.dat")), QByteArray(10000, 'x')));
+        QVERIFY(writeFileBytes(folder.path(QStringLiteral("hills.dat")), QByteArray(10000, 'x')));
         RecordingHost first;
         QCOMPARE(folder.run(first), RunOutcome::WorldWritten);
-        const QByteArray once = readFile(folder.path(QStringLiteral("hills.dat")));
+        const QByteArray once = fileBytes(folder.path(QStringLiteral("hills.dat")));
         RecordingHost second;
         QCOMPARE(folder.run(second), RunOutcome::WorldWritten);
         QCOMPARE(once.size(), 2432);
-        QVERIFY(readFile(folder.path(QStringLiteral("hills.dat"))) == once);
+        QVERIFY(fileBytes(folder.path(QStringLiteral("hills.dat"))) == once);
     }
 
     void failuresNameThePath()
@@ -324,12 +314,12 @@ private slots:
         QTemporaryDir root;
         QVERIFY(QDir(root.path()).mkdir(QStringLiteral("my worlds")));
         const QString folder = root.path() + QStringLiteral("/my worlds/");
-        QVERIFY(writeFile(folder + QStringLiteral("a.lvl"), "level"));
-        QVERIFY(writeFile(folder + QStringLiteral("w.txt"), "name=N\nnlevels=1\ndiff=0\noutput=w.dat\n[levels]\na.lvl\n"));
+        QVERIFY(writeFileBytes(folder + QStringLiteral("a.lvl"), "level"));
+        QVERIFY(writeFileBytes(folder + QStringLiteral("w.txt"), "name=N\nnlevels=1\ndiff=0\noutput=w.dat\n[levels]\na.lvl\n"));
 
         RecordingHost host;
         QCOMPARE(runAssembly((folder + QStringLiteral("w.txt")).toStdString(), host), RunOutcome::WorldWritten);
-        QCOMPARE(readFile(folder + QStringLiteral("w.dat")).mid(32), QByteArray("level"));
+        QCOMPARE(fileBytes(folder + QStringLiteral("w.dat")).mid(32), QByteArray("level"));
 
         RecordingHost quoted;
         QCOMPARE(runAssembly(('"' + folder + QStringLiteral("w.txt\"")).toStdString(), quoted), RunOutcome::Failed);
@@ -347,20 +337,20 @@ private slots:
     void neverCopiesIntoItself()
     {
         const WorldFolder build("name=N\nnlevels=1\ndiff=0\noutput=world.txt\n[levels]\na.lvl\n", {"a.lvl=10"});
-        const QByteArray before = readFile(build.buildFile());
+        const QByteArray before = fileBytes(build.buildFile());
         RecordingHost host;
         QCOMPARE(build.run(host), RunOutcome::Failed);
         QCOMPARE(host.failure->kind, FailureKind::OutputIsBuildFile);
-        QCOMPARE(readFile(build.buildFile()), before);
+        QCOMPARE(fileBytes(build.buildFile()), before);
 
         // The previous world named as a level.
         const WorldFolder level("name=N\nnlevels=2\ndiff=0\noutput=w.dat\n[levels]\na.lvl\n./w.dat\n",
                                 {"a.lvl=10", "w.dat=42"});
-        const QByteArray previous = readFile(level.path(QStringLiteral("w.dat")));
+        const QByteArray previous = fileBytes(level.path(QStringLiteral("w.dat")));
         RecordingHost again;
         QCOMPARE(level.run(again), RunOutcome::Failed);
         QCOMPARE(again.failure->kind, FailureKind::LevelIsOutput);
-        QCOMPARE(readFile(level.path(QStringLiteral("w.dat"))), previous);
+        QCOMPARE(fileBytes(level.path(QStringLiteral("w.dat"))), previous);
     }
 
     // A run that fails for any reason leaves the previous world as it was,
@@ -385,7 +375,7 @@ private slots:
         QFETCH(int, failure);
         QFETCH(int, logLines);
         const WorldFolder folder("name=N\nnlevels=2\ndiff=0\noutput=w.dat\n[levels]\n" + list, {"a.lvl=10", "w.dat=99"});
-        const QByteArray previous = readFile(folder.path(QStringLiteral("w.dat")));
+        const QByteArray previous = fileBytes(folder.path(QStringLiteral("w.dat")));
 
         class LosingHost : public RecordingHost {
         public:
@@ -396,7 +386,7 @@ private slots:
         QCOMPARE(folder.run(host), RunOutcome::Failed);
         QCOMPARE(int(host.failure->kind), failure);
         QCOMPARE(host.log.size(), logLines);
-        QCOMPARE(readFile(folder.path(QStringLiteral("w.dat"))), previous);
+        QCOMPARE(fileBytes(folder.path(QStringLiteral("w.dat"))), previous);
         QVERIFY2(noTemporaryFiles(folder), qPrintable(entries(folder).join(QLatin1Char(' '))));
     }
 
@@ -430,14 +420,14 @@ private slots:
     void exampleBuildFile()
     {
         const QString examples = QStringLiteral(GRIDWRIGHT_EXAMPLES_DIR);
-        const QByteArray level = readFile(examples + QStringLiteral("/showcase.lvl"));
+        const QByteArray level = fileBytes(examples + QStringLiteral("/showcase.lvl"));
         QVERIFY(!level.isEmpty());
-        const WorldFolder folder(readFile(examples + QStringLiteral("/world.txt")), {});
-        QVERIFY(writeFile(folder.path(QStringLiteral("showcase.lvl")), level));
+        const WorldFolder folder(fileBytes(examples + QStringLiteral("/world.txt")), {});
+        QVERIFY(writeFileBytes(folder.path(QStringLiteral("showcase.lvl")), level));
         RecordingHost host;
         QCOMPARE(folder.run(host), RunOutcome::WorldWritten);
         QVERIFY(host.events.isEmpty());
-        const QByteArray world = readFile(folder.path(QStringLiteral("world.dat")));
+        const QByteArray world = fileBytes(folder.path(QStringLiteral("world.dat")));
         QCOMPARE(world.left(20), QByteArray("Showcase World\0\0\0\0\0\0", 20));
         QVERIFY(world.mid(32) == level);
     }

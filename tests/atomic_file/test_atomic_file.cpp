@@ -1,4 +1,5 @@
 #include "atomic_file.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,22 +13,9 @@ using atomic_file::writeFileAtomically;
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
-}
-
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
+using mapsmith::test::fileBytes;
+using mapsmith::test::folderEntries;
+using mapsmith::test::writeFileBytes;
 
 std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -54,8 +42,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("f"));
         QVERIFY(!put(path, "first, and longer"));
         QVERIFY(!put(path, "second"));
-        QCOMPARE(readFile(path), QByteArray("second"));
-        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("f")});
+        QCOMPARE(fileBytes(path), QByteArray("second"));
+        QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("f")});
     }
 
     // The replacement keeps the link and the mode of the file it replaces.
@@ -64,7 +52,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("real")));
         const QString real = dir.filePath(QStringLiteral("real/level"));
-        QVERIFY(writeFile(real, "old"));
+        QVERIFY(writeFileBytes(real, "old"));
         QVERIFY(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
         const QString link = dir.filePath(QStringLiteral("link"));
         QVERIFY(QFile::link(QStringLiteral("real/level"), link));  // relative to the link's folder
@@ -74,15 +62,15 @@ private slots:
         QVERIFY(!put(chain, "new"));
         QCOMPARE(QFileInfo(chain).symLinkTarget(), link);
         QCOMPARE(QFileInfo(link).symLinkTarget(), real);
-        QCOMPARE(readFile(real), QByteArray("new"));
+        QCOMPARE(fileBytes(real), QByteArray("new"));
         QCOMPARE(modeOf(real), mode_t(0640));
-        QCOMPARE(entries(dir.filePath(QStringLiteral("real"))), QStringList{QStringLiteral("level")});
+        QCOMPARE(folderEntries(dir.filePath(QStringLiteral("real"))), QStringList{QStringLiteral("level")});
 
         // A dangling link gets the file it names.
         const QString dangling = dir.filePath(QStringLiteral("dangling"));
         QVERIFY(QFile::link(QStringLiteral("real/made"), dangling));
         QVERIFY(!put(dangling, "made"));
-        QCOMPARE(readFile(dir.filePath(QStringLiteral("real/made"))), QByteArray("made"));
+        QCOMPARE(fileBytes(dir.filePath(QStringLiteral("real/made"))), QByteArray("made"));
     }
 
     // Whatever is not a regular file is refused from its metadata: opening a
@@ -110,11 +98,11 @@ private slots:
             QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
         else
             path = dir.filePath(QStringLiteral("missing/f"));
-        const QStringList before = entries(dir.path());
+        const QStringList before = folderEntries(dir.path());
         const std::optional<atomic_file::WriteError> error = put(path, "bytes");
         QVERIFY(error);
         QVERIFY2(QByteArray::fromStdString(error->text()).contains(reason), error->text().c_str());
-        QCOMPARE(entries(dir.path()), before);
+        QCOMPARE(folderEntries(dir.path()), before);
     }
 
     // Without a commit the target stays as it was and the temporary file goes.
@@ -122,22 +110,22 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("f"));
-        QVERIFY(writeFile(path, "old"));
+        QVERIFY(writeFileBytes(path, "old"));
         {
             AtomicFile file;
             QVERIFY(file.open(local(path)));
             QVERIFY(file.write("new", 3));
-            QCOMPARE(entries(dir.path()).size(), 2);
+            QCOMPARE(folderEntries(dir.path()).size(), 2);
         }
-        QCOMPARE(readFile(path), QByteArray("old"));
-        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("f")});
+        QCOMPARE(fileBytes(path), QByteArray("old"));
+        QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("f")});
 
         AtomicFile file;
         QVERIFY(file.open(local(path)));
         file.discard();
         QVERIFY(!file.commit());
-        QCOMPARE(readFile(path), QByteArray("old"));
-        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("f")});
+        QCOMPARE(fileBytes(path), QByteArray("old"));
+        QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("f")});
     }
 };
 

@@ -3,6 +3,9 @@
 // fsync, rename; a tmpfs that is full), and each must leave the previous
 // file byte for byte as it was, with no temporary file beside it and the
 // reason in the report.
+#include "program_run.h"
+#include "test_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,28 +15,10 @@
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-struct Result {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using mapsmith::test::fileBytes;
+using mapsmith::test::folderEntries;
+using mapsmith::test::ProgramResult;
+using mapsmith::test::writeFileBytes;
 
 // One program writing `target`: mapsmith's Save As of an edited level that
 // was last saved as "earlier.lvl", or a stitchkit batch run whose build file
@@ -47,18 +32,17 @@ public:
     {
         if (name_ != QLatin1String("stitchkit"))
             return;
-        writeFile(sources_ + QStringLiteral("/a.lvl"), QByteArray(3000, 'a'));
-        writeFile(sources_ + QStringLiteral("/b.lvl"), QByteArray(5000, 'b'));
+        writeFileBytes(sources_ + QStringLiteral("/a.lvl"), QByteArray(3000, 'a'));
+        writeFileBytes(sources_ + QStringLiteral("/b.lvl"), QByteArray(5000, 'b'));
         // The output is named relative to the build file's folder.
         const QString output = QDir(sources_).relativeFilePath(target);
-        writeFile(sources_ + QStringLiteral("/w.txt"),
-                  "name=N\nnlevels=2\ndiff=1\noutput=" + QFile::encodeName(output) + "\n[levels]\na.lvl\nb.lvl\n");
+        writeFileBytes(sources_ + QStringLiteral("/w.txt"),
+                       "name=N\nnlevels=2\ndiff=1\noutput=" + QFile::encodeName(output) + "\n[levels]\na.lvl\nb.lvl\n");
     }
 
-    Result run(const QString& target, const QString& fault, const QString& faultDir) const
+    ProgramResult run(const QString& target, const QString& fault, const QString& faultDir) const
     {
         prepare(target);
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!fault.isEmpty()) {
             environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(WRITE_FAULT_SHIM));
@@ -67,16 +51,12 @@ public:
             // The sanitizer runtime would insist on being preloaded first.
             environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:verify_asan_link_order=0"));
         }
-        process.setProcessEnvironment(environment);
         if (name_ == QLatin1String("stitchkit"))
-            process.start(QStringLiteral(STITCHKIT_EXECUTABLE),
-                          {QStringLiteral("--batch"), sources_ + QStringLiteral("/w.txt")});
-        else
-            process.start(QStringLiteral(SAVE_LEVEL_PROBE), {target, QStringLiteral("earlier.lvl")});
-        process.closeWriteChannel();
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-            return {};
-        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+            return mapsmith::test::runProgram(QStringLiteral(STITCHKIT_EXECUTABLE),
+                                              {QStringLiteral("--batch"), sources_ + QStringLiteral("/w.txt")},
+                                              {QString(), environment});
+        return mapsmith::test::runProgram(QStringLiteral(SAVE_LEVEL_PROBE), {target, QStringLiteral("earlier.lvl")},
+                                          {QString(), environment});
     }
 
 private:
@@ -86,7 +66,7 @@ private:
 
 // What the mapsmith user sees after a failed save: the box with the file and
 // the reason, the level still marked modified, its file name as before.
-void checkFailedSave(const Result& result, const QString& target, const QByteArray& reason)
+void checkFailedSave(const ProgramResult& result, const QString& target, const QByteArray& reason)
 {
     QCOMPARE(result.err, "Could not save " + QFile::encodeName(target) + ":\n" + reason + "\n");
     QCOMPARE(result.out, QByteArray("modified=1 file=earlier.lvl\n"));
@@ -134,26 +114,26 @@ private slots:
         QTemporaryDir reference;
         QTemporaryDir folder;
         const Program writer(program, sources.path());
-        const Result clean = writer.run(reference.filePath(QStringLiteral("out")), {}, {});
+        const ProgramResult clean = writer.run(reference.filePath(QStringLiteral("out")), {}, {});
         QCOMPARE(clean.exitCode, 0);
-        const QByteArray newBytes = readFile(reference.filePath(QStringLiteral("out")));
+        const QByteArray newBytes = fileBytes(reference.filePath(QStringLiteral("out")));
         QVERIFY(newBytes.size() > 100);
 
         const QString target = folder.filePath(QStringLiteral("out"));
-        QVERIFY(writeFile(target, kOldBytes));
-        const Result result = writer.run(target, fault, QFileInfo(folder.path()).canonicalFilePath());
+        QVERIFY(writeFileBytes(target, kOldBytes));
+        const ProgramResult result = writer.run(target, fault, QFileInfo(folder.path()).canonicalFilePath());
         QVERIFY2(result.err.contains(reason), result.err.constData());
-        QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("out")});
+        QCOMPARE(folderEntries(folder.path()), QStringList{QStringLiteral("out")});
         const bool mapsmith = program == QLatin1String("mapsmith");
         if (reason.isEmpty()) {
             if (mapsmith)
                 QCOMPARE(result.out, "modified=0 file=" + QFile::encodeName(target) + "\n");
             QCOMPARE(result.exitCode, 0);
-            QVERIFY(readFile(target) == newBytes);
+            QVERIFY(fileBytes(target) == newBytes);
             return;
         }
         QCOMPARE(result.exitCode, 1);
-        QCOMPARE(readFile(target), kOldBytes);
+        QCOMPARE(fileBytes(target), kOldBytes);
         if (mapsmith)
             checkFailedSave(result, target, reason);
     }
@@ -179,7 +159,7 @@ private slots:
         const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint.path()}); });
 
         const QString target = mountPoint.filePath(QStringLiteral("out"));
-        QVERIFY(writeFile(target, kOldBytes));
+        QVERIFY(writeFileBytes(target, kOldBytes));
         {
             // Fill what is left, down to the last byte.
             QFile filler(mountPoint.filePath(QStringLiteral("filler")));
@@ -190,11 +170,11 @@ private slots:
             while (filler.write("f", 1) == 1) {
             }
         }
-        const Result result = Program(program, sources.path()).run(target, {}, {});
+        const ProgramResult result = Program(program, sources.path()).run(target, {}, {});
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(result.err.contains("No space left on device"), result.err.constData());
-        QCOMPARE(readFile(target), kOldBytes);
-        QCOMPARE(entries(mountPoint.path()), (QStringList{QStringLiteral("filler"), QStringLiteral("out")}));
+        QCOMPARE(fileBytes(target), kOldBytes);
+        QCOMPARE(folderEntries(mountPoint.path()), (QStringList{QStringLiteral("filler"), QStringLiteral("out")}));
         if (program == QLatin1String("mapsmith"))
             checkFailedSave(result, target, "No space left on device");
     }

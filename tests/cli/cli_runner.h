@@ -1,28 +1,11 @@
 #pragma once
 
 // Runs a program as a user would from a shell with no display.
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QStringList>
+#include "program_run.h"
 
-struct CliResult {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using CliResult = mapsmith::test::ProgramResult;
 
-inline CliResult runProgram(const QString& program, const QStringList& arguments, const QString& directory = {})
+inline CliResult runWithoutDisplay(const QString& program, const QStringList& arguments, const QString& directory = {})
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(variable));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    if (!directory.isEmpty())
-        process.setWorkingDirectory(directory);
-    process.start(program, arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return mapsmith::test::runProgram(program, arguments, {directory, mapsmith::test::withoutDisplay()});
 }

@@ -1,7 +1,8 @@
 // mapsmith's commands run as programs: the level check, the JSON dump and
 // its inverse, the world picture, and the git set-up the README shows.
 #include "cli_runner.h"
-#include "level_codec.h"
+#include "encoded_level.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,30 +14,17 @@ using namespace mapsmith;
 
 namespace {
 
+using test::fileBytes;
+using test::writeFileBytes;
+
 const QString kMapsmith = QStringLiteral(MAPSMITH_EXECUTABLE);
 
 CliResult runMapsmith(const QStringList& arguments, const QString& directory = {})
 {
-    return runProgram(kMapsmith, arguments, directory);
+    return runWithoutDisplay(kMapsmith, arguments, directory);
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray levelBytes(const Map& map, std::u16string_view name = u"Level")
-{
-    const std::vector<std::uint8_t> bytes = encodeLevel(name, map).bytes;
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
+QByteArray levelBytes(const Map& map, std::u16string_view name = u"Level") { return test::encodedLevel(name, map); }
 
 // A level with one cell changed from empty.
 QByteArray levelWith(int x, int y, TileType type, std::initializer_list<std::pair<int, int>> params = {})
@@ -48,7 +36,7 @@ QByteArray levelWith(int x, int y, TileType type, std::initializer_list<std::pai
     return levelBytes(map);
 }
 
-QByteArray showcase() { return readFile(QStringLiteral(GRIDWRIGHT_EXAMPLES_DIR "/showcase.lvl")); }
+QByteArray showcase() { return fileBytes(QStringLiteral(GRIDWRIGHT_EXAMPLES_DIR "/showcase.lvl")); }
 
 }  // namespace
 
@@ -107,7 +95,7 @@ private slots:
 
         QTemporaryDir dir;
         if (!level.isEmpty())
-            QVERIFY(writeFile(dir.filePath(QStringLiteral("f.lvl")), level));
+            QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("f.lvl")), level));
         QStringList arguments{QStringLiteral("--check"), QStringLiteral("f.lvl")};
         if (strict)
             arguments.prepend(QStringLiteral("--strict"));
@@ -121,8 +109,8 @@ private slots:
     void checkManyFiles()
     {
         QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), levelWith(1, 1, 99)));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("b.lvl")), showcase()));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), levelWith(1, 1, 99)));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("b.lvl")), showcase()));
         const CliResult result = runMapsmith({"--check", "a.lvl", "b.lvl", "c.lvl", "."}, dir.path());
         QCOMPARE(result.out, QByteArray("a.lvl: warning: 1, 1: unknown tile code 99\n"
                                         "c.lvl: error: No such file or directory\n"
@@ -133,29 +121,29 @@ private slots:
     void dumpAndFromJsonGiveBackTheFile()
     {
         QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), showcase()));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), showcase()));
         const CliResult dump = runMapsmith({"--dump", "a.lvl"}, dir.path());
         QCOMPARE(dump.exitCode, 0);
         QVERIFY(dump.out.startsWith("{\"format\": \"mapsmith-level\", \"version\": 1, \"name\": \"Showcase\", \"cells\": [\n"));
         QVERIFY(dump.out.endsWith("}\n]}\n"));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.json")), dump.out));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.json")), dump.out));
         const CliResult build = runMapsmith({"--from-json", "a.json", "b.lvl"}, dir.path());
         QCOMPARE(build.exitCode, 0);
         QCOMPARE(build.err, QByteArray());
-        QCOMPARE(readFile(dir.filePath(QStringLiteral("b.lvl"))), showcase());
+        QCOMPARE(fileBytes(dir.filePath(QStringLiteral("b.lvl"))), showcase());
     }
 
     // Bad JSON writes nothing, and an old level stays as it was.
     void badJsonWritesNothing()
     {
         QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("bad.json")),
-                          "{\"format\": \"mapsmith-level\", \"version\": 1, \"cells\": [\n{\"x\": 1, \"y\": 1, \"type\": \"Rung\"}]}"));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("old.lvl")), showcase()));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("bad.json")),
+                               "{\"format\": \"mapsmith-level\", \"version\": 1, \"cells\": [\n{\"x\": 1, \"y\": 1, \"type\": \"Rung\"}]}"));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("old.lvl")), showcase()));
         const CliResult result = runMapsmith({"--from-json", "bad.json", "old.lvl"}, dir.path());
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.err, QByteArray("mapsmith: bad.json: 2:26: cell 0 (1, 1): unknown type name \"Rung\"\n"));
-        QCOMPARE(readFile(dir.filePath(QStringLiteral("old.lvl"))), showcase());
+        QCOMPARE(fileBytes(dir.filePath(QStringLiteral("old.lvl"))), showcase());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
     }
 
@@ -183,9 +171,9 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, err);
         QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), showcase()));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("short.lvl")), showcase().left(100)));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.json")), runMapsmith({"--dump", "a.lvl"}, dir.path()).out));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), showcase()));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("short.lvl")), showcase().left(100)));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.json")), runMapsmith({"--dump", "a.lvl"}, dir.path()).out));
         const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
         const CliResult result = runMapsmith(arguments, dir.path());
@@ -200,7 +188,7 @@ private slots:
         if (!QFile::exists(QStringLiteral("/dev/full")))
             QSKIP("no /dev/full");
         const QString command = QStringLiteral("'%1' --dump '%2' >/dev/full").arg(kMapsmith, QStringLiteral(GRIDWRIGHT_EXAMPLES_DIR "/showcase.lvl"));
-        const CliResult result = runProgram(QStringLiteral("/bin/sh"), {"-c", command});
+        const CliResult result = runWithoutDisplay(QStringLiteral("/bin/sh"), {"-c", command});
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.err, QByteArray("mapsmith: cannot write to standard output: No space left on device\n"));
     }
@@ -210,7 +198,7 @@ private slots:
         QTemporaryDir dir;
         QByteArray world("Two\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x03\x00Me\0\0\0\0\0\x01OR", 32);
         world += showcase() + levelBytes(Map()) + showcase();
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("w.dat")), world));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.dat")), world));
         const CliResult result = runMapsmith({"--render-world", "w.dat", "w.png", "--columns", "2"}, dir.path());
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.err, QByteArray());
@@ -218,7 +206,7 @@ private slots:
         QCOMPARE(picture.size(), QSize(8 + 2 * (480 + 8), 8 + 7 + 8 + 2 * (288 + 3 + 7 + 8)));
         // The third level's picture starts the second row, at scale 1.
         const QImage third = picture.copy(8, 23 + 306, 480, 288);
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("one.lvl")), showcase()));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("one.lvl")), showcase()));
         QCOMPARE(runMapsmith({"--render", "one.lvl", "one.png"}, dir.path()).exitCode, 0);
         QCOMPARE(third, QImage(dir.filePath(QStringLiteral("one.png"))).convertToFormat(third.format()));
     }
@@ -228,18 +216,18 @@ private slots:
     {
         QTemporaryDir dir;
         const auto git = [&](const QStringList& arguments) {
-            return runProgram(QStringLiteral("git"), QStringList{"-c", "user.name=Test", "-c", "user.email=t@example.org"} + arguments,
-                              dir.path());
+            return runWithoutDisplay(QStringLiteral("git"), QStringList{"-c", "user.name=Test", "-c", "user.email=t@example.org"} + arguments,
+                                     dir.path());
         };
         if (git({"--version"}).exitCode != 0)
             QSKIP("git is not installed");
         QCOMPARE(git({"init", "-q"}).exitCode, 0);
-        QVERIFY(writeFile(dir.filePath(QStringLiteral(".gitattributes")), "*.lvl diff=lvl\n"));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral(".gitattributes")), "*.lvl diff=lvl\n"));
         QCOMPARE(git({"config", "diff.lvl.textconv", "'" + kMapsmith + "' --dump"}).exitCode, 0);
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), levelWith(3, 4, Tile::Ladder)));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), levelWith(3, 4, Tile::Ladder)));
         QCOMPARE(git({"add", "."}).exitCode, 0);
         QCOMPARE(git({"commit", "-qm", "first"}).exitCode, 0);
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("a.lvl")), levelWith(3, 4, Tile::CrumbleBrick, {{1, 9}})));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), levelWith(3, 4, Tile::CrumbleBrick, {{1, 9}})));
 
         const CliResult diff = git({"diff", "--no-color", "-U0"});
         QCOMPARE(diff.exitCode, 0);

@@ -1,35 +1,10 @@
 // Both programs' options, run as a user would: with no display in the
 // environment, so nothing here may start the window.
+#include "cli_runner.h"
 #include "command_line.h"
 #include "gridwright_version.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
-
-namespace {
-
-struct Result {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Result run(const QString& program, const QStringList& arguments)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(variable));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-}  // namespace
 
 class TestProgramOptions : public QObject {
     Q_OBJECT
@@ -99,7 +74,7 @@ private slots:
         QFETCH(QByteArray, outStart);
         QFETCH(QByteArray, inErr);
 
-        const Result result = run(program, arguments);
+        const CliResult result = runWithoutDisplay(program, arguments);
         QCOMPARE(result.exitCode, exitCode);
         QVERIFY2(result.out.startsWith(outStart), result.out.constData());
         if (outStart.isEmpty())

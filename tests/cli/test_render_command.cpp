@@ -42,8 +42,8 @@ QImage render(const QTemporaryDir& dir, const QStringList& options)
 {
     const QString out = dir.filePath(QStringLiteral("out.png"));
     QFile::remove(out);
-    const CliResult result = runProgram(QStringLiteral(MAPSMITH_EXECUTABLE),
-                                        QStringList{"--render", dir.filePath(QStringLiteral("level.lvl")), out} + options);
+    const CliResult result = runWithoutDisplay(QStringLiteral(MAPSMITH_EXECUTABLE),
+                                               QStringList{"--render", dir.filePath(QStringLiteral("level.lvl")), out} + options);
     if (result.exitCode != 0 || !result.err.isEmpty())
         qWarning("mapsmith --render: %d %s", result.exitCode, result.err.constData());
     return QImage(out).convertToFormat(QImage::Format_RGB32);

@@ -1,4 +1,6 @@
+#include "encoded_level.h"
 #include "level_codec.h"
+#include "random_cell.h"
 #include "windows1252.h"
 
 #include <QByteArray>
@@ -8,11 +10,6 @@
 using namespace mapsmith;
 
 namespace {
-
-QByteArray toBytes(const std::vector<std::uint8_t>& bytes)
-{
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
 
 std::span<const std::uint8_t> asSpan(const QByteArray& bytes)
 {
@@ -48,54 +45,7 @@ QByteArray levelWith(const QByteArray& nameField, int column, const QByteArray& 
     return header(nameField, static_cast<quint32>(stream.size())) + stream;
 }
 
-QByteArray encode(const QString& name, const Map& map)
-{
-    const LevelEncoding encoding = encodeLevel(name.toStdU16String(), map);
-    return toBytes(encoding.bytes);
-}
-
-Cell randomCell(QRandomGenerator& random, int column)
-{
-    Q_UNUSED(column);
-    Cell cell;
-    cell.type = static_cast<TileType>(random.bounded(kKnownTileTypes + 2));  // a few unknown codes too
-    const auto byte = [&](int limit) { return static_cast<std::uint8_t>(random.bounded(limit + 1)); };
-    switch (cell.type) {
-    case Tile::Brick:
-        cell.setParam(Param::ButtonsNeeded, byte(3));
-        cell.setParam(Param::Off, byte(1));
-        cell.setParam(Param::Invisible, byte(1));
-        break;
-    case Tile::CrumbleBrick:
-    case Tile::TreadmillRight:
-    case Tile::TreadmillLeft:
-        cell.setParam(1, byte(255));
-        break;
-    case Tile::PhaseBrick:
-        cell.setParam(Param::StartInterval, byte(7));
-        break;
-    case Tile::Button: {
-        const int count = 1 + random.bounded(kMaxTargets);  // a Button without targets reads back with one
-        for (int j = 0; j < count; ++j)
-            cell.setTarget(j, byte(29), byte(17));
-        cell.setParam(Param::TargetCount, static_cast<std::uint8_t>(count));
-        cell.setParam(Param::Timer, byte(127));
-        cell.setParam(Param::On, byte(1));
-        break;
-    }
-    case Tile::Transporter:
-        cell.setParam(Param::DestX, byte(29));
-        cell.setParam(Param::DestY, byte(17));
-        break;
-    case Tile::BlindMonster:
-        cell.setParam(Param::Direction, byte(1));
-        cell.setParam(Param::Radius, byte(127));
-        break;
-    default:
-        break;
-    }
-    return cell;
-}
+QByteArray encode(const QString& name, const Map& map) { return test::encodedLevel(name.toStdU16String(), map); }
 
 }  // namespace
 
@@ -332,7 +282,7 @@ private slots:
             Map map;
             for (int y = 0; y < kMapRows; ++y)
                 for (int x = 0; x < kMapColumns; ++x)
-                    map.at(x, y) = randomCell(random, x);
+                    map.at(x, y) = test::randomCell(random, {});
             const LevelEncoding encoding = encodeLevel(u"Random", map);
             QVERIFY(encoding.ok());
             const auto streamLength = static_cast<std::size_t>(encoding.bytes[20] | encoding.bytes[21] << 8);

@@ -1,4 +1,5 @@
 #include "level_file.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,19 +11,6 @@
 using namespace mapsmith;
 
 namespace {
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 Map sampleMap()
 {
     Map map;
@@ -58,9 +46,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("long.lvl"));
-        writeBytes(path, QByteArray(9000, 'x'));
+        QVERIFY(test::writeFileBytes(path, QByteArray(9000, 'x')));
         QVERIFY(writeLevelFile(path, QStringLiteral("Short"), Map{}, nullptr));
-        QCOMPARE(contents(path).size(), 572);
+        QCOMPARE(test::fileBytes(path).size(), 572);
     }
 
     void missingFileFailsAndCreatesNothing_data()
@@ -96,14 +84,14 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("damaged.lvl"));
-        writeBytes(path, bytes);
+        QVERIFY(test::writeFileBytes(path, bytes));
         Map map = sampleMap();
         QString name;
         QString error;
         QVERIFY(!readLevelFile(path, map, name, &error));
         QVERIFY(error.contains(QStringLiteral("ends before")));
         QVERIFY(map == sampleMap());
-        QCOMPARE(contents(path), bytes);  // reading never writes
+        QCOMPARE(test::fileBytes(path), bytes);  // reading never writes
     }
 
     // Each failed save reports why and leaves the file that was there intact.
@@ -123,13 +111,13 @@ private slots:
         QTemporaryDir dir;
         const QString oldPath = dir.filePath(QStringLiteral("old.lvl"));
         const QByteArray oldBytes("an older level");
-        writeBytes(oldPath, oldBytes);
+        QVERIFY(test::writeFileBytes(oldPath, oldBytes));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
 
         QString error;
         QVERIFY(!writeLevelFile(dir.filePath(target), name, sampleMap(), &error));
         QVERIFY(!error.isEmpty());
-        QCOMPARE(contents(oldPath), oldBytes);
+        QCOMPARE(test::fileBytes(oldPath), oldBytes);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("folder"), QStringLiteral("old.lvl")}));
     }
@@ -140,14 +128,14 @@ private slots:
             QSKIP("running as root: folder permissions do not apply");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("kept.lvl"));
-        writeBytes(path, QByteArray("kept"));
+        QVERIFY(test::writeFileBytes(path, QByteArray("kept")));
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         QString error;
         const bool written = writeLevelFile(path, QStringLiteral("New"), Map{}, &error);
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!written);
         QVERIFY(!error.isEmpty());
-        QCOMPARE(contents(path), QByteArray("kept"));
+        QCOMPARE(test::fileBytes(path), QByteArray("kept"));
     }
 };
 

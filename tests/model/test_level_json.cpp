@@ -2,6 +2,7 @@
 // the refusals of bad input with their place in the text.
 #include "level_codec.h"
 #include "level_json.h"
+#include "random_cell.h"
 #include "windows1252.h"
 
 #include <QRandomGenerator>
@@ -10,51 +11,6 @@
 using namespace mapsmith;
 
 namespace {
-
-// A cell as the editor can leave it, including a Button without targets.
-Cell randomCell(QRandomGenerator& random)
-{
-    Cell cell;
-    cell.type = static_cast<TileType>(random.bounded(kKnownTileTypes + 3));  // and a few unknown codes
-    if (cell.type >= kKnownTileTypes)
-        cell.type = static_cast<TileType>(kKnownTileTypes + random.bounded(256 - kKnownTileTypes));
-    const auto byte = [&](int highest) { return static_cast<std::uint8_t>(random.bounded(highest + 1)); };
-    switch (cell.type) {
-    case Tile::Brick:
-        cell.setParam(Param::ButtonsNeeded, byte(3));
-        cell.setParam(Param::Off, byte(1));
-        cell.setParam(Param::Invisible, byte(1));
-        break;
-    case Tile::CrumbleBrick:
-    case Tile::TreadmillRight:
-    case Tile::TreadmillLeft:
-        cell.setParam(1, byte(255));
-        break;
-    case Tile::PhaseBrick:
-        cell.setParam(Param::StartInterval, byte(7));
-        break;
-    case Tile::Button: {
-        const int count = random.bounded(kMaxTargets + 1);
-        for (int j = 0; j < count; ++j)
-            cell.setTarget(j, byte(29), byte(17));
-        cell.setParam(Param::TargetCount, static_cast<std::uint8_t>(count));
-        cell.setParam(Param::Timer, byte(127));
-        cell.setParam(Param::On, byte(1));
-        break;
-    }
-    case Tile::Transporter:
-        cell.setParam(Param::DestX, byte(29));
-        cell.setParam(Param::DestY, byte(17));
-        break;
-    case Tile::BlindMonster:
-        cell.setParam(Param::Direction, byte(1));
-        cell.setParam(Param::Radius, byte(127));
-        break;
-    default:
-        break;
-    }
-    return cell;
-}
 
 // Any name the name box takes: up to 20 characters of the code page, quotes,
 // backslashes and control characters included.
@@ -84,7 +40,8 @@ private slots:
             for (int y = 0; y < kMapRows; ++y)
                 for (int x = 0; x < kMapColumns; ++x)
                     if (random.bounded(3) == 0)
-                        map.at(x, y) = randomCell(random);
+                        map.at(x, y) = test::randomCell(random, {.everyUnknownCode = true,
+                                                                  .buttonsWithoutTargets = true});
             const std::u16string name = randomName(random);
             const LevelEncoding written = encodeLevel(name, map);
             QVERIFY(written.ok());

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace mapsmith::test {
 
@@ -9,5 +10,7 @@ namespace mapsmith::test {
 QByteArray fileBytes(const QString& path);
 // Writes `bytes` as the whole file; false when that failed.
 bool writeFileBytes(const QString& path, const QByteArray& bytes);
+// Every name in `folder`, hidden ones included, sorted: what a write left behind.
+QStringList folderEntries(const QString& folder);
 
 }  // namespace mapsmith::test
