@@ -100,7 +100,12 @@ void appendCell(std::string& out, const Cell& cell, int x, int y)
         for (int j = 0; j < count; ++j) {
             if (j > 0)
                 out += ", ";
-            out += "[" + std::to_string(cell.targetColumn(j)) + ", " + std::to_string(cell.targetRow(j)) + "]";
+            // Appended piece by piece: g++ 12 warns falsely on the chained form.
+            out += '[';
+            out += std::to_string(cell.targetColumn(j));
+            out += ", ";
+            out += std::to_string(cell.targetRow(j));
+            out += ']';
         }
         out += "]";
     }
@@ -260,7 +265,7 @@ private:
             if (type->text != std::u16string(name.begin(), name.end()))
                 continue;
             if (found)
-                refuse("\"" + std::string(name) + "\" names two codes: give the \"code\"", *type);
+                refuse(std::string(1, '"').append(name).append("\" names two codes: give the \"code\""), *type);
             found = static_cast<TileType>(t);
         }
         if (!found)
