@@ -2,10 +2,10 @@
 // before, gesture) -> grid after, with the undo step each gesture makes, and
 // the Rectangle's band.
 #include "quiet_tool_host.h"
+#include "quiet_tuner_view.h"
 #include "test_cells.h"
 #include "tool_set.h"
 #include "tuner_controller.h"
-#include "tuner_view.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -16,21 +16,6 @@ Q_DECLARE_METATYPE(Tool)
 Q_DECLARE_METATYPE(MouseButton)
 
 namespace {
-
-class QuietTunerView : public TunerView {
-public:
-    void clearSurface() override {}
-    void redrawMapAndFreeze() override {}
-    void showHighlight(int, int) override {}
-    void moveHighlight(int, int) override {}
-    void hideHighlight() override {}
-    void setPanelVisible(bool) override {}
-    void setCursorOutlineVisible(bool) override {}
-    void showTileData(int, int) override {}
-    void setParameterControls(const ParameterControls&) override {}
-    void setSetButtonActive(bool) override {}
-    void setCopyButtonActive(bool) override {}
-};
 
 constexpr TileType kUnknownType = 200;
 
@@ -95,7 +80,7 @@ QString firstDifference(const Map& actual, const Map& expected)
 // A window-free editor: the tool set over a document.
 struct Editor {
     test::QuietToolHost host;
-    QuietTunerView tunerView;
+    test::QuietTunerView tunerView;
     TunerController tuner{host.document, tunerView};
     ToolSet tools{host, tuner, tunerView};
 

@@ -3,8 +3,8 @@
 #include "tile_data_text.h"
 #include "level_document.h"
 #include "tuner_controller.h"
+#include "quiet_tuner_view.h"
 #include "tuner_panel_wiring.h"
-#include "tuner_view.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -44,21 +44,6 @@ void sendMouse(QWidget* target, QEvent::Type type, QPointF local, Qt::MouseButto
     QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &event);
 }
-
-class SilentView : public TunerView {
-public:
-    void clearSurface() override {}
-    void redrawMapAndFreeze() override {}
-    void showHighlight(int, int) override {}
-    void moveHighlight(int, int) override {}
-    void hideHighlight() override {}
-    void setPanelVisible(bool) override {}
-    void setCursorOutlineVisible(bool) override {}
-    void showTileData(int, int) override {}
-    void setParameterControls(const ParameterControls&) override {}
-    void setSetButtonActive(bool) override {}
-    void setCopyButtonActive(bool) override {}
-};
 
 }  // namespace
 
@@ -400,7 +385,7 @@ void TestTileDataPanel::pressOnAControlDoesNotDrag()
 void TestTileDataPanel::wiringReachesTheController()
 {
     LevelDocument doc;
-    SilentView view;
+    test::QuietTunerView view;
     TunerController tuner(doc, view);
     TileDataPanel panel;
     connectPanelToTuner(panel, tuner);

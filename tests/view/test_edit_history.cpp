@@ -5,9 +5,9 @@
 #include "level_document.h"
 #include "line_tool.h"
 #include "quiet_tool_host.h"
+#include "quiet_tuner_view.h"
 #include "test_cells.h"
 #include "tuner_controller.h"
-#include "tuner_view.h"
 
 #include <QTest>
 
@@ -15,28 +15,13 @@ using namespace mapsmith;
 
 namespace {
 
-class QuietTunerView : public TunerView {
-public:
-    void clearSurface() override {}
-    void redrawMapAndFreeze() override {}
-    void showHighlight(int, int) override {}
-    void moveHighlight(int, int) override {}
-    void hideHighlight() override {}
-    void setPanelVisible(bool) override {}
-    void setCursorOutlineVisible(bool) override {}
-    void showTileData(int, int) override {}
-    void setParameterControls(const ParameterControls&) override {}
-    void setSetButtonActive(bool) override {}
-    void setCopyButtonActive(bool) override {}
-};
-
 // The window's part of a stroke: cells and steps go to the document.
 struct Editor {
     test::QuietToolHost target;
     LevelDocument& document = target.document;
     BrushTool brush{target};
     LineTool lineTool{target};
-    QuietTunerView view;
+    test::QuietTunerView view;
     TunerController tuner{document, view};
 
     double px(int cell) const { return 16 * cell + 8; }

@@ -7,11 +7,11 @@
 #include "line_tool.h"
 #include "palette_pick.h"
 #include "quiet_tool_host.h"
+#include "quiet_tuner_view.h"
 #include "status_text.h"
 #include "test_cells.h"
 #include "tool_set.h"
 #include "tuner_controller.h"
-#include "tuner_view.h"
 #include "zoom_fit.h"
 
 #include <QTest>
@@ -51,21 +51,6 @@ public:
     void endEditStep() override {}
 
     std::vector<Put> puts;
-};
-
-class QuietTunerView : public TunerView {
-public:
-    void clearSurface() override {}
-    void redrawMapAndFreeze() override {}
-    void showHighlight(int, int) override {}
-    void moveHighlight(int, int) override {}
-    void hideHighlight() override {}
-    void setPanelVisible(bool) override {}
-    void setCursorOutlineVisible(bool) override {}
-    void showTileData(int, int) override {}
-    void setParameterControls(const ParameterControls&) override {}
-    void setSetButtonActive(bool) override {}
-    void setCopyButtonActive(bool) override {}
 };
 
 // A press, move or release as the window forwards it.
@@ -272,7 +257,7 @@ void TestViewLogic::pressesThatStartNoStroke()
     QFETCH(MouseButton, button);
     QFETCH(double, y);
     FakeTarget target;
-    QuietTunerView tunerView;
+    test::QuietTunerView tunerView;
     TunerController tuner(target.document, tunerView);
     ToolSet tools(target, tuner, tunerView);
     tools.choose(tool);
