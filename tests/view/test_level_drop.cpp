@@ -2,6 +2,7 @@
 // drop opens the file as Open does, the unsaved-changes question included.
 #include "level_drop_filter.h"
 #include "main_window.h"
+#include "named_level_file.h"
 #include "scripted_dialogs.h"
 
 #include <QDropEvent>
@@ -55,7 +56,6 @@ private:
     // Drags `data` onto `target` and drops it there; true when both the
     // enter and the drop were accepted.
     bool dragAndDrop(QWidget* target, const QMimeData& data);
-    QString writeLevel(const QString& fileName, const QString& levelName);
 
     QTemporaryDir dir_;
     std::unique_ptr<MainWindow> window_;
@@ -83,16 +83,6 @@ bool TestLevelDrop::dragAndDrop(QWidget* target, const QMimeData& data)
     QCoreApplication::sendEvent(target, &drop);
     QCoreApplication::processEvents();  // the open runs once the drop is over
     return enter.isAccepted() && drop.isAccepted();
-}
-
-QString TestLevelDrop::writeLevel(const QString& fileName, const QString& levelName)
-{
-    LevelDocument document;
-    document.setLevelName(levelName);
-    const QString path = dir_.filePath(fileName);
-    if (!document.writeFile(path, nullptr))
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
 }
 
 void TestLevelDrop::whichDropsAreLevels_data()
@@ -132,9 +122,9 @@ void TestLevelDrop::theWindowRefusesOtherDrops_data()
 void TestLevelDrop::theWindowRefusesOtherDrops()
 {
     QFETCH(QStringList, items);
-    writeLevel(QStringLiteral("a.lvl"), QStringLiteral("A"));
-    writeLevel(QStringLiteral("b.lvl"), QStringLiteral("B"));
-    writeLevel(QStringLiteral("a.txt"), QStringLiteral("Text"));
+    test::namedLevelFile(dir_.path(), QStringLiteral("a.lvl"), QStringLiteral("A"));
+    test::namedLevelFile(dir_.path(), QStringLiteral("b.lvl"), QStringLiteral("B"));
+    test::namedLevelFile(dir_.path(), QStringLiteral("a.txt"), QStringLiteral("Text"));
     window_->document().setModified(true);
 
     QVERIFY(!dragAndDrop(window_.get(), *offered(items.replaceInStrings(QStringLiteral("%DIR%"), dir_.path()))));
@@ -159,7 +149,7 @@ void TestLevelDrop::aDroppedLevelOpensAsOpenDoes()
     QFETCH(bool, modified);
     QFETCH(QString, answer);
     QFETCH(QString, expectedName);
-    const QString path = writeLevel(QStringLiteral("dropped.lvl"), QStringLiteral("Dropped"));
+    const QString path = test::namedLevelFile(dir_.path(), QStringLiteral("dropped.lvl"), QStringLiteral("Dropped"));
     window_->levelNameBox()->setText(QStringLiteral("Mine"));
     window_->document().setModified(modified);
     if (!answer.isEmpty())
@@ -176,7 +166,7 @@ void TestLevelDrop::aDroppedLevelOpensAsOpenDoes()
 void TestLevelDrop::theNameBoxTakesALevelAndKeepsItsTextDrops()
 {
     QVERIFY(window_->acceptDrops());
-    const QString path = writeLevel(QStringLiteral("named.lvl"), QStringLiteral("Named"));
+    const QString path = test::namedLevelFile(dir_.path(), QStringLiteral("named.lvl"), QStringLiteral("Named"));
     QVERIFY(dragAndDrop(window_->levelNameBox(), *offered({QStringLiteral("file:") + path})));
     QCOMPARE(window_->levelNameBox()->text(), QStringLiteral("Named"));
     QCOMPARE(window_->document().fileName(), path);

@@ -1,6 +1,7 @@
 // File > Open Recent in the window: what gets listed, and that an entry
 // opens its file exactly as Open does, the unsaved-changes question included.
 #include "main_window.h"
+#include "named_level_file.h"
 #include "recent_files_menu.h"
 #include "scripted_dialogs.h"
 
@@ -29,7 +30,6 @@ private slots:
     void clearEmptiesTheList();
 
 private:
-    QString level(const QString& fileName, const QString& levelName);
     QStringList entryTexts() const;
 
     QTemporaryDir settingsHome_;
@@ -61,16 +61,6 @@ void TestWindowRecentFiles::cleanup()
     window_.reset();
 }
 
-QString TestWindowRecentFiles::level(const QString& fileName, const QString& levelName)
-{
-    LevelDocument document;
-    document.setLevelName(levelName);
-    const QString path = dir_.filePath(fileName);
-    if (!document.writeFile(path, nullptr))
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 QStringList TestWindowRecentFiles::entryTexts() const
 {
     QStringList texts;
@@ -87,7 +77,7 @@ void TestWindowRecentFiles::openedAndSavedLevelsAreListedNewestFirst()
     QCOMPARE(entryTexts(), QStringList{});
     QVERIFY(!window_->mnuFileRecent()->clearAction()->isEnabled());
 
-    const QString a = level(QStringLiteral("a.lvl"), QStringLiteral("A"));
+    const QString a = test::namedLevelFile(dir_.path(), QStringLiteral("a.lvl"), QStringLiteral("A"));
     const QString damaged = dir_.filePath(QStringLiteral("damaged.lvl"));
     QFile(damaged).open(QIODevice::WriteOnly);
     const QString saved = dir_.filePath(QStringLiteral("saved & sound.lvl"));
@@ -135,7 +125,7 @@ void TestWindowRecentFiles::entryOpensAsOpenDoes()
     QFETCH(QString, expectedName);
     QFETCH(bool, mineSaved);
 
-    const QString b = level(QStringLiteral("b.lvl"), QStringLiteral("B"));
+    const QString b = test::namedLevelFile(dir_.path(), QStringLiteral("b.lvl"), QStringLiteral("B"));
     const QString mine = dir_.filePath(QStringLiteral("mine.lvl"));
     QFile::remove(mine);
     dialogs_->script = QStringList{b};
@@ -159,8 +149,8 @@ void TestWindowRecentFiles::entryOpensAsOpenDoes()
 
 void TestWindowRecentFiles::aMissingFileLeavesTheListWhenChosen()
 {
-    const QString kept = level(QStringLiteral("kept.lvl"), QStringLiteral("Kept"));
-    const QString gone = level(QStringLiteral("gone.lvl"), QStringLiteral("Gone"));
+    const QString kept = test::namedLevelFile(dir_.path(), QStringLiteral("kept.lvl"), QStringLiteral("Kept"));
+    const QString gone = test::namedLevelFile(dir_.path(), QStringLiteral("gone.lvl"), QStringLiteral("Gone"));
     dialogs_->script = QStringList{kept, gone};
     window_->mnuFileLoad()->trigger();
     window_->mnuFileLoad()->trigger();
@@ -177,7 +167,7 @@ void TestWindowRecentFiles::aMissingFileLeavesTheListWhenChosen()
 
 void TestWindowRecentFiles::clearEmptiesTheList()
 {
-    dialogs_->script = QStringList{level(QStringLiteral("c.lvl"), QStringLiteral("C"))};
+    dialogs_->script = QStringList{test::namedLevelFile(dir_.path(), QStringLiteral("c.lvl"), QStringLiteral("C"))};
     window_->mnuFileLoad()->trigger();
     QCOMPARE(entryTexts().size(), 1);
 

@@ -3,6 +3,7 @@
 // mouse does there is what it does at actual size.
 #include "main_window.h"
 #include "map_view.h"
+#include "named_level_file.h"
 #include "scripted_dialogs.h"
 #include "status_line.h"
 #include "test_cells.h"
@@ -318,9 +319,7 @@ void TestWindowZoom::aLevelDroppedOnTheZoomedMapOpens()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dropped.lvl"));
-    LevelDocument level;
-    level.setLevelName(QStringLiteral("Dropped"));
-    QVERIFY(level.writeFile(path, nullptr));
+    QVERIFY(test::writeNamedLevel(path, QStringLiteral("Dropped")));
     window_->viewMenu().setZoom(2);
 
     // The drop lands on the zoomed picture, which must leave it to the window.
