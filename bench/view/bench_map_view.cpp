@@ -5,6 +5,7 @@
 // window's tool set, the document and the view, with one repaint each. Then
 // times a full repaint of the window's client area at zoom 3 against one at
 // actual size.
+#include "large_offscreen_screen.h"
 #include "main_window.h"
 #include "map_view.h"
 #include "pictures.h"
@@ -15,7 +16,6 @@
 #include "zoom_view.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -72,16 +72,8 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        const QString config = dir.filePath(QStringLiteral("screen.json"));
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-        file.write(R"({"screens": [{"name": "big", "x": 0, "y": 0, "width": 1600, "height": 1200,
-                      "logicalDpi": 96, "logicalBaseDpi": 96}]})");
-        file.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !test::useLargeOffscreenScreen(dir.path()))
+        return 1;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QApplication app(argc, argv);
     constexpr int kRuns = 2000;

@@ -1,6 +1,7 @@
 // The zoomed window on a 1600 x 1200 screen, where zoom 3 fits and 4 does
 // not: what it shows is the actual-size picture in exact blocks, and what the
 // mouse does there is what it does at actual size.
+#include "large_offscreen_screen.h"
 #include "main_window.h"
 #include "map_view.h"
 #include "named_level_file.h"
@@ -16,7 +17,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScreen>
@@ -341,16 +341,8 @@ void TestWindowZoom::aLevelDroppedOnTheZoomedMapOpens()
 int main(int argc, char* argv[])
 {
     QTemporaryDir dir;
-    if (!dir.isValid())
+    if (!dir.isValid() || !test::useLargeOffscreenScreen(dir.path()))
         return 1;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "big", "x": 0, "y": 0, "width": 1600, "height": 1200,
-                  "logicalDpi": 96, "logicalBaseDpi": 96}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication app(argc, argv);
     TestWindowZoom test;
     return QTest::qExec(&test, argc, argv);
