@@ -6,12 +6,7 @@ namespace mapsmith {
 
 void LineTool::startGesture(const MapMouse& mouse, TileType paintTile)
 {
-    // A press during a stroke starts a new stroke, and a new step.
-    if (drawing_)
-        host_.endEditStep();
-    paintTile_ = paintTile;
-    host_.beginEditStep(name());
-    drawing_ = true;
+    beginStroke(paintTile);
     lineStart_ = mouse.cell();
     host_.setBand(centre(lineStart_.x), centre(lineStart_.y), centre(lineStart_.x), centre(lineStart_.y));
     host_.setBandVisible(true);
@@ -19,7 +14,7 @@ void LineTool::startGesture(const MapMouse& mouse, TileType paintTile)
 
 void LineTool::move(const MapMouse& mouse)
 {
-    if (!drawing_ || mouse.inToolStrip())
+    if (!isDrawing() || mouse.inToolStrip())
         return;
     const CellPos cell = mouse.cell();
     host_.setBand(centre(lineStart_.x), centre(lineStart_.y), centre(cell.x), centre(cell.y));
@@ -27,26 +22,21 @@ void LineTool::move(const MapMouse& mouse)
 
 void LineTool::release(const MapMouse& mouse)
 {
-    if (!drawing_)
+    if (!isDrawing())
         return;
     // No test of y: a release below the map still ends the line there.
-    forEachLineCell(lineStart_, mouse.cell(), [this](CellPos cell) { host_.putTile(cell.x, cell.y, paintTile_); });
+    const TileType tile = paintTile();
+    forEachLineCell(lineStart_, mouse.cell(), [this, tile](CellPos cell) { host_.putTile(cell.x, cell.y, tile); });
     host_.setBandVisible(false);
     endStroke();
 }
 
 void LineTool::cancel()
 {
-    if (!drawing_)
+    if (!isDrawing())
         return;
     host_.setBandVisible(false);
     endStroke();
-}
-
-void LineTool::endStroke()
-{
-    drawing_ = false;
-    host_.endEditStep();
 }
 
 }  // namespace mapsmith

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "painting_tool.h"
+#include "stroke_tool.h"
 
 namespace mapsmith {
 
 // The Line: a rubber band follows the mouse from the cell of the press, and
 // the release paints the straight line of cells, as one undo step.
-class LineTool : public PaintingTool {
+class LineTool : public StrokeTool {
 public:
-    explicit LineTool(ToolHost& host) : PaintingTool(host) {}
+    explicit LineTool(ToolHost& host) : StrokeTool(host) {}
 
     QString name() const override { return QStringLiteral("Line"); }
     void move(const MapMouse& mouse) override;
@@ -16,8 +16,6 @@ public:
     // below the map.
     void release(const MapMouse& mouse) override;
     void cancel() override;
-    bool isDrawing() const override { return drawing_; }
-    TileType paintTile() const { return paintTile_; }
     CellPos lineStart() const { return lineStart_; }
 
 protected:
@@ -25,11 +23,8 @@ protected:
 
 private:
     static int centre(int cell) { return kCellPixels * cell + kCellPixels / 2; }
-    void endStroke();
 
-    bool drawing_ = false;                // Drawing
-    TileType paintTile_ = Tile::Nothing;  // PaintTile
-    CellPos lineStart_;                   // LineStartX, LineStartY
+    CellPos lineStart_;  // LineStartX, LineStartY
 };
 
 }  // namespace mapsmith
