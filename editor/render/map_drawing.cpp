@@ -8,9 +8,10 @@ namespace mapsmith {
 
 void drawMap(QImage& surface, const Map& map, const TileSheet& sheet)
 {
+    const DoubledTileCanvas canvas(surface, sheet);
     for (int x = 0; x < kMapColumns; ++x)
         for (int y = 0; y < kMapRows; ++y)
-            drawCell(surface, x, y, map.at(x, y).type, sheet);
+            canvas.draw(x * kCellPixels, y * kCellPixels, map.at(x, y).type);
 }
 
 void drawCell(QImage& surface, int x, int y, TileType type, const TileSheet& sheet)

@@ -79,31 +79,64 @@ QImage TileSheet::tile(TileType type) const
     return tile;
 }
 
+namespace {
+
+// The pixel columns [left, right) and rows [top, bottom) of a tile at (x, y)
+// that lie inside a picture.
+struct TileClip {
+    int left;
+    int right;
+    int top;
+    int bottom;
+    bool isEmpty() const { return left >= right || top >= bottom; }
+};
+
+TileClip clipTile(int x, int y, int width, int height)
+{
+    return {std::max(x, 0), std::min(x + TileSheet::kDoubledPixels, width), std::max(y, 0),
+            std::min(y + TileSheet::kDoubledPixels, height)};
+}
+
+// Copies the clipped part of a tile at (x, y) into 32-bit pixels `bits`.
+void copyTile(uchar* bits, qsizetype stride, int x, int y, const TileClip& clip, const TileSheet::DoubledTile& tile)
+{
+    constexpr int n = TileSheet::kDoubledPixels;
+    uchar* const column = bits + clip.left * static_cast<qsizetype>(sizeof(QRgb));
+    if (clip.right - clip.left == n) {
+        // The common case, a whole row: a fixed-size copy the compiler inlines.
+        for (int row = clip.top; row < clip.bottom; ++row)
+            std::memcpy(column + row * stride, tile.data() + (row - y) * n, n * sizeof(QRgb));
+        return;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(clip.right - clip.left) * sizeof(QRgb);
+    for (int row = clip.top; row < clip.bottom; ++row)
+        std::memcpy(column + row * stride, tile.data() + (row - y) * n + (clip.left - x), bytes);
+}
+
+}  // namespace
+
 void TileSheet::drawDoubled(QImage& target, int x, int y, TileType type) const
 {
     Q_ASSERT(target.depth() == 32);
-    const int left = std::max(x, 0);
-    const int right = std::min(x + kDoubledPixels, target.width());
-    const int top = std::max(y, 0);
-    const int bottom = std::min(y + kDoubledPixels, target.height());
-    if (left >= right || top >= bottom)
+    const TileClip clip = clipTile(x, y, target.width(), target.height());
+    if (clip.isEmpty())
         return;
+    copyTile(target.bits(), target.bytesPerLine(), x, y, clip, doubled(type));
+}
 
-    const DoubledTile& tile = doubled(type);
-    const qsizetype stride = target.bytesPerLine();
-    uchar* const bits = target.bits();
-    if (right - left == kDoubledPixels) {
-        // The common case, a whole row: a fixed-size copy the compiler inlines.
-        for (int row = top; row < bottom; ++row)
-            std::memcpy(bits + row * stride + left * static_cast<qsizetype>(sizeof(QRgb)),
-                        tile.data() + (row - y) * kDoubledPixels, kDoubledPixels * sizeof(QRgb));
+DoubledTileCanvas::DoubledTileCanvas(QImage& target, const TileSheet& sheet)
+    : sheet_(sheet), bits_(target.bits()), stride_(target.bytesPerLine()), width_(target.width()),
+      height_(target.height())
+{
+    Q_ASSERT(target.depth() == 32);
+}
+
+void DoubledTileCanvas::draw(int x, int y, TileType type) const
+{
+    const TileClip clip = clipTile(x, y, width_, height_);
+    if (clip.isEmpty())
         return;
-    }
-    const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(QRgb);
-    for (int row = top; row < bottom; ++row) {
-        const QRgb* source = tile.data() + (row - y) * kDoubledPixels + (left - x);
-        std::memcpy(bits + row * stride + left * static_cast<qsizetype>(sizeof(QRgb)), source, bytes);
-    }
+    copyTile(bits_, stride_, x, y, clip, sheet_.doubled(type));
 }
 
 }  // namespace mapsmith

@@ -47,4 +47,22 @@ private:
     std::vector<DoubledTile> doubled_;  // the 24 tiles, then the unknown mark
 };
 
+// Draws many doubled tiles into one 32-bit image, as drawDoubled does, but
+// reaches for the pixels (a detach check) and the stride once for all of them.
+// The image must outlive the canvas and not be resized or shared meanwhile.
+class DoubledTileCanvas {
+public:
+    DoubledTileCanvas(QImage& target, const TileSheet& sheet);
+
+    // Copies the doubled tile to (x, y), clipped to the image.
+    void draw(int x, int y, TileType type) const;
+
+private:
+    const TileSheet& sheet_;
+    uchar* bits_;
+    qsizetype stride_;
+    int width_;
+    int height_;
+};
+
 }  // namespace mapsmith

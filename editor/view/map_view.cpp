@@ -56,8 +56,9 @@ void MapView::drawTiles(const CellChanges& changes)
         return;
     CellPos first = changes.front().pos;
     CellPos last = first;
+    const DoubledTileCanvas canvas(surface_, sheet_);
     for (const CellChange& change : changes) {
-        drawCell(surface_, change.pos.x, change.pos.y, change.after.type, sheet_);
+        canvas.draw(change.pos.x * kCellPixels, change.pos.y * kCellPixels, change.after.type);
         first = {std::min(first.x, change.pos.x), std::min(first.y, change.pos.y)};
         last = {std::max(last.x, change.pos.x), std::max(last.y, change.pos.y)};
     }
