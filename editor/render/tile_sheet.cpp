@@ -55,11 +55,6 @@ TileSheet::TileSheet(const QImage& sheet)
     doubled_[kUnknownIndex] = unknownMark();
 }
 
-const TileSheet::DoubledTile& TileSheet::doubled(TileType type) const
-{
-    return doubled_[isKnownTileType(type) ? type : kUnknownIndex];
-}
-
 QImage TileSheet::tile(TileType type) const
 {
     QImage tile(kTilePixels, kTilePixels, QImage::Format_RGB32);
@@ -131,7 +126,7 @@ DoubledTileCanvas::DoubledTileCanvas(QImage& target, const TileSheet& sheet)
     Q_ASSERT(target.depth() == 32);
 }
 
-void DoubledTileCanvas::draw(int x, int y, TileType type) const
+void DoubledTileCanvas::drawClipped(int x, int y, TileType type) const
 {
     const TileClip clip = clipTile(x, y, width_, height_);
     if (clip.isEmpty())

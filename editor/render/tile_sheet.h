@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace mapsmith {
@@ -34,7 +35,10 @@ public:
 
     // The sheet as 32-bit RGB, 73 by 28 when the picture is right.
     const QImage& image() const { return sheet_; }
-    const DoubledTile& doubled(TileType type) const;
+    const DoubledTile& doubled(TileType type) const
+    {
+        return doubled_[isKnownTileType(type) ? type : doubled_.size() - 1];
+    }
     // The 8 by 8 tile of a type, or a quarter-size unknown mark.
     QImage tile(TileType type) const;
 
@@ -55,9 +59,24 @@ public:
     DoubledTileCanvas(QImage& target, const TileSheet& sheet);
 
     // Copies the doubled tile to (x, y), clipped to the image.
-    void draw(int x, int y, TileType type) const;
+    void draw(int x, int y, TileType type) const
+    {
+        // Inline for the common whole tile: a call and the clipping per tile
+        // cost as much as the copy.
+        constexpr int n = TileSheet::kDoubledPixels;
+        if (x < 0 || y < 0 || x > width_ - n || y > height_ - n) {
+            drawClipped(x, y, type);
+            return;
+        }
+        const QRgb* source = sheet_.doubled(type).data();
+        uchar* target = bits_ + y * stride_ + x * static_cast<qsizetype>(sizeof(QRgb));
+        for (int row = 0; row < n; ++row, target += stride_, source += n)
+            std::memcpy(target, source, n * sizeof(QRgb));
+    }
 
 private:
+    void drawClipped(int x, int y, TileType type) const;
+
     const TileSheet& sheet_;
     uchar* bits_;
     qsizetype stride_;
