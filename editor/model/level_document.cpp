@@ -85,6 +85,7 @@ void LevelDocument::writeCells(CellChanges writes)
     const bool ownStep = stepDepth_ == 0;
     if (ownStep)
         beginStep(kEditName);
+    stepCells_.reserveMore(writes.size());
     for (CellChange& change : writes) {
         // Read before each write: a cell listed twice changes from what the first write left.
         Cell& stored = map_.at(change.pos.x, change.pos.y);
@@ -140,11 +141,10 @@ void LevelDocument::endStep()
 
 void LevelDocument::recordOpenStep()
 {
-    CellChanges cells = stepCells_.changedCells();
+    CellChanges cells = stepCells_.takeChangedCells();
     std::optional<EditCommand::NameChange> name;
     if (stepNameBefore_ && *stepNameBefore_ != levelName_)
         name = EditCommand::NameChange{*stepNameBefore_, levelName_};
-    stepCells_.clear();
     stepNameBefore_.reset();
     if (cells.empty() && !name)
         return;

@@ -1,5 +1,7 @@
 #include "step_record.h"
 
+#include <utility>
+
 namespace mapsmith {
 
 namespace {
@@ -28,15 +30,12 @@ void StepRecord::clear()
     cells_.clear();
 }
 
-CellChanges StepRecord::changedCells() const
+CellChanges StepRecord::takeChangedCells()
 {
-    CellChanges changed;
-    changed.reserve(cells_.size());
-    for (const CellChange& change : cells_) {
-        if (change.before != change.after)
-            changed.push_back(change);
-    }
-    return changed;
+    for (const CellChange& change : cells_)
+        slots_[slotIndex(change.pos)] = -1;
+    std::erase_if(cells_, [](const CellChange& change) { return change.before == change.after; });
+    return std::exchange(cells_, {});
 }
 
 }  // namespace mapsmith

@@ -3,6 +3,7 @@
 #include "cell_change.h"
 #include "level_map.h"
 
+#include <algorithm>
 #include <array>
 
 namespace mapsmith {
@@ -15,9 +16,18 @@ public:
     StepRecord() { slots_.fill(-1); }
 
     void record(CellPos pos, const Cell& before, const Cell& after);
+    // Room for `count` more cells, so that a large edit grows the record
+    // once; growth stays geometric for a stroke's many single writes.
+    void reserveMore(std::size_t count)
+    {
+        const std::size_t needed = cells_.size() + count;
+        if (needed > cells_.capacity())
+            cells_.reserve(std::max(needed, 2 * cells_.capacity()));
+    }
     void clear();
-    // The cells whose bytes differ from before the step, in the order first written.
-    CellChanges changedCells() const;
+    // The cells whose bytes differ from before the step, in the order first
+    // written, moved out rather than copied; the record is left clear.
+    CellChanges takeChangedCells();
 
 private:
     std::vector<CellChange> cells_;
