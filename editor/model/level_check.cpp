@@ -1,7 +1,6 @@
 #include "level_check.h"
 
 #include "level_codec.h"
-#include "level_extent.h"
 
 namespace mapsmith {
 
@@ -111,12 +110,12 @@ LevelCheck checkLevelFile(std::span<const std::uint8_t> bytes, std::uint64_t fil
     }
     result.warnings = checkLevelCells(map);
 
-    const std::size_t stream = levelStreamBytes(map);
+    const std::size_t stream = decoding.bytesRead - kLevelHeaderBytes;
     const std::uint32_t field = streamLengthField(bytes);
     if (field != stream)
         result.warnings.push_back({-1, -1, "the stream length field says " + std::to_string(field) +
                                                " bytes, the cells take " + std::to_string(stream)});
-    const std::uint64_t end = kLevelHeaderBytes + stream;
+    const std::uint64_t end = decoding.bytesRead;
     if (fileSize > end)
         result.warnings.push_back({-1, -1, std::to_string(fileSize - end) + " bytes follow the last cell"});
     return result;

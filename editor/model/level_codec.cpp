@@ -246,6 +246,7 @@ LevelDecoding decodeLevel(std::span<const std::uint8_t> bytes, Map& map)
             p += size;
         }
     }
+    result.bytesRead = static_cast<std::size_t>(p - bytes.data());
     return result;
 }
 

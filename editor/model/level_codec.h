@@ -31,6 +31,9 @@ struct LevelEncoding {
 struct LevelDecoding {
     std::u16string name;
     std::string error;  // empty on success
+    // On success, the bytes the level takes: its header and its 540 records.
+    // Bytes after them are not read; in a world file the next level starts there.
+    std::size_t bytesRead = 0;
     bool ok() const { return error.empty(); }
 };
 

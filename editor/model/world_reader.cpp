@@ -1,7 +1,6 @@
 #include "world_reader.h"
 
 #include "level_codec.h"
-#include "level_extent.h"
 
 namespace mapsmith {
 
@@ -53,9 +52,8 @@ WorldReading readWorld(std::span<const std::uint8_t> bytes)
                            decoding.error;
             return result;
         }
-        const std::size_t size = levelFileBytes(map);
-        result.levels.push_back({offset, size, decoding.name});
-        offset += size;
+        result.levels.push_back({offset, decoding.bytesRead, decoding.name});
+        offset += decoding.bytesRead;
     }
     if (static_cast<int>(result.levels.size()) != header.levelCount)
         result.error = "the header says " + std::to_string(header.levelCount) + " levels, the file holds " +

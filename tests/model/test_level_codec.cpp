@@ -288,7 +288,12 @@ private slots:
             const auto streamLength = static_cast<std::size_t>(encoding.bytes[20] | encoding.bytes[21] << 8);
             QCOMPARE(encoding.bytes.size(), kLevelHeaderBytes + streamLength);
             Map loaded;
-            QVERIFY(decodeLevel(encoding.bytes, loaded).ok());
+            // Bytes after the level are not its own: the decoder says where it ended.
+            std::vector<std::uint8_t> followed = encoding.bytes;
+            followed.insert(followed.end(), {8, 0x80, 0x80});
+            const LevelDecoding decoding = decodeLevel(followed, loaded);
+            QVERIFY(decoding.ok());
+            QCOMPARE(decoding.bytesRead, encoding.bytes.size());
             if (!(loaded == map))
                 QFAIL(qPrintable(QStringLiteral("round %1 differs after reading back").arg(round)));
         }
