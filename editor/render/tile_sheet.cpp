@@ -112,11 +112,7 @@ void copyTile(uchar* bits, qsizetype stride, int x, int y, const TileClip& clip,
 
 void TileSheet::drawDoubled(QImage& target, int x, int y, TileType type) const
 {
-    Q_ASSERT(target.depth() == 32);
-    const TileClip clip = clipTile(x, y, target.width(), target.height());
-    if (clip.isEmpty())
-        return;
-    copyTile(target.bits(), target.bytesPerLine(), x, y, clip, doubled(type));
+    DoubledTileCanvas(target, *this).draw(x, y, type);
 }
 
 DoubledTileCanvas::DoubledTileCanvas(QImage& target, const TileSheet& sheet)
