@@ -9,10 +9,10 @@
 #include "tile_sheet.h"
 #include "tool.h"
 #include "tuner_state.h"
+#include "user_settings.h"
 
 #include <QCursor>
 #include <QMainWindow>
-#include <QSettings>
 
 #include <array>
 #include <functional>
@@ -178,7 +178,7 @@ private:
     QAction* mnuFileClose_ = nullptr;
     RecentFilesMenu* mnuFileRecent_ = nullptr;
 
-    QSettings settings_{QStringLiteral("Gridwright"), QStringLiteral("mapsmith")};
+    QSettings settings_ = userSettings();
     RecentFiles recentFiles_{settings_};
     QAction* mnuEditUndo_ = nullptr;
     QAction* mnuEditRedo_ = nullptr;

@@ -1,16 +1,10 @@
 #include "view_settings.h"
 
-#include <QSettings>
+#include "user_settings.h"
 
 namespace mapsmith {
 
 namespace {
-
-QSettings userSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Gridwright"),
-                     QStringLiteral("mapsmith"));
-}
 
 const QString kZoomKey = QStringLiteral("view/zoom");
 const QString kGridKey = QStringLiteral("view/grid");
