@@ -41,15 +41,6 @@ std::string shownName(const std::u16string& name)
     return shown;
 }
 
-bool hasMarker(std::span<const std::uint8_t> bytes)
-{
-    return bytes.size() >= kWorldHeaderBytes && bytes[30] == 'O' && bytes[31] == 'R';
-}
-
-// The largest world: the most levels, each as large as a level can be.
-constexpr std::uint64_t kMaxWorldBytes =
-    kWorldHeaderBytes + static_cast<std::uint64_t>(kMaxLevelCount) * mapsmith::kMaxLevelFileBytes;
-
 }  // namespace
 
 WorldListing listWorld(std::span<const std::uint8_t> bytes)
@@ -58,7 +49,7 @@ WorldListing listWorld(std::span<const std::uint8_t> bytes)
     WorldListing listing;
     listing.error = reading.error;
     // Without its marker the file is no world, and its header means nothing.
-    if (!hasMarker(bytes)) {
+    if (!reading.hasHeader) {
         return listing;
     }
     const mapsmith::WorldHeader& header = reading.header;
@@ -84,7 +75,7 @@ int listWorldFile(const std::string& path, std::FILE* out, std::FILE* err)
         return 2;
     }
     // One byte more than the largest world shows a file that is too long.
-    const mapsmith::FileBytes read = mapsmith::readFileBytes(path, kMaxWorldBytes + 1);
+    const mapsmith::FileBytes read = mapsmith::readFileBytes(path, mapsmith::kMaxWorldFileBytes + 1);
     if (!read.ok()) {
         return fail("Cannot read the world file " + quoted(path) + ": " + read.error + ".");
     }
@@ -94,7 +85,7 @@ int listWorldFile(const std::string& path, std::FILE* out, std::FILE* err)
         std::fflush(out) != 0) {
         return fail("Cannot write the listing: standard output: " + reasonText(errno != 0 ? errno : EIO) + ".");
     }
-    if (read.fileSize > kMaxWorldBytes) {
+    if (read.fileSize > mapsmith::kMaxWorldFileBytes) {
         return fail("The world file " + quoted(path) + " is " + std::to_string(read.fileSize) +
                     " bytes long, more than a world of " + std::to_string(kMaxLevelCount) + " levels can take.");
     }

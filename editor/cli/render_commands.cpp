@@ -18,9 +18,6 @@ namespace mapsmith {
 
 namespace {
 
-// The largest world file: 65535 levels of the largest size after the header.
-constexpr std::uint64_t kMostWorldBytes = kWorldHeaderBytes + 65535ULL * kMaxLevelFileBytes;
-
 int writePng(const QImage& picture, const std::string& path, std::FILE* err)
 {
     QByteArray png;
@@ -49,10 +46,10 @@ int runRender(const CommandLine& commandLine, std::FILE* err)
 int runRenderWorld(const CommandLine& commandLine, std::FILE* err)
 {
     const std::string& path = commandLine.files[0];
-    const FileBytes read = readFileBytes(path, kMostWorldBytes + 1);
+    const FileBytes read = readFileBytes(path, kMaxWorldFileBytes + 1);
     if (!read.ok())
         return reportFailure(err, path, read.error);
-    if (read.fileSize > kMostWorldBytes)
+    if (read.fileSize > kMaxWorldFileBytes)
         return reportFailure(err, path, "it is larger than any world file can be");
     const WorldReading world = readWorld(read.bytes);
     if (!world.ok())

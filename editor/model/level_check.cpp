@@ -1,5 +1,6 @@
 #include "level_check.h"
 
+#include "file_bytes.h"
 #include "level_codec.h"
 
 namespace mapsmith {
@@ -119,6 +120,12 @@ LevelCheck checkLevelFile(std::span<const std::uint8_t> bytes, std::uint64_t fil
     if (fileSize > end)
         result.warnings.push_back({-1, -1, std::to_string(fileSize - end) + " bytes follow the last cell"});
     return result;
+}
+
+LevelCheck checkLevelPath(const std::string& path)
+{
+    const FileBytes read = readFileBytes(path, kMaxLevelFileBytes);
+    return read.ok() ? checkLevelFile(read.bytes, read.fileSize) : LevelCheck{read.error, {}};
 }
 
 }  // namespace mapsmith

@@ -17,6 +17,11 @@ struct LevelProblem {
     std::string text;
 
     bool hasCell() const { return x >= 0; }
+    // "X, Y: text" for a cell's problem, the text alone for the file's.
+    std::string located() const
+    {
+        return hasCell() ? std::to_string(x) + ", " + std::to_string(y) + ": " + text : text;
+    }
     friend bool operator==(const LevelProblem&, const LevelProblem&) = default;
 };
 
@@ -38,5 +43,8 @@ struct LevelCheck {
 // cell are reported, since a world file built from such a level cannot be
 // split into its levels again.
 LevelCheck checkLevelFile(std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
+// Reads the level file at `path` and checks it; a file that cannot be read
+// is an error with the reader's reason.
+LevelCheck checkLevelPath(const std::string& path);
 
 }  // namespace mapsmith

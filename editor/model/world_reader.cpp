@@ -40,6 +40,7 @@ WorldReading readWorld(std::span<const std::uint8_t> bytes)
         result.error = "bytes 30 and 31 are not the world file marker \"OR\"";
         return result;
     }
+    result.hasHeader = true;
 
     std::size_t offset = kWorldHeaderBytes;
     Map map;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "level_codec.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -9,6 +11,9 @@
 namespace mapsmith {
 
 inline constexpr std::size_t kWorldHeaderBytes = 32;
+// The largest world: as many levels as the header's 16-bit count can name,
+// each as large as a level can be.
+inline constexpr std::uint64_t kMaxWorldFileBytes = kWorldHeaderBytes + 65535ULL * kMaxLevelFileBytes;
 
 // The 32-byte header of a world file, its texts as stored (one byte per
 // character, without the zero bytes that fill their fields).
@@ -27,6 +32,7 @@ struct WorldLevel {
 };
 
 struct WorldReading {
+    bool hasHeader = false;  // the 32 bytes are there and carry the world marker
     WorldHeader header;
     std::vector<WorldLevel> levels;  // the levels that could be read, also after an error
     std::string error;               // what is wrong and where; empty for a sound world
