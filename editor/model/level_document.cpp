@@ -195,9 +195,7 @@ void LevelDocument::clearLevel()
 {
     Map cleared = map_;
     cleared.clearEditedArea();
-    const CellChanges changes = levelReplacement(map_, cleared);
-    map_ = cleared;
-    emit cellsChanged(changes, ChangeSource::Document);
+    replaceLevel(cleared);
 }
 
 bool LevelDocument::readFile(const QString& path, QString& name, QString* error)
@@ -205,10 +203,15 @@ bool LevelDocument::readFile(const QString& path, QString& name, QString* error)
     Map loaded = map_;
     if (!readLevelFile(path, loaded, name, error))
         return false;
-    const CellChanges changes = levelReplacement(map_, loaded);
-    map_ = loaded;
-    emit cellsChanged(changes, ChangeSource::Document);
+    replaceLevel(loaded);
     return true;
+}
+
+void LevelDocument::replaceLevel(const Map& next)
+{
+    const CellChanges changes = levelReplacement(map_, next);
+    map_ = next;
+    emit cellsChanged(changes, ChangeSource::Document);
 }
 
 bool LevelDocument::writeFile(const QString& path, QString* error) const

@@ -109,6 +109,8 @@ private:
     // announces them together.
     void writeCells(CellChanges writes);
     void renameTo(const QString& name);
+    // Puts a whole new grid in place (New, a load), outside the edit history.
+    void replaceLevel(const Map& next);
     // Pushes what the open step has recorded so far, if anything.
     void recordOpenStep();
     // Undo (forward false) or redo of one step, called by its command.
