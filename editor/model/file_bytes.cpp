@@ -2,6 +2,7 @@
 
 #include "file_descriptor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -37,22 +38,26 @@ FileBytes readFileBytes(const std::string& path, std::uint64_t limit)
     if (!S_ISREG(status.st_mode))
         return failure("it is not a regular file");
 
+    // Read to the end, not to the stated size: a file may change while it is
+    // read, and some report no size at all. The size only sizes the buffer.
+    const auto statedSize = static_cast<std::uint64_t>(status.st_size);
+    constexpr std::uint64_t kFirstChunk = 4096;
     FileBytes result;
-    result.fileSize = static_cast<std::uint64_t>(status.st_size);
-    const std::uint64_t wanted = result.fileSize < limit ? result.fileSize : limit;
-    result.bytes.resize(static_cast<std::size_t>(wanted));
+    result.bytes.resize(static_cast<std::size_t>(std::min(limit, std::max(statedSize, kFirstChunk))));
     std::size_t done = 0;
-    while (done < result.bytes.size()) {
+    while (done < limit) {
+        if (done == result.bytes.size())
+            result.bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(limit, 2 * done)));
         const ssize_t got = atomic_file::readSome(file.get(), result.bytes.data() + done, result.bytes.size() - done);
         if (got < 0)
             return failure(std::strerror(errno));
         if (got == 0)
-            break;  // the file shrank while it was read
+            break;
         done += static_cast<std::size_t>(got);
     }
     result.bytes.resize(done);
-    if (done < wanted)
-        result.fileSize = done;
+    // Cut at the limit, the rest of the file is still counted.
+    result.fileSize = done < limit ? done : std::max<std::uint64_t>(statedSize, done);
     return result;
 }
 

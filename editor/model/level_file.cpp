@@ -1,10 +1,10 @@
 #include "level_file.h"
 
 #include "atomic_file.h"
+#include "file_bytes.h"
 #include "level_codec.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace mapsmith {
 
@@ -37,39 +37,18 @@ bool writeLevelFile(const QString& path, const QString& name, const Map& map, QS
 
 bool readLevelFile(const QString& path, Map& map, QString& name, QString* error)
 {
-    QFile file(path);
-    const QFileInfo info(path);
     if (path.isEmpty()) {
         setError(error, QStringLiteral("no file name was given"));
         return false;
     }
-    if (!info.exists()) {
-        setError(error, QStringLiteral("No such file or directory"));
-        return false;
-    }
-    if (info.isDir()) {
-        setError(error, QStringLiteral("it is a folder"));
-        return false;
-    }
-    // A pipe or a device could block or never end.
-    if (!info.isFile()) {
-        setError(error, QStringLiteral("it is not a regular file"));
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, file.errorString());
-        return false;
-    }
     // No level needs more bytes than this; whatever follows is ignored anyway.
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxLevelFileBytes));
-    if (file.error() != QFileDevice::NoError) {
-        setError(error, file.errorString());
+    const FileBytes read = readFileBytes(QFile::encodeName(path).toStdString(), kMaxLevelFileBytes);
+    if (!read.ok()) {
+        setError(error, QString::fromLocal8Bit(read.error));
         return false;
     }
     Map loaded = map;
-    const LevelDecoding decoding = decodeLevel(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
-        loaded);
+    const LevelDecoding decoding = decodeLevel(read.bytes, loaded);
     if (!decoding.ok()) {
         setError(error, QString::fromStdString(decoding.error));
         return false;
