@@ -2,12 +2,12 @@
 // memcpy of the same bytes in the same run. The random set holds many
 // different levels, visited in turn, so the branch predictor cannot learn one.
 #include "level_codec.h"
+#include "random_cell.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <random>
 #include <vector>
 
 using namespace mapsmith;
@@ -49,49 +49,11 @@ Map densestLevel()
 // A level as the editor could have made it: every known type, parameters in range.
 Map randomLevel(std::uint32_t seed)
 {
-    std::mt19937 random(seed);
-    const auto below = [&](int limit) { return static_cast<std::uint8_t>(random() % static_cast<unsigned>(limit)); };
+    QRandomGenerator random(seed);
     Map map;
-    for (int y = 0; y < kMapRows; ++y) {
-        for (int x = 0; x < kMapColumns; ++x) {
-            Cell& cell = map.at(x, y);
-            cell.type = below(kKnownTileTypes);
-            switch (cell.type) {
-            case Tile::Brick:
-                cell.setParam(Param::ButtonsNeeded, below(4));
-                cell.setParam(Param::Off, below(2));
-                cell.setParam(Param::Invisible, below(2));
-                break;
-            case Tile::CrumbleBrick:
-            case Tile::TreadmillRight:
-            case Tile::TreadmillLeft:
-                cell.setParam(1, below(256));
-                break;
-            case Tile::PhaseBrick:
-                cell.setParam(Param::StartInterval, below(8));
-                break;
-            case Tile::Button: {
-                const int count = 1 + below(kMaxTargets);
-                for (int j = 0; j < count; ++j)
-                    cell.setTarget(j, below(kMapColumns), below(kMapRows));
-                cell.setParam(Param::TargetCount, static_cast<std::uint8_t>(count));
-                cell.setParam(Param::Timer, below(128));
-                cell.setParam(Param::On, below(2));
-                break;
-            }
-            case Tile::Transporter:
-                cell.setParam(Param::DestX, below(kMapColumns));
-                cell.setParam(Param::DestY, below(kMapRows));
-                break;
-            case Tile::BlindMonster:
-                cell.setParam(Param::Direction, below(2));
-                cell.setParam(Param::Radius, below(128));
-                break;
-            default:
-                break;
-            }
-        }
-    }
+    for (int y = 0; y < kMapRows; ++y)
+        for (int x = 0; x < kMapColumns; ++x)
+            map.at(x, y) = test::randomCell(random, {.unknownTypes = test::UnknownTypes::None});
     return map;
 }
 

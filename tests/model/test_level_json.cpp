@@ -40,7 +40,7 @@ private slots:
             for (int y = 0; y < kMapRows; ++y)
                 for (int x = 0; x < kMapColumns; ++x)
                     if (random.bounded(3) == 0)
-                        map.at(x, y) = test::randomCell(random, {.everyUnknownCode = true,
+                        map.at(x, y) = test::randomCell(random, {.unknownTypes = test::UnknownTypes::Every,
                                                                   .buttonsWithoutTargets = true});
             const std::u16string name = randomName(random);
             const LevelEncoding written = encodeLevel(name, map);

@@ -5,12 +5,18 @@ namespace mapsmith::test {
 Cell randomCell(QRandomGenerator& random, RandomCellRange range)
 {
     Cell cell;
-    if (range.everyUnknownCode) {
+    switch (range.unknownTypes) {
+    case UnknownTypes::None:
+        cell.type = static_cast<TileType>(random.bounded(kKnownTileTypes));
+        break;
+    case UnknownTypes::FirstTwo:
+        cell.type = static_cast<TileType>(random.bounded(kKnownTileTypes + 2));
+        break;
+    case UnknownTypes::Every:
         cell.type = static_cast<TileType>(random.bounded(kKnownTileTypes + 3));
         if (cell.type >= kKnownTileTypes)
             cell.type = static_cast<TileType>(kKnownTileTypes + random.bounded(256 - kKnownTileTypes));
-    } else {
-        cell.type = static_cast<TileType>(random.bounded(kKnownTileTypes + 2));
+        break;
     }
     const auto byte = [&](int highest) { return static_cast<std::uint8_t>(random.bounded(highest + 1)); };
     switch (cell.type) {

@@ -6,11 +6,16 @@
 
 namespace mapsmith::test {
 
+// Type codes past the catalogue that randomCell may give.
+enum class UnknownTypes {
+    None,      // only the types the editor writes
+    FirstTwo,  // also the first two codes past the catalogue
+    Every,     // also any of the 256 - kKnownTileTypes unknown codes
+};
+
 // Which cells randomCell may give beyond those the editor writes.
 struct RandomCellRange {
-    // Unknown type codes: any of 256 - kKnownTileTypes when true, else only
-    // the first two past the catalogue.
-    bool everyUnknownCode = false;
+    UnknownTypes unknownTypes = UnknownTypes::FirstTwo;
     // A Button may hold no targets; a file stores it with one, so a
     // comparison of cells after a round trip wants this off.
     bool buttonsWithoutTargets = false;
