@@ -20,7 +20,9 @@ inline constexpr std::size_t kLevelHeaderBytes = 32;
 inline constexpr std::size_t kMaxCellRecordBytes = 10;  // a Button with four targets
 inline constexpr std::size_t kMaxLevelFileBytes = kLevelHeaderBytes + kMaxCellRecordBytes * kMapColumns * kMapRows;
 
-using LevelBuffer = std::array<std::uint8_t, kMaxLevelFileBytes>;
+// Room past the largest file, so that the vector encoder may store whole registers.
+inline constexpr std::size_t kEncodeSlackBytes = 32;
+using LevelBuffer = std::array<std::uint8_t, kMaxLevelFileBytes + kEncodeSlackBytes>;
 
 struct LevelEncoding {
     std::vector<std::uint8_t> bytes;
@@ -51,7 +53,7 @@ LevelEncoding encodeLevel(std::u16string_view name, const Map& map);
 
 // Reads a file image into the edited area of `map` (the spare columns stay as
 // they are) and returns the name. Never reads past the end of `bytes`. On
-// failure `map` may hold the cells read so far.
+// failure the edited area holds no particular cells.
 LevelDecoding decodeLevel(std::span<const std::uint8_t> bytes, Map& map);
 
 }  // namespace mapsmith

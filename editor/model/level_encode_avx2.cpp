@@ -1,0 +1,269 @@
+// The level encoder in AVX2 registers. Eight cells are read at a time; while
+// none of them is a Button, their records of one to three bytes are packed
+// side by side with one byte shuffle whose control a table gives for their
+// lengths. A Button is written on its own, still in one register.
+#include "level_codec_avx2.h"
+
+#if MAPSMITH_HAS_AVX2_CODEC
+
+#include <immintrin.h>
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace mapsmith::avx2 {
+
+namespace {
+
+constexpr int kGroupCells = 8;
+constexpr int kGroupsPerRow = (kMapColumns + kGroupCells - 1) / kGroupCells;  // the last holds 6 cells
+constexpr int kCellBytes = sizeof(Cell);
+constexpr int kRowBytes = kStorageColumns * kCellBytes;
+static_assert(kCellBytes == 17, "a cell is its type byte and 16 parameter bytes");
+// The last group of a row reads two spare cells, which must exist.
+static_assert(kGroupsPerRow * kGroupCells <= kStorageColumns);
+
+// The shuffle that packs four records, each at the start of a 32-bit lane,
+// one after another. Indexed by the low bits of the four lengths (bits 0..3)
+// and their high bits (bits 4..7); a length of zero leaves the cell out.
+struct alignas(32) PackRule {
+    std::array<std::uint8_t, 16> control;
+    std::uint8_t bytes;
+};
+
+constexpr std::array<PackRule, 256> kPackRules = [] {
+    std::array<PackRule, 256> rules{};
+    for (int index = 0; index < 256; ++index) {
+        PackRule& rule = rules[static_cast<std::size_t>(index)];
+        rule.control.fill(0x80);
+        int at = 0;
+        for (int cell = 0; cell < 4; ++cell) {
+            const int length = ((index >> cell) & 1) | (((index >> (cell + 4)) & 1) << 1);
+            for (int i = 0; i < length; ++i)
+                rule.control[static_cast<std::size_t>(at++)] = static_cast<std::uint8_t>(4 * cell + i);
+        }
+        rule.bytes = static_cast<std::uint8_t>(at);
+    }
+    return rules;
+}();
+
+// A Button record by its number of targets written (0 is stored as one
+// placeholder target): which cell byte goes where, which bits stay, which are
+// set, and where the On bit goes.
+struct ButtonRule {
+    std::array<std::uint8_t, 16> control;
+    std::array<std::uint8_t, 16> keep;
+    std::array<std::uint8_t, 16> set;
+    std::array<std::uint8_t, 16> onControl;
+    std::uint8_t bytes;
+};
+
+constexpr int kTimerByte = 10;  // p10, after the type byte
+constexpr int kOnByte = 11;     // p11
+constexpr std::uint8_t kNoTargetColumn = kMapColumns;
+
+constexpr std::array<ButtonRule, kMaxTargets + 1> kButtonRules = [] {
+    std::array<ButtonRule, kMaxTargets + 1> rules{};
+    for (int count = 0; count <= kMaxTargets; ++count) {
+        ButtonRule& rule = rules[static_cast<std::size_t>(count)];
+        rule.control.fill(0x80);
+        rule.keep.fill(0);
+        rule.set.fill(0);
+        rule.onControl.fill(0x80);
+        const int written = count == 0 ? 1 : count;
+        rule.control[0] = 0;
+        rule.keep[0] = 0xFF;
+        if (count == 0) {
+            rule.set[1] = kNoTargetColumn;
+        } else {
+            for (int j = 0; j < count; ++j) {
+                const auto column = static_cast<std::size_t>(1 + 2 * j);
+                rule.control[column] = static_cast<std::uint8_t>(column);
+                rule.control[column + 1] = static_cast<std::uint8_t>(column + 1);
+                rule.keep[column] = 0xFF;
+                rule.keep[column + 1] = 0x7F;
+                if (j + 1 < count)
+                    rule.set[column + 1] = 0x80;  // another pair follows
+            }
+        }
+        const auto timer = static_cast<std::size_t>(1 + 2 * written);
+        rule.control[timer] = kTimerByte;
+        rule.keep[timer] = 0x7F;
+        rule.onControl[timer] = kOnByte;
+        rule.bytes = static_cast<std::uint8_t>(timer + 1);
+    }
+    return rules;
+}();
+
+template <typename T>
+MAPSMITH_AVX2 __m128i load128(const T& array)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(array.data()));
+}
+
+// The record of a Button at `cell`, stored at `out` with up to 16 bytes
+// written; returns its size.
+MAPSMITH_AVX2 std::size_t encodeButton(const std::uint8_t* cell, std::uint8_t* out)
+{
+    const unsigned claimed = cell[Param::TargetCount];
+    const ButtonRule& rule = kButtonRules[claimed < kMaxTargets ? claimed : kMaxTargets];
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell));
+    const __m128i fields = _mm_or_si128(_mm_and_si128(_mm_shuffle_epi8(bytes, load128(rule.control)), load128(rule.keep)),
+                                        load128(rule.set));
+    // The On byte's low bit, moved to the top of the timer byte, which is
+    // always the high byte of a 16-bit lane.
+    const __m128i onBit = _mm_slli_epi16(_mm_and_si128(_mm_shuffle_epi8(bytes, load128(rule.onControl)), _mm_set1_epi8(1)), 7);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(fields, onBit));
+    return rule.bytes;
+}
+
+// The first four bytes of eight cells in a row, cell i in 32-bit lane i.
+MAPSMITH_AVX2 __m256i loadCellHeads(const std::uint8_t* first)
+{
+    // A 32-byte load at cell 2k holds its head in the low half and the head
+    // of cell 2k+1, one byte further on, in the high half.
+    const __m256i lowHead = _mm256_setr_epi8(0, 1, 2, 3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,  //
+                                             1, 2, 3, 4, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    __m256i heads = _mm256_setzero_si256();
+    for (int pair = 0; pair < kGroupCells / 2; ++pair) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + 2 * pair * kCellBytes));
+        // Pair k lands in lane k of each half: cells 0, 2, 4, 6 low, 1, 3, 5, 7 high.
+        heads = _mm256_or_si256(heads, _mm256_shuffle_epi8(bytes, lowHead));
+        if (pair + 1 < kGroupCells / 2)
+            heads = _mm256_slli_si256(heads, 4);
+    }
+    // Lanes now hold cells 6 4 2 0 | 7 5 3 1 from the top; put them in order.
+    return _mm256_permutevar8x32_epi32(heads, _mm256_setr_epi32(3, 7, 2, 6, 1, 5, 0, 4));
+}
+
+struct GroupRecords {
+    __m256i records;  // record bytes of each non-Button cell, from the start of its lane
+    __m256i lengths;  // its size; 0 for a Button
+    unsigned buttons; // one bit per cell
+};
+
+MAPSMITH_AVX2 GroupRecords encodeGroup(__m256i heads, __m256i monsterPositions)
+{
+    const __m256i typeMask = _mm256_set1_epi32(0xFF);
+    const __m256i types = _mm256_and_si256(heads, typeMask);
+    const __m256i plain = _mm256_and_si256(heads, _mm256_set1_epi32(0x00FFFFFF));
+    // Brick: buttons needed in bits 0..1, "on" (Off inverted) in bit 4, Invisible in bit 5.
+    const __m256i brick = _mm256_or_si256(
+        _mm256_and_si256(heads, _mm256_set1_epi32(0x3FF)),
+        _mm256_or_si256(_mm256_andnot_si256(_mm256_srli_epi32(heads, 4), _mm256_set1_epi32(0x1000)),
+                        _mm256_and_si256(_mm256_srli_epi32(heads, 11), _mm256_set1_epi32(0x2000))));
+    // Blind Monster: Radius in bits 0..6, Direction in bit 7, then its position.
+    const __m256i monster = _mm256_or_si256(
+        _mm256_or_si256(types, _mm256_and_si256(_mm256_srli_epi32(heads, 8), _mm256_set1_epi32(0x7F00))),
+        _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi32(heads, 7), _mm256_set1_epi32(0x8000)), monsterPositions));
+    const __m256i isBrick = _mm256_cmpeq_epi32(types, _mm256_set1_epi32(Tile::Brick));
+    const __m256i isMonster = _mm256_cmpeq_epi32(types, _mm256_set1_epi32(Tile::BlindMonster));
+    const __m256i isButton = _mm256_cmpeq_epi32(types, _mm256_set1_epi32(Tile::Button));
+    const __m256i records = _mm256_blendv_epi8(_mm256_blendv_epi8(plain, brick, isBrick), monster, isMonster);
+
+    // Record sizes of types 0..15 (a Button's is worked out apart); the
+    // saturating add sends codes from 16 up to a zero, and of those only the
+    // Blind Monster is longer than its type byte.
+    const __m256i shortSizes = _mm256_setr_epi8(1, 2, 2, 2, 2, 1, 2, 1, 0, 3, 1, 1, 1, 1, 1, 1,  //
+                                                1, 2, 2, 2, 2, 1, 2, 1, 0, 3, 1, 1, 1, 1, 1, 1);
+    const __m256i looked = _mm256_and_si256(
+        _mm256_shuffle_epi8(shortSizes, _mm256_adds_epu8(types, _mm256_set1_epi32(0x70))), typeMask);
+    const __m256i highCode = _mm256_cmpgt_epi32(types, _mm256_set1_epi32(15));
+    const __m256i lengths = _mm256_add_epi32(_mm256_sub_epi32(looked, highCode),
+                                             _mm256_and_si256(isMonster, _mm256_set1_epi32(2)));
+    return {records, lengths, static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(isButton)))};
+}
+
+constexpr int kGroups = kGroupsPerRow * kMapRows;
+
+// What the records of one group take, worked out before any is stored.
+struct GroupPlan {
+    alignas(32) std::array<std::uint32_t, kGroupCells> records;  // as in GroupRecords; not set for all Buttons
+    std::array<std::uint8_t, 2> pack;  // kPackRules index of each half
+    std::uint8_t buttons;              // one bit per cell
+    std::uint8_t cells;                // in the edited area
+
+    int recordBytes(int cell) const
+    {
+        const unsigned index = pack[static_cast<std::size_t>(cell >> 2)];
+        const int lane = cell & 3;
+        return static_cast<int>(((index >> lane) & 1) | ((index >> (lane + 4)) & 1) << 1);
+    }
+};
+
+// Stores the records of four cells, the lanes of one half, and returns the bytes used.
+MAPSMITH_AVX2 std::uint8_t* packFour(__m128i records, unsigned index, std::uint8_t* out)
+{
+    const PackRule& rule = kPackRules[index];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(records, load128(rule.control)));
+    return out + rule.bytes;
+}
+
+}  // namespace
+
+MAPSMITH_AVX2 std::uint8_t* encodeCells(const Map& map, std::uint8_t* out)
+{
+    const auto* const storage = reinterpret_cast<const std::uint8_t*>(&map.at(0, 0));
+    const auto groupCells = [storage](int group) {
+        return storage + (group / kGroupsPerRow) * kRowBytes + (group % kGroupsPerRow) * kGroupCells * kCellBytes;
+    };
+    const auto cellsIn = [](int group) {
+        const int firstColumn = (group % kGroupsPerRow) * kGroupCells;
+        return kMapColumns - firstColumn < kGroupCells ? kMapColumns - firstColumn : kGroupCells;
+    };
+
+    // First the records of every group, with no branch on what they hold:
+    // a branch the processor guesses wrong then costs little.
+    std::array<GroupPlan, kGroups> plans;
+    for (int group = 0; group < kGroups; ++group) {
+        GroupPlan& plan = plans[static_cast<std::size_t>(group)];
+        const int cells = cellsIn(group);
+        const unsigned inGroup = (1u << cells) - 1;
+        const __m256i heads = loadCellHeads(groupCells(group));
+        const unsigned buttons =
+            static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(
+                _mm256_and_si256(heads, _mm256_set1_epi32(0xFF)), _mm256_set1_epi32(Tile::Button))))) &
+            inGroup;
+        plan.buttons = static_cast<std::uint8_t>(buttons);
+        plan.cells = static_cast<std::uint8_t>(cells);
+        if (buttons == inGroup)
+            continue;  // all Buttons, as in a full level
+        const __m256i columns = _mm256_add_epi32(_mm256_set1_epi32((group % kGroupsPerRow) * kGroupCells),
+                                                 _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i positions =
+            _mm256_slli_epi32(_mm256_add_epi32(_mm256_slli_epi32(columns, 3), _mm256_set1_epi32(4)), 16);
+        const GroupRecords records = encodeGroup(heads, positions);
+        // Cells past the edited area take no bytes.
+        const __m256i inArea = _mm256_cmpgt_epi32(_mm256_set1_epi32(cells), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i lengths = _mm256_and_si256(records.lengths, inArea);
+        const auto low = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_slli_epi32(lengths, 31))));
+        const auto high = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_slli_epi32(lengths, 30))));
+        plan.pack[0] = static_cast<std::uint8_t>((low & 0xF) | (high & 0xF) << 4);
+        plan.pack[1] = static_cast<std::uint8_t>(low >> 4 | (high & 0xF0));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(plan.records.data()), records.records);
+    }
+
+    for (int group = 0; group < kGroups; ++group) {
+        const GroupPlan& plan = plans[static_cast<std::size_t>(group)];
+        const std::uint8_t* const first = groupCells(group);
+        if (plan.buttons == 0) {
+            out = packFour(load128(plan.records), plan.pack[0], out);
+            out = packFour(_mm_load_si128(reinterpret_cast<const __m128i*>(plan.records.data() + 4)), plan.pack[1], out);
+            continue;
+        }
+        for (int i = 0; i < plan.cells; ++i) {
+            if (plan.buttons >> i & 1) {
+                out += encodeButton(first + i * kCellBytes, out);
+            } else {
+                std::memcpy(out, &plan.records[static_cast<std::size_t>(i)], sizeof(std::uint32_t));
+                out += plan.recordBytes(i);
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace mapsmith::avx2
+
+#endif
