@@ -36,6 +36,7 @@ constexpr std::array<std::uint16_t, kCells> kCellOffsets = [] {
 constexpr int kWindowBytes = 16;
 constexpr int kFullButtonBytes = 10;
 constexpr int kRunButtons = 3;
+constexpr int kRunBytes = kRunButtons * kFullButtonBytes;
 // Every read of one step lies this far from its start: a pair of windows
 // reads 38 bytes and the Buttons in it 16 from their start; a run reads 36
 // from up to 9 bytes in.
@@ -85,14 +86,21 @@ MAPSMITH_AVX2 __m128i load128(const T& array)
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(array.data()));
 }
 
-MAPSMITH_AVX2 void decodeButton(const std::uint8_t* record, int count, std::uint8_t* cell)
+// Cell bytes 0..15 of a Button from its record; the rest are zero.
+MAPSMITH_AVX2 __m128i buttonCell(const std::uint8_t* record, int count)
 {
     const ButtonRule& rule = kButtonRules[static_cast<std::size_t>(count)];
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(record));
     const __m128i fields = _mm_and_si128(_mm_shuffle_epi8(bytes, load128(rule.control)), load128(rule.keep));
     // Caps the On byte at 1; every other byte passes.
     const __m128i onLimit = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, -1, -1, -1, -1);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(cell), _mm_or_si128(_mm_min_epu8(fields, onLimit), load128(rule.set)));
+    return _mm_or_si128(_mm_min_epu8(fields, onLimit), load128(rule.set));
+}
+
+// Over a cell whose byte 16 is zero already.
+MAPSMITH_AVX2 void decodeButton(const std::uint8_t* record, int count, std::uint8_t* cell)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cell), buttonCell(record, count));
 }
 
 // The number of target pairs of the Button record at `record`, or 0 where
@@ -120,43 +128,18 @@ MAPSMITH_AVX2 bool startsFullButtonRun(const std::uint8_t* p)
     return _mm256_movemask_epi8(same) == -1;
 }
 
-// Zeroes the cells the decoder writes, so that it need store only the bytes
-// that are not zero. Whole registers: a string store starts too slowly for 510 bytes.
-MAPSMITH_AVX2 void clearEditedArea(std::uint8_t* storage)
-{
-    constexpr int kRowCellBytes = kMapColumns * kCellBytes;
-    constexpr int kStoreBytes = 32;
-    const __m256i zero = _mm256_setzero_si256();
-    for (int y = 0; y < kMapRows; ++y) {
-        std::uint8_t* const row = storage + y * kStorageColumns * kCellBytes;
-        for (int at = 0; at + kStoreBytes < kRowCellBytes; at += kStoreBytes)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + at), zero);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + kRowCellBytes - kStoreBytes), zero);
-    }
-}
-
 // Offsets within a window are held plus 0x70: a byte shuffle then reads an
 // offset in the window by its low four bits, and one past the window, from
 // 0x80 up, as zero; and the order of offsets is kept.
 constexpr std::uint8_t kOffsetBias = 0x70;
 
-// Two windows of 16 bytes, one in each half of a register.
-struct WindowPair {
-    alignas(32) std::array<std::uint8_t, 2 * kWindowBytes> starts;  // biased offsets of the records in each window
-    // Cell bytes 0..3 of each record but a Button's: heads[8k + 4h + i] for record 4k + i of window h.
-    alignas(32) std::array<std::uint32_t, 4 * kWindowBytes / 2> heads;
-    std::uint32_t buttons;  // one bit per record, window 1 from bit 16
-    std::uint32_t beyond;   // one bit per start lane that lies past its window
-
-    int records(int half) const { return std::countr_zero((beyond >> (kWindowBytes * half)) | 0x10000u); }
-    std::uint32_t head(int half, int record) const
-    {
-        return heads[static_cast<std::size_t>(8 * (record >> 2) + 4 * half + (record & 3))];
-    }
-    int start(int half, int record) const
-    {
-        return starts[static_cast<std::size_t>(kWindowBytes * half + record)] - kOffsetBias;
-    }
+// The first pass's findings, by cell counted row by row: the first four
+// bytes of its cell (all that a record but a Button's sets), and where its
+// record starts. Room past the last cell takes the surplus of whole stores.
+struct CellHeads {
+    static constexpr std::size_t kSize = kCells + 2 * kWindowBytes;
+    alignas(32) std::array<std::uint32_t, kSize> heads;
+    alignas(32) std::array<std::uint16_t, kSize> recordOffsets;  // from the start of the cell stream
 };
 
 MAPSMITH_AVX2 __m256i loadAt(const std::uint8_t* p, int offset)
@@ -188,11 +171,17 @@ MAPSMITH_AVX2 __m256i bytes16(std::initializer_list<std::uint8_t> values)
     return _mm256_load_si256(reinterpret_cast<const __m256i*>(both.data()));
 }
 
+struct PairScan {
+    __m256i nextEntry;  // the entry of the next pair, in every byte
+    int records[2];     // how many records start in each window
+};
+
 // Records in the 32 bytes at `p`, the first at the biased offset that every
-// byte of `entry` holds; returns the entry of the next 32 bytes likewise.
-// Reads 38 bytes. Only the returned entry waits for `entry`: the rest of the
-// work does not hold up the next pair of windows.
-MAPSMITH_AVX2 __m256i scanPair(const std::uint8_t* p, __m256i entry, WindowPair& pair)
+// byte of `entry` holds, found and written to `found` from cell `done` on;
+// `p` lies `streamOffset` bytes into the cell stream. Reads 38 bytes. Only
+// the next entry waits for `entry`: the rest of the work does not hold up
+// the next pair of windows.
+MAPSMITH_AVX2 PairScan scanPair(const std::uint8_t* p, int streamOffset, __m256i entry, int done, CellHeads& found)
 {
     const __m256i types = loadAt(p, 0);
     const __m256i first = loadAt(p, 1);
@@ -244,8 +233,24 @@ MAPSMITH_AVX2 __m256i scanPair(const std::uint8_t* p, __m256i entry, WindowPair&
         bytes16({0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     starts = _mm256_blendv_epi8(starts, _mm256_slli_si256(follow(jump8, starts), 8),
                                 bytes16({0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(pair.starts.data()), starts);
-    pair.beyond = static_cast<std::uint32_t>(_mm256_movemask_epi8(starts));
+    const auto beyond = static_cast<std::uint32_t>(_mm256_movemask_epi8(starts));
+    const PairScan scan{_mm256_permute2x128_si256(exits1, exits1, 0x11),
+                        {std::countr_zero(beyond | 0x10000u), std::countr_zero((beyond >> kWindowBytes) | 0x10000u)}};
+    // Window 1's cells follow window 0's; the surplus of window 0's stores is overwritten.
+    const std::size_t firstCell[2] = {static_cast<std::size_t>(done), static_cast<std::size_t>(done + scan.records[0])};
+
+    const __m256i offsets = _mm256_sub_epi16(
+        _mm256_add_epi16(_mm256_set1_epi16(static_cast<short>(streamOffset)),
+                         _mm256_setr_epi16(0, 0, 0, 0, 0, 0, 0, 0, kWindowBytes, kWindowBytes, kWindowBytes, kWindowBytes,
+                                           kWindowBytes, kWindowBytes, kWindowBytes, kWindowBytes)),
+        _mm256_set1_epi16(kOffsetBias));
+    const __m128i offsets0 = _mm256_castsi256_si128(offsets);
+    const __m128i offsets1 = _mm256_extracti128_si256(offsets, 1);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(&found.recordOffsets[firstCell[0]]),
+                        _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(starts)), _mm256_broadcastsi128_si256(offsets0)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(&found.recordOffsets[firstCell[1]]),
+                        _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(starts, 1)),
+                                         _mm256_broadcastsi128_si256(offsets1)));
 
     // Cell bytes p1..p3 of a record at each byte. Brick: buttons needed in
     // bits 0..1, "on" (Off inverted) in bit 4, Invisible in bit 5. Blind
@@ -262,8 +267,6 @@ MAPSMITH_AVX2 __m256i scanPair(const std::uint8_t* p, __m256i entry, WindowPair&
 
     // Gathered at the starts, in order, and laid out as the first four bytes of a cell.
     const __m256i t = _mm256_shuffle_epi8(types, starts);
-    pair.buttons = static_cast<std::uint32_t>(
-        _mm256_movemask_epi8(_mm256_cmpeq_epi8(t, _mm256_set1_epi8(static_cast<char>(Tile::Button)))));
     const __m256i a = _mm256_shuffle_epi8(p1, starts);
     const __m256i b = _mm256_shuffle_epi8(p2, starts);
     const __m256i c = _mm256_shuffle_epi8(p3, starts);
@@ -271,21 +274,114 @@ MAPSMITH_AVX2 __m256i scanPair(const std::uint8_t* p, __m256i entry, WindowPair&
     const __m256i low23 = _mm256_unpacklo_epi8(b, c);
     const __m256i high01 = _mm256_unpackhi_epi8(t, a);
     const __m256i high23 = _mm256_unpackhi_epi8(b, c);
-    auto* const heads = reinterpret_cast<__m256i*>(pair.heads.data());
-    _mm256_store_si256(heads + 0, _mm256_unpacklo_epi16(low01, low23));
-    _mm256_store_si256(heads + 1, _mm256_unpackhi_epi16(low01, low23));
-    _mm256_store_si256(heads + 2, _mm256_unpacklo_epi16(high01, high23));
-    _mm256_store_si256(heads + 3, _mm256_unpackhi_epi16(high01, high23));
-    return _mm256_permute2x128_si256(exits1, exits1, 0x11);
+    // Each register holds four heads of window 0 in its low half, of window 1 in its high half.
+    const __m256i heads[4] = {_mm256_unpacklo_epi16(low01, low23), _mm256_unpackhi_epi16(low01, low23),
+                              _mm256_unpacklo_epi16(high01, high23), _mm256_unpackhi_epi16(high01, high23)};
+    for (std::size_t k = 0; k < 4; ++k)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&found.heads[firstCell[0] + 4 * k]), _mm256_castsi256_si128(heads[k]));
+    for (std::size_t k = 0; k < 4; ++k)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&found.heads[firstCell[1] + 4 * k]),
+                         _mm256_extracti128_si256(heads[k], 1));
+    return scan;
+}
+
+// The 32-byte stores that write a row of 30 cells from their heads, and
+// which four heads each takes its bytes from. The last store is moved back
+// to end with the row.
+struct RowStore {
+    int at;         // first byte in the row
+    int firstCell;  // of the four heads
+    std::array<std::uint8_t, 32> control;
+};
+
+constexpr int kRowCellBytes = kMapColumns * kCellBytes;
+constexpr int kRowStoreCount = (kRowCellBytes + 31) / 32;
+
+constexpr std::array<RowStore, kRowStoreCount> kRowStores = [] {
+    std::array<RowStore, kRowStoreCount> stores{};
+    for (int j = 0; j < kRowStoreCount; ++j) {
+        RowStore& store = stores[static_cast<std::size_t>(j)];
+        store.at = 32 * j + 32 <= kRowCellBytes ? 32 * j : kRowCellBytes - 32;
+        store.firstCell = store.at < 3 ? 0 : (store.at - 3 + kCellBytes - 1) / kCellBytes;
+        for (int b = 0; b < 32; ++b) {
+            const int at = store.at + b;
+            const int cellIndex = at / kCellBytes;
+            const int byte = at % kCellBytes;
+            // Both halves of the source register hold the same four heads.
+            store.control[static_cast<std::size_t>(b)] =
+                byte < 4 ? static_cast<std::uint8_t>(4 * (cellIndex - store.firstCell) + byte) : 0x80;
+        }
+    }
+    return stores;
+}();
+
+// Writes the 30 cells of a row from their heads, zero past the fourth byte.
+MAPSMITH_AVX2 void writeRow(const std::uint32_t* heads, std::uint8_t* row)
+{
+    for (const RowStore& store : kRowStores) {
+        const __m256i four = _mm256_broadcastsi128_si256(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(heads + store.firstCell)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + store.at),
+                            _mm256_shuffle_epi8(four, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(store.control.data()))));
+    }
+}
+
+// The head of a cell that a run of full Buttons wrote already: a Button's,
+// with bytes that no record gives a cell's first four.
+constexpr std::uint32_t kRunButtonHead = 0xFFFF'FF00u | Tile::Button;
+
+// True when the first `cells` heads at `heads` are all kRunButtonHead: cells
+// of a row that the first pass wrote already. Reads 32.
+MAPSMITH_AVX2 bool onlyRunButtons(const std::uint32_t* heads, int cells)
+{
+    std::uint32_t run = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m256i four = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(heads + 8 * k));
+        run |= static_cast<std::uint32_t>(_mm256_movemask_ps(
+                   _mm256_castsi256_ps(_mm256_cmpeq_epi32(four, _mm256_set1_epi32(static_cast<int>(kRunButtonHead))))))
+               << (8 * k);
+    }
+    const std::uint32_t row = (1u << cells) - 1;
+    return (run & row) == row;
+}
+
+// Notes cells [from, to) as written by runs of full Buttons whose records
+// start at `streamOffset`. Stores up to 15 entries past `to`.
+MAPSMITH_AVX2 void markRun(CellHeads& found, int from, int to, int streamOffset)
+{
+    for (int k = from; k < to; k += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&found.heads[static_cast<std::size_t>(k)]),
+                            _mm256_set1_epi32(static_cast<int>(kRunButtonHead)));
+    const __m256i steps = _mm256_mullo_epi16(_mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                                             _mm256_set1_epi16(kFullButtonBytes));
+    for (int k = from; k < to; k += 16)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&found.recordOffsets[static_cast<std::size_t>(k)]),
+                            _mm256_add_epi16(_mm256_set1_epi16(static_cast<short>(streamOffset + (k - from) * kFullButtonBytes)), steps));
+}
+
+// One bit for each Button among the 32 heads at `heads`.
+MAPSMITH_AVX2 std::uint32_t buttonsAmong(const std::uint32_t* heads)
+{
+    std::uint32_t buttons = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m256i types = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(heads + 8 * k)),
+                                               _mm256_set1_epi32(0xFF));
+        buttons |= static_cast<std::uint32_t>(_mm256_movemask_ps(
+                       _mm256_castsi256_ps(_mm256_cmpeq_epi32(types, _mm256_set1_epi32(Tile::Button)))))
+                   << (8 * k);
+    }
+    return buttons;
 }
 
 }  // namespace
 
 MAPSMITH_AVX2 DecodeProgress decodeCells(const std::uint8_t* p, const std::uint8_t* end, Map& map)
 {
+    // First where every record starts and what its cell begins with; then
+    // the rows, written whole; then the Buttons over them.
+    CellHeads found;
     auto* const storage = reinterpret_cast<std::uint8_t*>(&map.at(0, 0));
-    clearEditedArea(storage);
-    const auto cell = [storage](int k) { return storage + kCellOffsets[static_cast<std::size_t>(k)]; };
+    const auto cellAt = [storage](int k) { return storage + kCellOffsets[static_cast<std::size_t>(k)]; };
     int done = 0;
     // Pairs of windows are taken 32 bytes apart from `base`; the next record
     // starts at base + entry - kOffsetBias.
@@ -293,68 +389,84 @@ MAPSMITH_AVX2 DecodeProgress decodeCells(const std::uint8_t* p, const std::uint8
     const __m256i startEntry = _mm256_set1_epi8(static_cast<char>(kOffsetBias));
     __m256i entry = startEntry;
     const auto nextRecord = [&]() MAPSMITH_AVX2 { return base + (_mm256_cvtsi256_si32(entry) & 0xFF) - kOffsetBias; };
-    WindowPair pair;
+    const std::uint8_t* stop = nullptr;  // where the record after the last cell starts, once known
+    // The full Buttons since a run began, noted once it ends: stores within
+    // the run would slow it down.
+    int runFrom = -1;
+    const std::uint8_t* runStart = nullptr;
     while (done < kCells && end - base >= kStepReach) {
         const std::uint8_t* const next = nextRecord();
         if (done + kRunButtons <= kCells && startsFullButtonRun(next)) {
-            for (int i = 0; i < kRunButtons; ++i)
-                decodeButton(next + i * kFullButtonBytes, kMaxTargets, cell(done + i));
-            base = next + kRunButtons * kFullButtonBytes;
-            entry = startEntry;
+            if (runFrom < 0) {
+                runFrom = done;
+                runStart = next;
+            }
+            // Only where the run ends matters now; its cells are written with their rows.
+            const std::uint8_t* after = next + kRunButtons * kFullButtonBytes;
             done += kRunButtons;
+            while (done + 2 * kRunButtons <= kCells && end - after >= kStepReach + kRunBytes &&
+                   startsFullButtonRun(after) && startsFullButtonRun(after + kRunBytes)) {
+                after += 2 * kRunBytes;
+                done += 2 * kRunButtons;
+            }
+            base = after;
+            entry = startEntry;
             continue;
         }
-        const __m256i nextEntry = scanPair(base, entry, pair);
-        const int records0 = pair.records(0);
-        const int records1 = pair.records(1);
-        if (done + 2 * kWindowBytes <= kCells) {
-            // The first four bytes of every cell; the rest are zero but for a
-            // Button's. All sixteen of each window are stored, the surplus to
-            // be overwritten: a fixed count is cheaper than a loop the
-            // processor cannot predict.
-#pragma GCC unroll 16
-            for (int m = 0; m < kWindowBytes; ++m) {
-                const std::uint32_t head = pair.head(0, m);
-                std::memcpy(cell(done + m), &head, sizeof head);
-            }
-#pragma GCC unroll 16
-            for (int m = 0; m < kWindowBytes; ++m) {
-                const std::uint32_t head = pair.head(1, m);
-                std::memcpy(cell(done + records0 + m), &head, sizeof head);
-            }
-        } else {
-            const int stored0 = records0 < kCells - done ? records0 : kCells - done;
-            for (int m = 0; m < stored0; ++m) {
-                const std::uint32_t head = pair.head(0, m);
-                std::memcpy(cell(done + m), &head, sizeof head);
-            }
-            const int stored1 = records1 < kCells - done - stored0 ? records1 : kCells - done - stored0;
-            for (int m = 0; m < stored1; ++m) {
-                const std::uint32_t head = pair.head(1, m);
-                std::memcpy(cell(done + stored0 + m), &head, sizeof head);
-            }
+        if (runFrom >= 0) {
+            markRun(found, runFrom, done, static_cast<int>(runStart - p));
+            runFrom = -1;
         }
-        for (int half = 0; half < 2; ++half) {
-            const int records = half == 0 ? records0 : records1;
-            const int stored = records < kCells - done ? records : kCells - done;
-            const std::uint8_t* const window = base + kWindowBytes * half;
-            for (std::uint32_t buttons = (pair.buttons >> (kWindowBytes * half)) & ((1u << stored) - 1); buttons != 0;
-                 buttons &= buttons - 1) {
-                const int m = std::countr_zero(buttons);
-                const std::uint8_t* const record = window + pair.start(half, m);
-                const int count = buttonTargets(record);
-                if (count == 0)
-                    return {done + m, record};  // the portable decoder reports it
-                decodeButton(record, count, cell(done + m));
-            }
-            if (stored < records)
-                return {kCells, window + pair.start(half, stored)};
-            done += records;
+        const PairScan scan = scanPair(base, static_cast<int>(base - p), entry, done, found);
+        const int records = scan.records[0] + scan.records[1];
+        if (records > kCells - done) {
+            // The level ends in this pair; what follows is not read.
+            done = kCells;
+            stop = p + found.recordOffsets[kCells];
+            break;
         }
+        done += records;
         base += 2 * kWindowBytes;
-        entry = nextEntry;
+        entry = scan.nextEntry;
     }
-    return {done, nextRecord()};
+    if (stop == nullptr)
+        stop = nextRecord();
+    if (runFrom >= 0)
+        markRun(found, runFrom, done, static_cast<int>(runStart - p));
+
+    // Cells the scan did not reach are written as zeros, for the portable decoder to overwrite.
+    for (std::size_t k = static_cast<std::size_t>(done); k < static_cast<std::size_t>(done) + 32; k += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&found.heads[k]), _mm256_setzero_si256());
+    const int rows = (done + kMapColumns - 1) / kMapColumns;
+    for (int y = 0; y < rows; ++y) {
+        const int first = y * kMapColumns;
+        const int cells = done - first < kMapColumns ? done - first : kMapColumns;
+        const std::uint32_t* const heads = &found.heads[static_cast<std::size_t>(first)];
+        if (onlyRunButtons(heads, cells)) {
+            // Full Buttons one after another; each store clears p16 too, and
+            // the next cell's first bytes, which it overwrites. The last
+            // keeps to its cell.
+            const std::uint8_t* const records = p + found.recordOffsets[static_cast<std::size_t>(first)];
+            std::uint8_t* const row = cellAt(first);
+            for (int x = 0; x + 1 < cells; ++x)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x * kCellBytes),
+                                    _mm256_zextsi128_si256(buttonCell(records + x * kFullButtonBytes, kMaxTargets)));
+            std::uint8_t* const last = row + (cells - 1) * kCellBytes;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(last), buttonCell(records + (cells - 1) * kFullButtonBytes, kMaxTargets));
+            last[kCellBytes - 1] = 0;
+            continue;
+        }
+        writeRow(heads, cellAt(first));
+        for (std::uint32_t buttons = buttonsAmong(heads) & ((1u << cells) - 1); buttons != 0; buttons &= buttons - 1) {
+            const int x = std::countr_zero(buttons);
+            const std::uint8_t* const record = p + found.recordOffsets[static_cast<std::size_t>(first + x)];
+            const int count = buttonTargets(record);
+            if (count == 0)
+                return {first + x, record};  // the portable decoder reports it
+            decodeButton(record, count, cellAt(first + x));
+        }
+    }
+    return {done, stop};
 }
 
 }  // namespace mapsmith::avx2

@@ -175,22 +175,11 @@ MAPSMITH_AVX2 GroupRecords encodeGroup(__m256i heads, __m256i monsterPositions)
     return {records, lengths, static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(isButton)))};
 }
 
-constexpr int kGroups = kGroupsPerRow * kMapRows;
-
-// What the records of one group take, worked out before any is stored.
-struct GroupPlan {
-    alignas(32) std::array<std::uint32_t, kGroupCells> records;  // as in GroupRecords; not set for all Buttons
-    std::array<std::uint8_t, 2> pack;  // kPackRules index of each half
-    std::uint8_t buttons;              // one bit per cell
-    std::uint8_t cells;                // in the edited area
-
-    int recordBytes(int cell) const
-    {
-        const unsigned index = pack[static_cast<std::size_t>(cell >> 2)];
-        const int lane = cell & 3;
-        return static_cast<int>(((index >> lane) & 1) | ((index >> (lane + 4)) & 1) << 1);
-    }
-};
+// The size of the record in lane `lane` of a kPackRules index.
+constexpr int packedBytes(unsigned index, int lane)
+{
+    return static_cast<int>(((index >> lane) & 1) | ((index >> (lane + 4)) & 1) << 1);
+}
 
 // Stores the records of four cells, the lanes of one half, and returns the bytes used.
 MAPSMITH_AVX2 std::uint8_t* packFour(__m128i records, unsigned index, std::uint8_t* out)
@@ -205,59 +194,53 @@ MAPSMITH_AVX2 std::uint8_t* packFour(__m128i records, unsigned index, std::uint8
 MAPSMITH_AVX2 std::uint8_t* encodeCells(const Map& map, std::uint8_t* out)
 {
     const auto* const storage = reinterpret_cast<const std::uint8_t*>(&map.at(0, 0));
-    const auto groupCells = [storage](int group) {
-        return storage + (group / kGroupsPerRow) * kRowBytes + (group % kGroupsPerRow) * kGroupCells * kCellBytes;
-    };
-    const auto cellsIn = [](int group) {
-        const int firstColumn = (group % kGroupsPerRow) * kGroupCells;
-        return kMapColumns - firstColumn < kGroupCells ? kMapColumns - firstColumn : kGroupCells;
-    };
+    const __m256i laneNumbers = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int y = 0; y < kMapRows; ++y) {
+        for (int group = 0; group < kGroupsPerRow; ++group) {
+            const int firstColumn = group * kGroupCells;
+            const int cells = kMapColumns - firstColumn < kGroupCells ? kMapColumns - firstColumn : kGroupCells;
+            const unsigned inGroup = (1u << cells) - 1;
+            const std::uint8_t* const first = storage + y * kRowBytes + firstColumn * kCellBytes;
+            const __m256i heads = loadCellHeads(first);
+            const unsigned buttons =
+                static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(
+                    _mm256_and_si256(heads, _mm256_set1_epi32(0xFF)), _mm256_set1_epi32(Tile::Button))))) &
+                inGroup;
+            if (buttons == inGroup) {  // all Buttons, as in a full level
+                for (int i = 0; i < cells; ++i)
+                    out += encodeButton(first + i * kCellBytes, out);
+                continue;
+            }
 
-    // First the records of every group, with no branch on what they hold:
-    // a branch the processor guesses wrong then costs little.
-    std::array<GroupPlan, kGroups> plans;
-    for (int group = 0; group < kGroups; ++group) {
-        GroupPlan& plan = plans[static_cast<std::size_t>(group)];
-        const int cells = cellsIn(group);
-        const unsigned inGroup = (1u << cells) - 1;
-        const __m256i heads = loadCellHeads(groupCells(group));
-        const unsigned buttons =
-            static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(
-                _mm256_and_si256(heads, _mm256_set1_epi32(0xFF)), _mm256_set1_epi32(Tile::Button))))) &
-            inGroup;
-        plan.buttons = static_cast<std::uint8_t>(buttons);
-        plan.cells = static_cast<std::uint8_t>(cells);
-        if (buttons == inGroup)
-            continue;  // all Buttons, as in a full level
-        const __m256i columns = _mm256_add_epi32(_mm256_set1_epi32((group % kGroupsPerRow) * kGroupCells),
-                                                 _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        const __m256i positions =
-            _mm256_slli_epi32(_mm256_add_epi32(_mm256_slli_epi32(columns, 3), _mm256_set1_epi32(4)), 16);
-        const GroupRecords records = encodeGroup(heads, positions);
-        // Cells past the edited area take no bytes.
-        const __m256i inArea = _mm256_cmpgt_epi32(_mm256_set1_epi32(cells), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        const __m256i lengths = _mm256_and_si256(records.lengths, inArea);
-        const auto low = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_slli_epi32(lengths, 31))));
-        const auto high = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_slli_epi32(lengths, 30))));
-        plan.pack[0] = static_cast<std::uint8_t>((low & 0xF) | (high & 0xF) << 4);
-        plan.pack[1] = static_cast<std::uint8_t>(low >> 4 | (high & 0xF0));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(plan.records.data()), records.records);
-    }
+            const __m256i columns = _mm256_add_epi32(_mm256_set1_epi32(firstColumn), laneNumbers);
+            const __m256i positions =
+                _mm256_slli_epi32(_mm256_add_epi32(_mm256_slli_epi32(columns, 3), _mm256_set1_epi32(4)), 16);
+            const GroupRecords records = encodeGroup(heads, positions);
+            // Cells past the edited area take no bytes.
+            const __m256i lengths =
+                _mm256_and_si256(records.lengths, _mm256_cmpgt_epi32(_mm256_set1_epi32(cells), laneNumbers));
+            const auto low = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_slli_epi32(lengths, 31))));
+            const auto high = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_slli_epi32(lengths, 30))));
+            const unsigned lowIndex = (low & 0xF) | (high & 0xF) << 4;
+            const unsigned highIndex = low >> 4 | (high & 0xF0);
+            const __m128i lowRecords = _mm256_castsi256_si128(records.records);
+            const __m128i highRecords = _mm256_extracti128_si256(records.records, 1);
 
-    for (int group = 0; group < kGroups; ++group) {
-        const GroupPlan& plan = plans[static_cast<std::size_t>(group)];
-        const std::uint8_t* const first = groupCells(group);
-        if (plan.buttons == 0) {
-            out = packFour(load128(plan.records), plan.pack[0], out);
-            out = packFour(_mm_load_si128(reinterpret_cast<const __m128i*>(plan.records.data() + 4)), plan.pack[1], out);
-            continue;
-        }
-        for (int i = 0; i < plan.cells; ++i) {
-            if (plan.buttons >> i & 1) {
-                out += encodeButton(first + i * kCellBytes, out);
-            } else {
-                std::memcpy(out, &plan.records[static_cast<std::size_t>(i)], sizeof(std::uint32_t));
-                out += plan.recordBytes(i);
+            if (buttons == 0) {
+                out = packFour(lowRecords, lowIndex, out);
+                out = packFour(highRecords, highIndex, out);
+                continue;
+            }
+
+            alignas(32) std::array<std::uint32_t, kGroupCells> cellRecords;
+            _mm256_store_si256(reinterpret_cast<__m256i*>(cellRecords.data()), records.records);
+            for (int i = 0; i < cells; ++i) {
+                if (buttons >> i & 1) {
+                    out += encodeButton(first + i * kCellBytes, out);
+                } else {
+                    std::memcpy(out, &cellRecords[static_cast<std::size_t>(i)], sizeof(std::uint32_t));
+                    out += packedBytes(i < 4 ? lowIndex : highIndex, i % 4);
+                }
             }
         }
     }
