@@ -181,6 +181,31 @@ constexpr int packedBytes(unsigned index, int lane)
     return static_cast<int>(((index >> lane) & 1) | ((index >> (lane + 4)) & 1) << 1);
 }
 
+// What differs between the groups of a row, by lane.
+struct GroupLanes {
+    alignas(32) std::array<std::uint32_t, kGroupCells> monsterPositions;  // a Blind Monster's position byte, in place
+    alignas(32) std::array<std::uint32_t, kGroupCells> inArea;            // all ones where the cell is in the edited area
+};
+
+constexpr std::array<GroupLanes, kGroupsPerRow> kGroupLanes = [] {
+    std::array<GroupLanes, kGroupsPerRow> groups{};
+    for (int group = 0; group < kGroupsPerRow; ++group) {
+        for (int lane = 0; lane < kGroupCells; ++lane) {
+            const int column = group * kGroupCells + lane;
+            const auto i = static_cast<std::size_t>(lane);
+            groups[static_cast<std::size_t>(group)].monsterPositions[i] = static_cast<std::uint32_t>(8 * column + 4) << 16;
+            groups[static_cast<std::size_t>(group)].inArea[i] = column < kMapColumns ? ~0u : 0;
+        }
+    }
+    return groups;
+}();
+
+template <typename T>
+MAPSMITH_AVX2 __m256i load256(const T& array)
+{
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(array.data()));
+}
+
 // Stores the records of four cells, the lanes of one half, and returns the bytes used.
 MAPSMITH_AVX2 std::uint8_t* packFour(__m128i records, unsigned index, std::uint8_t* out)
 {
@@ -194,7 +219,6 @@ MAPSMITH_AVX2 std::uint8_t* packFour(__m128i records, unsigned index, std::uint8
 MAPSMITH_AVX2 std::uint8_t* encodeCells(const Map& map, std::uint8_t* out)
 {
     const auto* const storage = reinterpret_cast<const std::uint8_t*>(&map.at(0, 0));
-    const __m256i laneNumbers = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     for (int y = 0; y < kMapRows; ++y) {
         for (int group = 0; group < kGroupsPerRow; ++group) {
             const int firstColumn = group * kGroupCells;
@@ -212,13 +236,9 @@ MAPSMITH_AVX2 std::uint8_t* encodeCells(const Map& map, std::uint8_t* out)
                 continue;
             }
 
-            const __m256i columns = _mm256_add_epi32(_mm256_set1_epi32(firstColumn), laneNumbers);
-            const __m256i positions =
-                _mm256_slli_epi32(_mm256_add_epi32(_mm256_slli_epi32(columns, 3), _mm256_set1_epi32(4)), 16);
-            const GroupRecords records = encodeGroup(heads, positions);
-            // Cells past the edited area take no bytes.
-            const __m256i lengths =
-                _mm256_and_si256(records.lengths, _mm256_cmpgt_epi32(_mm256_set1_epi32(cells), laneNumbers));
+            const GroupLanes& lanes = kGroupLanes[static_cast<std::size_t>(group)];
+            const GroupRecords records = encodeGroup(heads, load256(lanes.monsterPositions));
+            const __m256i lengths = _mm256_and_si256(records.lengths, load256(lanes.inArea));
             const auto low = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_slli_epi32(lengths, 31))));
             const auto high = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_slli_epi32(lengths, 30))));
             const unsigned lowIndex = (low & 0xF) | (high & 0xF) << 4;
