@@ -97,6 +97,21 @@ MAPSMITH_AVX2 __m128i buttonCell(const std::uint8_t* record, int count)
     return _mm_or_si128(_mm_min_epu8(fields, onLimit), load128(rule.set));
 }
 
+// Cell bytes 0..15 of two Buttons of four targets, records one after the
+// other at `records`, in the halves of a register.
+MAPSMITH_AVX2 __m256i buttonCells(const std::uint8_t* records)
+{
+    const ButtonRule& rule = kButtonRules[kMaxTargets];
+    const __m256i bytes = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(records))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(records + kFullButtonBytes)), 1);
+    const __m256i fields = _mm256_and_si256(_mm256_shuffle_epi8(bytes, _mm256_broadcastsi128_si256(load128(rule.control))),
+                                            _mm256_broadcastsi128_si256(load128(rule.keep)));
+    const __m256i onLimit = _mm256_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, -1, -1, -1, -1,  //
+                                             -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, -1, -1, -1, -1);
+    return _mm256_or_si256(_mm256_min_epu8(fields, onLimit), _mm256_broadcastsi128_si256(load128(rule.set)));
+}
+
 // Over a cell whose byte 16 is zero already.
 MAPSMITH_AVX2 void decodeButton(const std::uint8_t* record, int count, std::uint8_t* cell)
 {
@@ -448,7 +463,16 @@ MAPSMITH_AVX2 DecodeProgress decodeCells(const std::uint8_t* p, const std::uint8
             // keeps to its cell.
             const std::uint8_t* const records = p + found.recordOffsets[static_cast<std::size_t>(first)];
             std::uint8_t* const row = cellAt(first);
-            for (int x = 0; x + 1 < cells; ++x)
+            int x = 0;
+            // Two at a time, one in each half of a register.
+            for (; x + 2 < cells; x += 2) {
+                const __m256i two = buttonCells(records + x * kFullButtonBytes);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x * kCellBytes),
+                                    _mm256_permute2x128_si256(two, two, 0x80));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + (x + 1) * kCellBytes),
+                                    _mm256_permute2x128_si256(two, two, 0x81));
+            }
+            for (; x + 1 < cells; ++x)
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x * kCellBytes),
                                     _mm256_zextsi128_si256(buttonCell(records + x * kFullButtonBytes, kMaxTargets)));
             std::uint8_t* const last = row + (cells - 1) * kCellBytes;

@@ -118,6 +118,32 @@ MAPSMITH_AVX2 std::size_t encodeButton(const std::uint8_t* cell, std::uint8_t* o
     return rule.bytes;
 }
 
+// The records of `cells` Buttons from `first` on, an even number, each
+// holding four targets or claiming more: of one size, so that two are
+// written at a time.
+MAPSMITH_AVX2 std::uint8_t* encodeFullButtons(const std::uint8_t* first, int cells, std::uint8_t* out)
+{
+    const ButtonRule& rule = kButtonRules[kMaxTargets];
+    const __m256i control = _mm256_broadcastsi128_si256(load128(rule.control));
+    const __m256i keep = _mm256_broadcastsi128_si256(load128(rule.keep));
+    const __m256i set = _mm256_broadcastsi128_si256(load128(rule.set));
+    const __m256i onControl = _mm256_broadcastsi128_si256(load128(rule.onControl));
+    for (int i = 0; i < cells; i += 2) {
+        const std::uint8_t* const cell = first + i * kCellBytes;
+        const __m256i two = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cell))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + kCellBytes)), 1);
+        const __m256i fields = _mm256_or_si256(_mm256_and_si256(_mm256_shuffle_epi8(two, control), keep), set);
+        const __m256i onBit =
+            _mm256_slli_epi16(_mm256_and_si256(_mm256_shuffle_epi8(two, onControl), _mm256_set1_epi8(1)), 7);
+        const __m256i records = _mm256_or_si256(fields, onBit);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(records));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + rule.bytes), _mm256_extracti128_si256(records, 1));
+        out += 2 * rule.bytes;
+    }
+    return out;
+}
+
 // The first four bytes of eight cells in a row, cell i in 32-bit lane i.
 MAPSMITH_AVX2 __m256i loadCellHeads(const std::uint8_t* first)
 {
@@ -231,8 +257,16 @@ MAPSMITH_AVX2 std::uint8_t* encodeCells(const Map& map, std::uint8_t* out)
                     _mm256_and_si256(heads, _mm256_set1_epi32(0xFF)), _mm256_set1_epi32(Tile::Button))))) &
                 inGroup;
             if (buttons == inGroup) {  // all Buttons, as in a full level
-                for (int i = 0; i < cells; ++i)
-                    out += encodeButton(first + i * kCellBytes, out);
+                // Bytes 8..11 of each cell hold the target count in the second.
+                const __m256i counts = _mm256_and_si256(_mm256_srli_epi32(loadCellHeads(first + 8), 8), _mm256_set1_epi32(0xFF));
+                const unsigned full = static_cast<unsigned>(_mm256_movemask_ps(
+                    _mm256_castsi256_ps(_mm256_cmpgt_epi32(counts, _mm256_set1_epi32(kMaxTargets - 1)))));
+                if ((full & inGroup) == inGroup) {
+                    out = encodeFullButtons(first, cells, out);
+                } else {
+                    for (int i = 0; i < cells; ++i)
+                        out += encodeButton(first + i * kCellBytes, out);
+                }
                 continue;
             }
 
