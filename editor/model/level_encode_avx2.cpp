@@ -286,6 +286,22 @@ MAPSMITH_AVX2 std::uint8_t* encodeCells(const Map& map, std::uint8_t* out)
                 continue;
             }
 
+            if ((buttons & (buttons - 1)) == 0) {
+                // One Button, as in most groups of a mixed level: the cells
+                // before it, the Button, the cells after it, with no branch
+                // on where it lies.
+                const auto at = static_cast<unsigned>(std::countr_zero(buttons));
+                const unsigned before = (1u << at) - 1;
+                const unsigned after = ~(before << 1 | 1u) & 0xFF;
+                const auto lanes = [](unsigned cellBits) { return (cellBits & 0xF) | (cellBits & 0xF) << 4; };
+                out = packFour(lowRecords, lowIndex & lanes(before), out);
+                out = packFour(highRecords, highIndex & lanes(before >> 4), out);
+                out += encodeButton(first + at * kCellBytes, out);
+                out = packFour(lowRecords, lowIndex & lanes(after), out);
+                out = packFour(highRecords, highIndex & lanes(after >> 4), out);
+                continue;
+            }
+
             alignas(32) std::array<std::uint32_t, kGroupCells> cellRecords;
             _mm256_store_si256(reinterpret_cast<__m256i*>(cellRecords.data()), records.records);
             for (int i = 0; i < cells; ++i) {
