@@ -29,6 +29,8 @@ struct DecodeProgress {
 
 // Decodes the leading records of the cell stream at `p` for as long as that
 // is plain going; the portable decoder does the rest and reports any error.
+// Cells of the edited area past those decoded may be overwritten; the spare
+// columns are not touched.
 DecodeProgress decodeCells(const std::uint8_t* p, const std::uint8_t* end, Map& map);
 
 // Writes the 540 records and returns the end of the last one. May write up to

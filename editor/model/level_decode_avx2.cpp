@@ -1,10 +1,12 @@
-// The level decoder in AVX2 registers. Where records start depends on every
-// record before, so the decoder takes the stream 16 bytes at a time: for each
-// byte it works out the size of a record starting there, then, by doubling
-// jumps in a byte shuffle, where the records from the window's first byte
-// start and where the window's last record ends. The cells of those records
-// are then written one by one. Runs of three Buttons with four targets, the
-// records of a full level, are written without that search.
+// The level decoder in AVX2 registers. Where a record starts depends on
+// every record before it, so the first pass takes the stream in windows of
+// 16 bytes, two to a register: for each byte it works out the size of a
+// record starting there, then, by doubling jumps in a byte shuffle, where
+// the records from the window's entry start and where the last one ends. It
+// notes each record's start and the first four bytes of its cell, all that a
+// record but a Button's sets. Runs of Buttons with four targets, the records
+// of a full level, are only recognised and skipped. The second pass writes
+// the rows whole from those notes and then the Buttons over them.
 #include "level_codec_avx2.h"
 
 #if MAPSMITH_HAS_AVX2_CODEC
@@ -174,6 +176,7 @@ MAPSMITH_AVX2 __m256i follow(__m256i jump, __m256i at)
     return _mm256_max_epu8(_mm256_shuffle_epi8(jump, at), at);
 }
 
+// The given bytes in both halves of a register, zeros after them.
 MAPSMITH_AVX2 __m256i bytes16(std::initializer_list<std::uint8_t> values)
 {
     alignas(32) std::array<std::uint8_t, 32> both{};

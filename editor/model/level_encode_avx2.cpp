@@ -1,7 +1,9 @@
-// The level encoder in AVX2 registers. Eight cells are read at a time; while
-// none of them is a Button, their records of one to three bytes are packed
-// side by side with one byte shuffle whose control a table gives for their
-// lengths. A Button is written on its own, still in one register.
+// The level encoder in AVX2 registers. Eight cells of a row are read at a
+// time. The records of one to three bytes of all but Buttons are packed side
+// by side, four at a time, with a byte shuffle whose control a table gives
+// for their sizes; a group with one Button is written as the cells before
+// it, the Button and the cells after it. A Button is written in one
+// register, two at a time where all in a group hold four targets.
 #include "level_codec_avx2.h"
 
 #if MAPSMITH_HAS_AVX2_CODEC
@@ -24,9 +26,15 @@ static_assert(kCellBytes == 17, "a cell is its type byte and 16 parameter bytes"
 // The last group of a row reads two spare cells, which must exist.
 static_assert(kGroupsPerRow * kGroupCells <= kStorageColumns);
 
+// The size of the record in lane `lane` of a kPackRules index.
+constexpr int packedBytes(unsigned index, int lane)
+{
+    return static_cast<int>(((index >> lane) & 1) | ((index >> (lane + 4)) & 1) << 1);
+}
+
 // The shuffle that packs four records, each at the start of a 32-bit lane,
-// one after another. Indexed by the low bits of the four lengths (bits 0..3)
-// and their high bits (bits 4..7); a length of zero leaves the cell out.
+// one after another. Indexed by the low bits of the four sizes (bits 0..3)
+// and their high bits (bits 4..7); a size of zero leaves the cell out.
 struct alignas(32) PackRule {
     std::array<std::uint8_t, 16> control;
     std::uint8_t bytes;
@@ -39,7 +47,7 @@ constexpr std::array<PackRule, 256> kPackRules = [] {
         rule.control.fill(0x80);
         int at = 0;
         for (int cell = 0; cell < 4; ++cell) {
-            const int length = ((index >> cell) & 1) | (((index >> (cell + 4)) & 1) << 1);
+            const int length = packedBytes(static_cast<unsigned>(index), cell);
             for (int i = 0; i < length; ++i)
                 rule.control[static_cast<std::size_t>(at++)] = static_cast<std::uint8_t>(4 * cell + i);
         }
@@ -121,6 +129,7 @@ MAPSMITH_AVX2 std::size_t encodeButton(const std::uint8_t* cell, std::uint8_t* o
 // The records of `cells` Buttons from `first` on, an even number, each
 // holding four targets or claiming more: of one size, so that two are
 // written at a time.
+static_assert(kMapColumns % 2 == 0 && kGroupCells % 2 == 0, "groups hold pairs of cells");
 MAPSMITH_AVX2 std::uint8_t* encodeFullButtons(const std::uint8_t* first, int cells, std::uint8_t* out)
 {
     const ButtonRule& rule = kButtonRules[kMaxTargets];
@@ -164,9 +173,8 @@ MAPSMITH_AVX2 __m256i loadCellHeads(const std::uint8_t* first)
 }
 
 struct GroupRecords {
-    __m256i records;  // record bytes of each non-Button cell, from the start of its lane
+    __m256i records;  // record bytes of each cell but a Button, from the start of its lane
     __m256i lengths;  // its size; 0 for a Button
-    unsigned buttons; // one bit per cell
 };
 
 MAPSMITH_AVX2 GroupRecords encodeGroup(__m256i heads, __m256i monsterPositions)
@@ -185,7 +193,6 @@ MAPSMITH_AVX2 GroupRecords encodeGroup(__m256i heads, __m256i monsterPositions)
         _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi32(heads, 7), _mm256_set1_epi32(0x8000)), monsterPositions));
     const __m256i isBrick = _mm256_cmpeq_epi32(types, _mm256_set1_epi32(Tile::Brick));
     const __m256i isMonster = _mm256_cmpeq_epi32(types, _mm256_set1_epi32(Tile::BlindMonster));
-    const __m256i isButton = _mm256_cmpeq_epi32(types, _mm256_set1_epi32(Tile::Button));
     const __m256i records = _mm256_blendv_epi8(_mm256_blendv_epi8(plain, brick, isBrick), monster, isMonster);
 
     // Record sizes of types 0..15 (a Button's is worked out apart); the
@@ -198,13 +205,7 @@ MAPSMITH_AVX2 GroupRecords encodeGroup(__m256i heads, __m256i monsterPositions)
     const __m256i highCode = _mm256_cmpgt_epi32(types, _mm256_set1_epi32(15));
     const __m256i lengths = _mm256_add_epi32(_mm256_sub_epi32(looked, highCode),
                                              _mm256_and_si256(isMonster, _mm256_set1_epi32(2)));
-    return {records, lengths, static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(isButton)))};
-}
-
-// The size of the record in lane `lane` of a kPackRules index.
-constexpr int packedBytes(unsigned index, int lane)
-{
-    return static_cast<int>(((index >> lane) & 1) | ((index >> (lane + 4)) & 1) << 1);
+    return {records, lengths};
 }
 
 // What differs between the groups of a row, by lane.
@@ -293,12 +294,13 @@ MAPSMITH_AVX2 std::uint8_t* encodeCells(const Map& map, std::uint8_t* out)
                 const auto at = static_cast<unsigned>(std::countr_zero(buttons));
                 const unsigned before = (1u << at) - 1;
                 const unsigned after = ~(before << 1 | 1u) & 0xFF;
-                const auto lanes = [](unsigned cellBits) { return (cellBits & 0xF) | (cellBits & 0xF) << 4; };
-                out = packFour(lowRecords, lowIndex & lanes(before), out);
-                out = packFour(highRecords, highIndex & lanes(before >> 4), out);
+                // The index bits of the four cells of a half.
+                const auto indexBits = [](unsigned cells4) { return (cells4 & 0xF) | (cells4 & 0xF) << 4; };
+                out = packFour(lowRecords, lowIndex & indexBits(before), out);
+                out = packFour(highRecords, highIndex & indexBits(before >> 4), out);
                 out += encodeButton(first + at * kCellBytes, out);
-                out = packFour(lowRecords, lowIndex & lanes(after), out);
-                out = packFour(highRecords, highIndex & lanes(after >> 4), out);
+                out = packFour(lowRecords, lowIndex & indexBits(after), out);
+                out = packFour(highRecords, highIndex & indexBits(after >> 4), out);
                 continue;
             }
 
