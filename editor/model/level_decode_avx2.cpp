@@ -435,17 +435,22 @@ MAPSMITH_AVX2 DecodeProgress decodeCells(const std::uint8_t* p, const std::uint8
             markRun(found, runFrom, done, static_cast<int>(runStart - p));
             runFrom = -1;
         }
-        const PairScan scan = scanPair(base, static_cast<int>(base - p), entry, done, found);
-        const int records = scan.records[0] + scan.records[1];
-        if (records > kCells - done) {
-            // The level ends in this pair; what follows is not read.
-            done = kCells;
-            stop = p + found.recordOffsets[kCells];
-            break;
+        // Two pairs each time round, the checks above made once for both.
+        for (int pair = 0; pair < 2 && done < kCells && end - base >= kStepReach; ++pair) {
+            const PairScan scan = scanPair(base, static_cast<int>(base - p), entry, done, found);
+            const int records = scan.records[0] + scan.records[1];
+            if (records > kCells - done) {
+                // The level ends in this pair; what follows is not read.
+                done = kCells;
+                stop = p + found.recordOffsets[kCells];
+                break;
+            }
+            done += records;
+            base += 2 * kWindowBytes;
+            entry = scan.nextEntry;
         }
-        done += records;
-        base += 2 * kWindowBytes;
-        entry = scan.nextEntry;
+        if (stop != nullptr)
+            break;
     }
     if (stop == nullptr)
         stop = nextRecord();
