@@ -6,6 +6,7 @@ namespace mapsmith::avx2 {
 
 bool available()
 {
+    __builtin_cpu_init();  // in case this runs before the library's own start-up code
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
 }
 
