@@ -7,11 +7,9 @@
 // record but a Button's sets. Runs of Buttons with four targets, the records
 // of a full level, are only recognised and skipped. The second pass writes
 // the rows whole from those notes and then the Buttons over them.
-#include "level_codec_avx2.h"
+#include "level_codec_avx2_registers.h"
 
 #if MAPSMITH_HAS_AVX2_CODEC
-
-#include <immintrin.h>
 
 #include <array>
 #include <bit>
@@ -23,8 +21,6 @@ namespace mapsmith::avx2 {
 namespace {
 
 constexpr int kCells = kMapColumns * kMapRows;
-constexpr int kCellBytes = sizeof(Cell);
-static_assert(kCellBytes == 17, "a cell is its type byte and 16 parameter bytes");
 
 // Where cell k, counted row by row through the edited area, lies in the storage.
 constexpr std::array<std::uint16_t, kCells> kCellOffsets = [] {
@@ -52,10 +48,6 @@ struct ButtonRule {
     std::array<std::uint8_t, 16> set;
 };
 
-constexpr int kTargetCountByte = 9;  // p9, after the type byte
-constexpr int kTimerByte = 10;
-constexpr int kOnByte = 11;
-
 constexpr std::array<ButtonRule, kMaxTargets + 1> kButtonRules = [] {
     std::array<ButtonRule, kMaxTargets + 1> rules{};
     for (int count = 1; count <= kMaxTargets; ++count) {
@@ -73,20 +65,14 @@ constexpr std::array<ButtonRule, kMaxTargets + 1> kButtonRules = [] {
             rule.keep[column + 1] = 0x7F;  // the "another pair follows" bit is not the row's
         }
         const auto timer = static_cast<std::uint8_t>(1 + 2 * count);
-        rule.control[kTimerByte] = timer;
-        rule.keep[kTimerByte] = 0x7F;
-        rule.control[kOnByte] = timer;  // its top bit, brought down to 0 or 1 below
-        rule.keep[kOnByte] = 0x80;
-        rule.set[kTargetCountByte] = static_cast<std::uint8_t>(count);
+        rule.control[Param::Timer] = timer;
+        rule.keep[Param::Timer] = 0x7F;
+        rule.control[Param::On] = timer;  // its top bit, brought down to 0 or 1 below
+        rule.keep[Param::On] = 0x80;
+        rule.set[Param::TargetCount] = static_cast<std::uint8_t>(count);
     }
     return rules;
 }();
-
-template <typename T>
-MAPSMITH_AVX2 __m128i load128(const T& array)
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(array.data()));
-}
 
 // Cell bytes 0..15 of a Button from its record; the rest are zero.
 MAPSMITH_AVX2 __m128i buttonCell(const std::uint8_t* record, int count)

@@ -4,11 +4,9 @@
 // for their sizes; a group with one Button is written as the cells before
 // it, the Button and the cells after it. A Button is written in one
 // register, two at a time where all in a group hold four targets.
-#include "level_codec_avx2.h"
+#include "level_codec_avx2_registers.h"
 
 #if MAPSMITH_HAS_AVX2_CODEC
-
-#include <immintrin.h>
 
 #include <array>
 #include <bit>
@@ -20,9 +18,7 @@ namespace {
 
 constexpr int kGroupCells = 8;
 constexpr int kGroupsPerRow = (kMapColumns + kGroupCells - 1) / kGroupCells;  // the last holds 6 cells
-constexpr int kCellBytes = sizeof(Cell);
 constexpr int kRowBytes = kStorageColumns * kCellBytes;
-static_assert(kCellBytes == 17, "a cell is its type byte and 16 parameter bytes");
 // The last group of a row reads two spare cells, which must exist.
 static_assert(kGroupsPerRow * kGroupCells <= kStorageColumns);
 
@@ -67,8 +63,6 @@ struct ButtonRule {
     std::uint8_t bytes;
 };
 
-constexpr int kTimerByte = 10;  // p10, after the type byte
-constexpr int kOnByte = 11;     // p11
 constexpr std::uint8_t kNoTargetColumn = kMapColumns;
 
 constexpr std::array<ButtonRule, kMaxTargets + 1> kButtonRules = [] {
@@ -96,19 +90,13 @@ constexpr std::array<ButtonRule, kMaxTargets + 1> kButtonRules = [] {
             }
         }
         const auto timer = static_cast<std::size_t>(1 + 2 * written);
-        rule.control[timer] = kTimerByte;
+        rule.control[timer] = Param::Timer;
         rule.keep[timer] = 0x7F;
-        rule.onControl[timer] = kOnByte;
+        rule.onControl[timer] = Param::On;
         rule.bytes = static_cast<std::uint8_t>(timer + 1);
     }
     return rules;
 }();
-
-template <typename T>
-MAPSMITH_AVX2 __m128i load128(const T& array)
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(array.data()));
-}
 
 // The record of a Button at `cell`, stored at `out` with up to 16 bytes
 // written; returns its size.
