@@ -144,20 +144,17 @@ MAPSMITH_AVX2 std::uint8_t* encodeFullButtons(const std::uint8_t* first, int cel
 // The first four bytes of eight cells in a row, cell i in 32-bit lane i.
 MAPSMITH_AVX2 __m256i loadCellHeads(const std::uint8_t* first)
 {
-    // A 32-byte load at cell 2k holds its head in the low half and the head
-    // of cell 2k+1, one byte further on, in the high half.
-    const __m256i lowHead = _mm256_setr_epi8(0, 1, 2, 3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,  //
-                                             1, 2, 3, 4, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-    __m256i heads = _mm256_setzero_si256();
-    for (int pair = 0; pair < kGroupCells / 2; ++pair) {
-        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + 2 * pair * kCellBytes));
-        // Pair k lands in lane k of each half: cells 0, 2, 4, 6 low, 1, 3, 5, 7 high.
-        heads = _mm256_or_si256(heads, _mm256_shuffle_epi8(bytes, lowHead));
-        if (pair + 1 < kGroupCells / 2)
-            heads = _mm256_slli_si256(heads, 4);
-    }
-    // Lanes now hold cells 6 4 2 0 | 7 5 3 1 from the top; put them in order.
-    return _mm256_permutevar8x32_epi32(heads, _mm256_setr_epi32(3, 7, 2, 6, 1, 5, 0, 4));
+    // Cells k and k + 4 are read into the halves of one register from 4k
+    // bytes before them, so that their heads lie in lane k of each half
+    // already; blends then take each lane from its register.
+    const auto pair = [first](int k) MAPSMITH_AVX2 {
+        const std::uint8_t* const at = first + k * kCellBytes - 4 * k;
+        return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at))),
+                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 4 * kCellBytes)), 1);
+    };
+    const __m256i lanes01 = _mm256_blend_epi32(pair(0), pair(1), 0x22);
+    const __m256i lanes23 = _mm256_blend_epi32(pair(2), pair(3), 0x88);
+    return _mm256_blend_epi32(lanes01, lanes23, 0xCC);
 }
 
 struct GroupRecords {
