@@ -39,6 +39,13 @@ constexpr int kRunBytes = kRunButtons * kFullButtonBytes;
 // reads 38 bytes and the Buttons in it 16 from their start; a run reads 36
 // from up to 9 bytes in.
 constexpr std::ptrdiff_t kStepReach = 48;
+// Fewer than kStepReach bytes are left for the copy; with the next record
+// up to 9 bytes into them, two pairs of windows take them all. Their reads
+// and the Buttons in them stay inside.
+constexpr int kTailPairs = 2;
+constexpr std::size_t kTailCopyBytes = 96;
+static_assert(kStepReach + 9 <= kTailPairs * 2 * kWindowBytes);
+static_assert(kTailPairs * 2 * kWindowBytes + 9 + 16 <= kTailCopyBytes);
 
 // Cells of a Button by the number of targets its record holds: which record
 // byte goes to which cell byte, which bits stay, and the target count.
@@ -185,7 +192,9 @@ struct PairScan {
 // `p` lies `streamOffset` bytes into the cell stream. Reads 38 bytes. Only
 // the next entry waits for `entry`: the rest of the work does not hold up
 // the next pair of windows.
-MAPSMITH_AVX2 PairScan scanPair(const std::uint8_t* p, int streamOffset, __m256i entry, int done, CellHeads& found)
+// Inlined where it is used: a call would cost the registers the caller keeps constants in.
+[[gnu::always_inline]] inline MAPSMITH_AVX2 PairScan scanPair(const std::uint8_t* p, int streamOffset, __m256i entry, int done,
+                                                             CellHeads& found)
 {
     const __m256i types = loadAt(p, 0);
     const __m256i first = loadAt(p, 1);
@@ -438,10 +447,46 @@ MAPSMITH_AVX2 DecodeProgress decodeCells(const std::uint8_t* p, const std::uint8
         if (stop != nullptr)
             break;
     }
+    const bool endsInRun = runFrom >= 0;
+    if (endsInRun)
+        markRun(found, runFrom, done, static_cast<int>(runStart - p));
+
+    // The last bytes, too few for the reads of a step, are scanned in a
+    // zero-padded copy. Past the input its zeros read as records of one
+    // byte, so the cells found count only if the last one ends inside it.
+    // After a run of full Buttons the portable decoder is quicker: the run's
+    // last row is then written as a run.
+    alignas(32) std::array<std::uint8_t, kTailCopyBytes> tail;
+    std::ptrdiff_t tailOffset = end - p;  // records from here on are read from the copy
+    if (stop == nullptr && done < kCells && !endsInRun) {
+        const int resumeCells = done;
+        const std::uint8_t* const resume = nextRecord();
+        const auto left = static_cast<std::size_t>(end - base);
+        for (std::size_t k = 0; k < kTailCopyBytes; k += 32)
+            _mm256_store_si256(reinterpret_cast<__m256i*>(tail.data() + k), _mm256_setzero_si256());
+        std::memcpy(tail.data(), base, left);
+        tailOffset = base - p;
+        for (int pair = 0; pair < kTailPairs && done < kCells; ++pair) {
+            const PairScan scan = scanPair(tail.data() + pair * 2 * kWindowBytes, static_cast<int>(base - p), entry, done, found);
+            const int records = scan.records[0] + scan.records[1];
+            if (records > kCells - done) {
+                done = kCells;
+                stop = p + found.recordOffsets[kCells];
+                break;
+            }
+            done += records;
+            base += 2 * kWindowBytes;
+            entry = scan.nextEntry;
+        }
+        if (stop == nullptr || stop > end) {
+            // The input ends inside the level: the portable decoder reports where.
+            done = resumeCells;
+            stop = resume;
+            tailOffset = end - p;
+        }
+    }
     if (stop == nullptr)
         stop = nextRecord();
-    if (runFrom >= 0)
-        markRun(found, runFrom, done, static_cast<int>(runStart - p));
 
     // Cells the scan did not reach are written as zeros, for the portable decoder to overwrite.
     for (std::size_t k = static_cast<std::size_t>(done); k < static_cast<std::size_t>(done) + 32; k += 8)
@@ -477,10 +522,11 @@ MAPSMITH_AVX2 DecodeProgress decodeCells(const std::uint8_t* p, const std::uint8
         writeRow(heads, cellAt(first));
         for (std::uint32_t buttons = buttonsAmong(heads) & ((1u << cells) - 1); buttons != 0; buttons &= buttons - 1) {
             const int x = std::countr_zero(buttons);
-            const std::uint8_t* const record = p + found.recordOffsets[static_cast<std::size_t>(first + x)];
+            const std::ptrdiff_t offset = found.recordOffsets[static_cast<std::size_t>(first + x)];
+            const std::uint8_t* const record = offset < tailOffset ? p + offset : tail.data() + (offset - tailOffset);
             const int count = buttonTargets(record);
             if (count == 0)
-                return {first + x, record};  // the portable decoder reports it
+                return {first + x, p + offset};  // the portable decoder reports it
             decodeButton(record, count, cellAt(first + x));
         }
     }
