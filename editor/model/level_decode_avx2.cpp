@@ -182,6 +182,35 @@ MAPSMITH_AVX2 __m256i bytes16(std::initializer_list<std::uint8_t> values)
     return _mm256_load_si256(reinterpret_cast<const __m256i*>(both.data()));
 }
 
+// The byte constants of the scan, read from memory. Built in registers, as
+// the compiler otherwise does, they are built anew each time round the loop.
+struct alignas(32) ScanConstants {
+    using Bytes = std::array<std::uint8_t, 32>;
+    static constexpr Bytes splat(std::uint8_t value)
+    {
+        Bytes bytes{};
+        bytes.fill(value);
+        return bytes;
+    }
+    Bytes one = splat(1);
+    Bytes two = splat(2);
+    Bytes four = splat(4);
+    Bytes lowCodeBias = splat(0x70);
+    Bytes button = splat(Tile::Button);
+    Bytes monster = splat(Tile::BlindMonster);
+    Bytes windowBytes = splat(kWindowBytes);
+    Bytes topBit = splat(0x80);
+    Bytes lowSevenBits = splat(0x7F);
+    Bytes bit4 = splat(0x10);
+    Bytes bit5 = splat(0x20);
+};
+inline constexpr ScanConstants kScanConstants{};
+
+MAPSMITH_AVX2 __m256i constant(const ScanConstants::Bytes& bytes)
+{
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(bytes.data()));
+}
+
 struct PairScan {
     __m256i nextEntry;  // the entry of the next pair, in every byte
     int records[2];     // how many records start in each window
@@ -196,27 +225,29 @@ struct PairScan {
 [[gnu::always_inline]] inline MAPSMITH_AVX2 PairScan scanPair(const std::uint8_t* p, int streamOffset, __m256i entry, int done,
                                                              CellHeads& found)
 {
+    const ScanConstants* constants = &kScanConstants;
+    asm("" : "+r"(constants));  // hides the values, so that the loads stay
     const __m256i types = loadAt(p, 0);
     const __m256i first = loadAt(p, 1);
     const __m256i second = loadAt(p, 2);
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i one = _mm256_set1_epi8(1);
+    const __m256i one = constant(constants->one);
     // Tables of types 0..15, looked up by lowCode; codes from 16 look up a zero.
-    const __m256i lowCode = _mm256_adds_epu8(types, _mm256_set1_epi8(0x70));
+    const __m256i lowCode = _mm256_adds_epu8(types, constant(constants->lowCodeBias));
     const auto lookUp = [&lowCode](__m256i table) MAPSMITH_AVX2 { return _mm256_shuffle_epi8(table, lowCode); };
 
     // The record size if a record started at each byte.
-    const __m256i isButton = _mm256_cmpeq_epi8(types, _mm256_set1_epi8(static_cast<char>(Tile::Button)));
-    const __m256i isMonster = _mm256_cmpeq_epi8(types, _mm256_set1_epi8(static_cast<char>(Tile::BlindMonster)));
+    const __m256i isButton = _mm256_cmpeq_epi8(types, constant(constants->button));
+    const __m256i isMonster = _mm256_cmpeq_epi8(types, constant(constants->monster));
     const __m256i follows2 = _mm256_cmpgt_epi8(zero, second);
     const __m256i follows4 = _mm256_and_si256(follows2, _mm256_cmpgt_epi8(zero, loadAt(p, 4)));
     const __m256i follows6 = _mm256_and_si256(follows4, _mm256_cmpgt_epi8(zero, loadAt(p, 6)));
     // 2 + 2 * pairs; a set follow mask counts -1.
     const __m256i follows = _mm256_add_epi8(_mm256_add_epi8(follows2, follows4), follows6);
-    const __m256i buttonSize = _mm256_sub_epi8(_mm256_set1_epi8(4), _mm256_add_epi8(follows, follows));
+    const __m256i buttonSize = _mm256_sub_epi8(constant(constants->four), _mm256_add_epi8(follows, follows));
     const __m256i otherSize =
         _mm256_add_epi8(_mm256_max_epu8(lookUp(bytes16({1, 2, 2, 2, 2, 1, 2, 1, 0, 3, 1, 1, 1, 1, 1, 1})), one),
-                        _mm256_and_si256(isMonster, _mm256_set1_epi8(2)));
+                        _mm256_and_si256(isMonster, constant(constants->two)));
     const __m256i size = _mm256_blendv_epi8(otherSize, buttonSize, isButton);
 
     // jump[i]: the biased offset where the record at i ends.
@@ -229,23 +260,18 @@ struct PairScan {
 
     // The entry of window 1 is where window 0's last record ends; the next
     // pair's, where window 1's does. Ends lie 16 beyond the next window's offsets.
-    const __m256i windowBytes = _mm256_set1_epi8(kWindowBytes);
+    const __m256i windowBytes = constant(constants->windowBytes);
     const __m256i exits0 = _mm256_sub_epi8(follow(jump16, entry), windowBytes);
     const __m256i entries = _mm256_permute2x128_si256(entry, exits0, 0x20);
     const __m256i exits1 = _mm256_sub_epi8(follow(jump16, entries), windowBytes);
 
     // starts[m] = the m-th jump from the entry, found for m = 1, 2..3, 4..7 and 8..15 in turn.
-    __m256i starts = _mm256_blendv_epi8(entries, _mm256_slli_si256(follow(jump, entries), 1),
-                                        bytes16({0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                                 0xFF, 0xFF, 0xFF, 0xFF}));
-    starts = _mm256_blendv_epi8(
-        starts, _mm256_slli_si256(follow(jump2, starts), 2),
-        bytes16({0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
-    starts = _mm256_blendv_epi8(
-        starts, _mm256_slli_si256(follow(jump4, starts), 4),
-        bytes16({0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
-    starts = _mm256_blendv_epi8(starts, _mm256_slli_si256(follow(jump8, starts), 8),
-                                bytes16({0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    // Each step shifts in zeros below the lengths it finds, and otherwise gives
+    // offsets no lower than those there, so a maximum merges it into the others.
+    __m256i starts = _mm256_max_epu8(entries, _mm256_slli_si256(follow(jump, entries), 1));
+    starts = _mm256_max_epu8(starts, _mm256_slli_si256(follow(jump2, starts), 2));
+    starts = _mm256_max_epu8(starts, _mm256_slli_si256(follow(jump4, starts), 4));
+    starts = _mm256_max_epu8(starts, _mm256_slli_si256(follow(jump8, starts), 8));
     const auto beyond = static_cast<std::uint32_t>(_mm256_movemask_epi8(starts));
     const PairScan scan{_mm256_permute2x128_si256(exits1, exits1, 0x11),
                         {std::countr_zero(beyond | 0x10000u), std::countr_zero((beyond >> kWindowBytes) | 0x10000u)}};
@@ -271,12 +297,12 @@ struct PairScan {
     const __m256i brickOne = lookUp(bytes16({0, 1}));
     const __m256i p1 = _mm256_or_si256(
         _mm256_and_si256(first, lookUp(bytes16({0, 0x03, 0xFF, 0xFF, 0xFF, 0, 0xFF, 0, 0, 0xFF}))),
-        _mm256_and_si256(isMonster, _mm256_min_epu8(_mm256_and_si256(first, _mm256_set1_epi8(-128)), one)));
+        _mm256_and_si256(isMonster, _mm256_min_epu8(_mm256_and_si256(first, constant(constants->topBit)), one)));
     const __m256i p2 = _mm256_or_si256(
         _mm256_or_si256(_mm256_and_si256(second, lookUp(bytes16({0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF}))),
-                        _mm256_and_si256(isMonster, _mm256_and_si256(first, _mm256_set1_epi8(0x7F)))),
-        _mm256_and_si256(brickOne, _mm256_cmpeq_epi8(_mm256_and_si256(first, _mm256_set1_epi8(0x10)), zero)));
-    const __m256i p3 = _mm256_and_si256(brickOne, _mm256_srli_epi16(_mm256_and_si256(first, _mm256_set1_epi8(0x20)), 5));
+                        _mm256_and_si256(isMonster, _mm256_and_si256(first, constant(constants->lowSevenBits)))),
+        _mm256_and_si256(brickOne, _mm256_cmpeq_epi8(_mm256_and_si256(first, constant(constants->bit4)), zero)));
+    const __m256i p3 = _mm256_and_si256(brickOne, _mm256_srli_epi16(_mm256_and_si256(first, constant(constants->bit5)), 5));
 
     // Gathered at the starts, in order, and laid out as the first four bytes of a cell.
     const __m256i t = _mm256_shuffle_epi8(types, starts);
