@@ -25,12 +25,12 @@ static_assert(kGroupsPerRow * kGroupCells <= kStorageColumns);
 // The size of the record in lane `lane` of a kPackRules index.
 constexpr int packedBytes(unsigned index, int lane)
 {
-    return static_cast<int>(((index >> lane) & 1) | ((index >> (lane + 4)) & 1) << 1);
+    return static_cast<int>((index >> (2 * lane)) & 3);
 }
 
 // The shuffle that packs four records, each at the start of a 32-bit lane,
-// one after another. Indexed by the low bits of the four sizes (bits 0..3)
-// and their high bits (bits 4..7); a size of zero leaves the cell out.
+// one after another. Indexed by the four sizes, two bits each, lane 0 in
+// the lowest; a size of zero leaves the cell out.
 struct alignas(32) PackRule {
     std::array<std::uint8_t, 16> control;
     std::uint8_t bytes;
@@ -259,16 +259,21 @@ MAPSMITH_AVX2 std::uint8_t* encodeCells(const Map& map, std::uint8_t* out)
             const GroupLanes& lanes = kGroupLanes[static_cast<std::size_t>(group)];
             const GroupRecords records = encodeGroup(heads, load256(lanes.monsterPositions));
             const __m256i lengths = _mm256_and_si256(records.lengths, load256(lanes.inArea));
-            const auto low = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_slli_epi32(lengths, 31))));
-            const auto high = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_slli_epi32(lengths, 30))));
-            const unsigned lowIndex = (low & 0xF) | (high & 0xF) << 4;
-            const unsigned highIndex = low >> 4 | (high & 0xF0);
+            // Both bits of each size to the top of the lane's first two
+            // bytes, so that one byte mask gives them side by side; then
+            // two bits for each cell, cell 0 in the lowest.
+            const auto sizeBits = static_cast<unsigned>(_mm256_movemask_epi8(
+                _mm256_or_si256(_mm256_slli_epi32(lengths, 7), _mm256_slli_epi32(lengths, 14))));
+            const unsigned sizes = _pext_u32(sizeBits, 0x3333'3333u);
             const __m128i lowRecords = _mm256_castsi256_si128(records.records);
             const __m128i highRecords = _mm256_extracti128_si256(records.records, 1);
+            // The cells whose sizes `cellSizes` holds, the first four and then the others.
+            const auto packEight = [&lowRecords, &highRecords](unsigned cellSizes, std::uint8_t* at) MAPSMITH_AVX2 {
+                return packFour(highRecords, cellSizes >> 8, packFour(lowRecords, cellSizes & 0xFF, at));
+            };
 
             if (buttons == 0) {
-                out = packFour(lowRecords, lowIndex, out);
-                out = packFour(highRecords, highIndex, out);
+                out = packEight(sizes, out);
                 continue;
             }
 
@@ -277,15 +282,9 @@ MAPSMITH_AVX2 std::uint8_t* encodeCells(const Map& map, std::uint8_t* out)
                 // before it, the Button, the cells after it, with no branch
                 // on where it lies.
                 const auto at = static_cast<unsigned>(std::countr_zero(buttons));
-                const unsigned before = (1u << at) - 1;
-                const unsigned after = ~(before << 1 | 1u) & 0xFF;
-                // The index bits of the four cells of a half.
-                const auto indexBits = [](unsigned cells4) { return (cells4 & 0xF) | (cells4 & 0xF) << 4; };
-                out = packFour(lowRecords, lowIndex & indexBits(before), out);
-                out = packFour(highRecords, highIndex & indexBits(before >> 4), out);
+                out = packEight(_bzhi_u32(sizes, 2 * at), out);
                 out += encodeButton(first + at * kCellBytes, out);
-                out = packFour(lowRecords, lowIndex & indexBits(after), out);
-                out = packFour(highRecords, highIndex & indexBits(after >> 4), out);
+                out = packEight(sizes >> (2 * at + 2) << (2 * at + 2), out);
                 continue;
             }
 
@@ -296,7 +295,7 @@ MAPSMITH_AVX2 std::uint8_t* encodeCells(const Map& map, std::uint8_t* out)
                     out += encodeButton(first + i * kCellBytes, out);
                 } else {
                     std::memcpy(out, &cellRecords[static_cast<std::size_t>(i)], sizeof(std::uint32_t));
-                    out += packedBytes(i < 4 ? lowIndex : highIndex, i % 4);
+                    out += (sizes >> (2 * i)) & 3;
                 }
             }
         }
