@@ -316,11 +316,13 @@ struct PairScan {
     // Each register holds four heads of window 0 in its low half, of window 1 in its high half.
     const __m256i heads[4] = {_mm256_unpacklo_epi16(low01, low23), _mm256_unpackhi_epi16(low01, low23),
                               _mm256_unpacklo_epi16(high01, high23), _mm256_unpackhi_epi16(high01, high23)};
-    for (std::size_t k = 0; k < 4; ++k)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(&found.heads[firstCell[0] + 4 * k]), _mm256_castsi256_si128(heads[k]));
-    for (std::size_t k = 0; k < 4; ++k)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(&found.heads[firstCell[1] + 4 * k]),
-                         _mm256_extracti128_si256(heads[k], 1));
+    // Eight heads of one window to a store; window 1's after window 0's.
+    for (std::size_t k = 0; k < 2; ++k)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&found.heads[firstCell[0] + 8 * k]),
+                            _mm256_permute2x128_si256(heads[2 * k], heads[2 * k + 1], 0x20));
+    for (std::size_t k = 0; k < 2; ++k)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&found.heads[firstCell[1] + 8 * k]),
+                            _mm256_permute2x128_si256(heads[2 * k], heads[2 * k + 1], 0x31));
     return scan;
 }
 
