@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <span>
 #include <vector>
 
 using namespace mapsmith;
@@ -18,6 +20,42 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRandomLevels = 64;
 constexpr int kRepeats = 9;
+// For the two figures of the last line: spread over a longer time, their
+// best is less often one that the rest of a shared machine slowed down.
+constexpr int kFigureRepeats = 27;
+// Where the buffers lie moves a memcpy by up to a third: it is quickest
+// between buffers that start on cache lines, and the stack lies elsewhere on
+// every run. So all of them start on cache lines, and the repeats take turns
+// among several written buffers, at other places in a page.
+constexpr std::size_t kCacheLine = 64;
+constexpr std::size_t kPlacements = 9;
+
+struct alignas(kCacheLine) OutPlace {
+    LevelBuffer bytes;
+};
+
+struct alignas(kCacheLine) MapPlace {
+    Map map;
+};
+
+template <typename T>
+struct CacheLineAllocator {
+    using value_type = T;
+    CacheLineAllocator() = default;
+    template <typename U>
+    explicit CacheLineAllocator(const CacheLineAllocator<U>&)
+    {
+    }
+    T* allocate(std::size_t count)
+    {
+        return static_cast<T*>(::operator new(count * sizeof(T), std::align_val_t{kCacheLine}));
+    }
+    void deallocate(T* pointer, std::size_t) { ::operator delete(pointer, std::align_val_t{kCacheLine}); }
+    bool operator==(const CacheLineAllocator&) const = default;
+};
+
+using FileBytes = std::vector<std::uint8_t, CacheLineAllocator<std::uint8_t>>;
+
 constexpr std::chrono::milliseconds kRepeatLength{2};
 constexpr std::size_t kLevelsPerBatch = 1024;
 
@@ -26,7 +64,7 @@ volatile std::uint8_t sink;
 
 struct Level {
     Map map;
-    std::vector<std::uint8_t> bytes;
+    FileBytes bytes;
 };
 
 Map densestLevel()
@@ -59,8 +97,8 @@ Map randomLevel(std::uint32_t seed)
 
 Level makeLevel(const Map& map)
 {
-    LevelEncoding encoding = encodeLevel(u"Benchmark", map);
-    return {map, std::move(encoding.bytes)};
+    const LevelEncoding encoding = encodeLevel(u"Benchmark", map);
+    return {map, FileBytes(encoding.bytes.begin(), encoding.bytes.end())};
 }
 
 struct Timing {
@@ -91,25 +129,35 @@ double nanosecondsPerLevel(std::size_t levelCount, Work&& work)
 }
 
 // The best of several repeats of each, the codec's and memcpy's taken in
-// turn, so that both see the same state of a shared machine.
-Timing measure(const std::vector<Level>& levels, CodecPath path)
+// turn, so that both see the same state of a shared machine and the same
+// places of the buffers they write.
+Timing measure(const std::vector<Level>& levels, CodecPath path, int repeats = kRepeats)
 {
     std::array<std::uint8_t, kLevelNameBytes> name{};
     encodeLevelName(u"Benchmark", name);
-    Map loaded;
-    LevelBuffer out;
+    std::vector<MapPlace> loadedPlaces(kPlacements);
+    std::vector<OutPlace> outPlaces(kPlacements);
+    // Side by side, so that reaching a level's bytes costs the memcpy no more than the bytes themselves.
+    std::vector<std::span<const std::uint8_t>> files;
+    for (const Level& level : levels)
+        files.emplace_back(level.bytes);
+    Map* loaded = nullptr;
+    LevelBuffer* out = nullptr;
     const auto decodeAndEncode = [&](std::size_t i) {
-        const LevelDecoding decoding = decodeLevel(levels[i].bytes, loaded, path);
-        const std::size_t written = encodeLevelInto(name, loaded, out, path);
-        sink = static_cast<std::uint8_t>(out[written - 1] + decoding.error.size());
+        const LevelDecoding decoding = decodeLevel(files[i], *loaded, path);
+        const std::size_t written = encodeLevelInto(name, *loaded, *out, path);
+        sink = static_cast<std::uint8_t>((*out)[written - 1] + decoding.error.size());
     };
     const auto copy = [&](std::size_t i) {
-        const std::vector<std::uint8_t>& bytes = levels[i].bytes;
-        std::memcpy(out.data(), bytes.data(), bytes.size());
-        sink = out[bytes.size() / 2];
+        const std::span<const std::uint8_t> bytes = files[i];
+        std::memcpy(out->data(), bytes.data(), bytes.size());
+        sink = (*out)[bytes.size() / 2];
     };
     Timing best{1e30, 1e30};
-    for (int repeat = 0; repeat < kRepeats; ++repeat) {
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        const std::size_t place = static_cast<std::size_t>(repeat) % kPlacements;
+        loaded = &loadedPlaces[place].map;
+        out = &outPlaces[place].bytes;
         best.codec = std::min(best.codec, nanosecondsPerLevel(levels.size(), decodeAndEncode));
         best.memcpy = std::min(best.memcpy, nanosecondsPerLevel(levels.size(), copy));
     }
@@ -122,7 +170,7 @@ bool roundTrips(const Level& level)
     Map loaded;
     if (!decodeLevel(level.bytes, loaded).ok())
         return false;
-    return encodeLevel(u"Benchmark", loaded).bytes == level.bytes;
+    return std::ranges::equal(encodeLevel(u"Benchmark", loaded).bytes, level.bytes);
 }
 
 void printLine(const char* label, std::size_t bytes, const Timing& timing)
@@ -146,7 +194,7 @@ int main()
     }
 
     const CodecPath fastest = fastestCodecPath();
-    const Timing denseTiming = measure({dense}, fastest);
+    const Timing denseTiming = measure({dense}, fastest, kFigureRepeats);
     printLine("dense", dense.bytes.size(), denseTiming);
 
     // Per level on its own, then the whole set in turn, which is the figure that counts.
@@ -156,7 +204,7 @@ int main()
         printLine(label, randomSet[static_cast<std::size_t>(i)].bytes.size(),
                   measure({randomSet[static_cast<std::size_t>(i)]}, fastest));
     }
-    const Timing setTiming = measure(randomSet, fastest);
+    const Timing setTiming = measure(randomSet, fastest, kFigureRepeats);
     std::size_t setBytes = 0;
     for (const Level& level : randomSet)
         setBytes += level.bytes.size();
