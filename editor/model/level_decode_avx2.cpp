@@ -5,8 +5,9 @@
 // the records from the window's entry start and where the last one ends. It
 // notes each record's start and the first four bytes of its cell, all that a
 // record but a Button's sets. Runs of Buttons with four targets, the records
-// of a full level, are only recognised and skipped. The second pass writes
-// the rows whole from those notes and then the Buttons over them.
+// of a full level, are only recognised and skipped; the last bytes of the
+// input are scanned in a zero-padded copy. The second pass writes the rows
+// whole from those notes and then the Buttons over them.
 #include "level_codec_avx2_registers.h"
 
 #if MAPSMITH_HAS_AVX2_CODEC
