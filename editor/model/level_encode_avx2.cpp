@@ -3,7 +3,9 @@
 // by side, four at a time, with a byte shuffle whose control a table gives
 // for their sizes; a group with one Button is written as the cells before
 // it, the Button and the cells after it. A Button is written in one
-// register, two at a time where all in a group hold four targets.
+// register, two at a time where all in a group hold four targets. A mixed
+// level goes a row at a time, first the records of its groups and then
+// their stores; a full one group by group.
 #include "level_codec_avx2_registers.h"
 
 #if MAPSMITH_HAS_AVX2_CODEC
@@ -226,11 +228,81 @@ MAPSMITH_AVX2 std::uint8_t* packFour(__m128i records, unsigned index, std::uint8
     return out + rule.bytes;
 }
 
-}  // namespace
-
-MAPSMITH_AVX2 std::uint8_t* encodeCells(const Map& map, std::uint8_t* out)
+// The records of a group of Buttons alone, and their end.
+[[gnu::always_inline]] inline MAPSMITH_AVX2 std::uint8_t* encodeButtons(const std::uint8_t* first, int cells,
+                                                                        std::uint8_t* out)
 {
-    const auto* const storage = reinterpret_cast<const std::uint8_t*>(&map.at(0, 0));
+    const unsigned inGroup = (1u << cells) - 1;
+    // Bytes 8..11 of each cell hold the target count in the second.
+    const __m256i counts = _mm256_and_si256(_mm256_srli_epi32(loadCellHeads(first + 8), 8), _mm256_set1_epi32(0xFF));
+    const unsigned full = static_cast<unsigned>(
+        _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(counts, _mm256_set1_epi32(kMaxTargets - 1)))));
+    if ((full & inGroup) == inGroup)
+        return encodeFullButtons(first, cells, out);
+    for (int i = 0; i < cells; ++i)
+        out += encodeButton(first + i * kCellBytes, out);
+    return out;
+}
+
+// The records of a group with other cells than Buttons, from their records
+// and sizes (two bits a cell) and which cells are Buttons; returns their end.
+[[gnu::always_inline]] inline MAPSMITH_AVX2 std::uint8_t* encodeMixedGroup(const std::uint8_t* first, int cells,
+                                                                           unsigned buttons, unsigned sizes,
+                                                                           __m128i lowRecords, __m128i highRecords,
+                                                                           std::uint8_t* out)
+{
+    // The cells whose sizes `cellSizes` holds, the first four and then the others.
+    const auto packEight = [&lowRecords, &highRecords](unsigned cellSizes, std::uint8_t* at) MAPSMITH_AVX2 {
+        return packFour(highRecords, cellSizes >> 8, packFour(lowRecords, cellSizes & 0xFF, at));
+    };
+    if (buttons == 0)
+        return packEight(sizes, out);
+
+    if ((buttons & (buttons - 1)) == 0) {
+        // One Button, as in most groups of a mixed level: the cells before
+        // it, the Button, the cells after it, with no branch on where it lies.
+        const auto at = static_cast<unsigned>(std::countr_zero(buttons));
+        out = packEight(_bzhi_u32(sizes, 2 * at), out);
+        out += encodeButton(first + at * kCellBytes, out);
+        return packEight(sizes >> (2 * at + 2) << (2 * at + 2), out);
+    }
+
+    alignas(32) std::array<std::uint32_t, kGroupCells> cellRecords;
+    _mm_store_si128(reinterpret_cast<__m128i*>(cellRecords.data()), lowRecords);
+    _mm_store_si128(reinterpret_cast<__m128i*>(cellRecords.data() + 4), highRecords);
+    for (int i = 0; i < cells; ++i) {
+        if (buttons >> i & 1) {
+            out += encodeButton(first + i * kCellBytes, out);
+        } else {
+            std::memcpy(out, &cellRecords[static_cast<std::size_t>(i)], sizeof(std::uint32_t));
+            out += (sizes >> (2 * i)) & 3;
+        }
+    }
+    return out;
+}
+
+// The sizes of eight records, two bits each, cell 0 in the lowest.
+MAPSMITH_AVX2 unsigned recordSizes(__m256i lengths)
+{
+    // Both bits of each size to the top of the lane's first two bytes, so
+    // that one byte mask gives them side by side.
+    const auto sizeBits = static_cast<unsigned>(
+        _mm256_movemask_epi8(_mm256_or_si256(_mm256_slli_epi32(lengths, 7), _mm256_slli_epi32(lengths, 14))));
+    return _pext_u32(sizeBits, 0x3333'3333u);
+}
+
+// One bit for each of the eight cells whose heads `heads` holds that is a Button.
+MAPSMITH_AVX2 unsigned buttonLanes(__m256i heads)
+{
+    const __m256i types = _mm256_and_si256(heads, _mm256_set1_epi32(0xFF));
+    return static_cast<unsigned>(
+        _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(types, _mm256_set1_epi32(Tile::Button)))));
+}
+
+// Group by group, so that groups of Buttons alone skip the records of the
+// other cells: the way for a full level.
+MAPSMITH_AVX2 std::uint8_t* encodeByGroup(const std::uint8_t* storage, std::uint8_t* out)
+{
     for (int y = 0; y < kMapRows; ++y) {
         for (int group = 0; group < kGroupsPerRow; ++group) {
             const int firstColumn = group * kGroupCells;
@@ -238,69 +310,76 @@ MAPSMITH_AVX2 std::uint8_t* encodeCells(const Map& map, std::uint8_t* out)
             const unsigned inGroup = (1u << cells) - 1;
             const std::uint8_t* const first = storage + y * kRowBytes + firstColumn * kCellBytes;
             const __m256i heads = loadCellHeads(first);
-            const unsigned buttons =
-                static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(
-                    _mm256_and_si256(heads, _mm256_set1_epi32(0xFF)), _mm256_set1_epi32(Tile::Button))))) &
-                inGroup;
-            if (buttons == inGroup) {  // all Buttons, as in a full level
-                // Bytes 8..11 of each cell hold the target count in the second.
-                const __m256i counts = _mm256_and_si256(_mm256_srli_epi32(loadCellHeads(first + 8), 8), _mm256_set1_epi32(0xFF));
-                const unsigned full = static_cast<unsigned>(_mm256_movemask_ps(
-                    _mm256_castsi256_ps(_mm256_cmpgt_epi32(counts, _mm256_set1_epi32(kMaxTargets - 1)))));
-                if ((full & inGroup) == inGroup) {
-                    out = encodeFullButtons(first, cells, out);
-                } else {
-                    for (int i = 0; i < cells; ++i)
-                        out += encodeButton(first + i * kCellBytes, out);
-                }
+            const unsigned buttons = buttonLanes(heads) & inGroup;
+            if (buttons == inGroup) {
+                out = encodeButtons(first, cells, out);
                 continue;
             }
-
             const GroupLanes& lanes = kGroupLanes[static_cast<std::size_t>(group)];
             const GroupRecords records = encodeGroup(heads, load256(lanes.monsterPositions));
-            const __m256i lengths = _mm256_and_si256(records.lengths, load256(lanes.inArea));
-            // Both bits of each size to the top of the lane's first two
-            // bytes, so that one byte mask gives them side by side; then
-            // two bits for each cell, cell 0 in the lowest.
-            const auto sizeBits = static_cast<unsigned>(_mm256_movemask_epi8(
-                _mm256_or_si256(_mm256_slli_epi32(lengths, 7), _mm256_slli_epi32(lengths, 14))));
-            const unsigned sizes = _pext_u32(sizeBits, 0x3333'3333u);
-            const __m128i lowRecords = _mm256_castsi256_si128(records.records);
-            const __m128i highRecords = _mm256_extracti128_si256(records.records, 1);
-            // The cells whose sizes `cellSizes` holds, the first four and then the others.
-            const auto packEight = [&lowRecords, &highRecords](unsigned cellSizes, std::uint8_t* at) MAPSMITH_AVX2 {
-                return packFour(highRecords, cellSizes >> 8, packFour(lowRecords, cellSizes & 0xFF, at));
-            };
-
-            if (buttons == 0) {
-                out = packEight(sizes, out);
-                continue;
-            }
-
-            if ((buttons & (buttons - 1)) == 0) {
-                // One Button, as in most groups of a mixed level: the cells
-                // before it, the Button, the cells after it, with no branch
-                // on where it lies.
-                const auto at = static_cast<unsigned>(std::countr_zero(buttons));
-                out = packEight(_bzhi_u32(sizes, 2 * at), out);
-                out += encodeButton(first + at * kCellBytes, out);
-                out = packEight(sizes >> (2 * at + 2) << (2 * at + 2), out);
-                continue;
-            }
-
-            alignas(32) std::array<std::uint32_t, kGroupCells> cellRecords;
-            _mm256_store_si256(reinterpret_cast<__m256i*>(cellRecords.data()), records.records);
-            for (int i = 0; i < cells; ++i) {
-                if (buttons >> i & 1) {
-                    out += encodeButton(first + i * kCellBytes, out);
-                } else {
-                    std::memcpy(out, &cellRecords[static_cast<std::size_t>(i)], sizeof(std::uint32_t));
-                    out += (sizes >> (2 * i)) & 3;
-                }
-            }
+            const unsigned sizes = recordSizes(_mm256_and_si256(records.lengths, load256(lanes.inArea)));
+            out = encodeMixedGroup(first, cells, buttons, sizes, _mm256_castsi256_si128(records.records),
+                                   _mm256_extracti128_si256(records.records, 1), out);
         }
     }
     return out;
+}
+
+// What the first step for a row finds in each group: the records of its
+// cells but Buttons, their sizes, two bits a cell, and which cells are Buttons.
+struct RowGroups {
+    alignas(32) std::array<std::array<std::uint32_t, kGroupCells>, kGroupsPerRow> records;
+    std::array<unsigned, kGroupsPerRow> sizes;
+    std::array<unsigned, kGroupsPerRow> buttons;
+};
+
+// A row at a time in two steps: first the records of all its groups, then
+// their stores, so that the reads of a row do not wait behind stores whose
+// places hang on the sizes before them. The first step has no branch: the
+// compiler then lays out its groups one after another and builds each
+// constant once for all of them. The way for a mixed level.
+MAPSMITH_AVX2 std::uint8_t* encodeInTwoSteps(const std::uint8_t* storage, std::uint8_t* out)
+{
+    RowGroups row;
+    for (int y = 0; y < kMapRows; ++y) {
+        const std::uint8_t* const rowCells = storage + y * kRowBytes;
+        for (std::size_t group = 0; group < kGroupsPerRow; ++group) {
+            const GroupLanes& lanes = kGroupLanes[group];
+            const __m256i heads = loadCellHeads(rowCells + group * kGroupCells * kCellBytes);
+            row.buttons[group] = buttonLanes(heads);
+            const GroupRecords records = encodeGroup(heads, load256(lanes.monsterPositions));
+            row.sizes[group] = recordSizes(_mm256_and_si256(records.lengths, load256(lanes.inArea)));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(row.records[group].data()), records.records);
+        }
+
+        for (std::size_t group = 0; group < kGroupsPerRow; ++group) {
+            const int firstColumn = static_cast<int>(group) * kGroupCells;
+            const int cells = kMapColumns - firstColumn < kGroupCells ? kMapColumns - firstColumn : kGroupCells;
+            const unsigned inGroup = (1u << cells) - 1;
+            const std::uint8_t* const first = rowCells + firstColumn * kCellBytes;
+            const unsigned buttons = row.buttons[group] & inGroup;
+            const unsigned sizes = row.sizes[group];
+            const std::array<std::uint32_t, kGroupCells>& cellRecords = row.records[group];
+            if (buttons == inGroup) {
+                out = encodeButtons(first, cells, out);
+                continue;
+            }
+            out = encodeMixedGroup(first, cells, buttons, sizes, load128(cellRecords),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(cellRecords.data() + 4)), out);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+MAPSMITH_AVX2 std::uint8_t* encodeCells(const Map& map, std::uint8_t* out)
+{
+    const auto* const storage = reinterpret_cast<const std::uint8_t*>(&map.at(0, 0));
+    // Both ways give the same bytes; a level that starts with eight Buttons
+    // is likely full of them.
+    const bool startsWithButtons = buttonLanes(loadCellHeads(storage)) == 0xFF;
+    return startsWithButtons ? encodeByGroup(storage, out) : encodeInTwoSteps(storage, out);
 }
 
 }  // namespace mapsmith::avx2

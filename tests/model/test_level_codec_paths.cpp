@@ -21,7 +21,7 @@ enum class MapKind {
     AnyBytes,         // any type code and any parameter byte
     Buttons,          // Buttons only, any parameter byte
     FullButtons,      // Buttons with four targets, the densest level
-    OddTypesAndRuns,  // long runs of one kind, Buttons and unknown codes among them
+    OddTypesAndRuns,  // long runs of one kind, Buttons and unknown codes among them; half start with full Buttons
 };
 
 enum class FileChange {
@@ -58,7 +58,8 @@ Cell fullButton(QRandomGenerator& random)
 Map randomMap(QRandomGenerator& random, MapKind kind)
 {
     Map map;
-    Cell run = anyCell(random);
+    // A level that starts with full Buttons is encoded group by group, others row by row.
+    Cell run = random.bounded(2) == 0 ? fullButton(random) : anyCell(random);
     for (int y = 0; y < kMapRows; ++y) {
         for (int x = 0; x < kStorageColumns; ++x) {
             Cell& cell = map.at(x, y);
