@@ -436,6 +436,22 @@ MAPSMITH_AVX2 DecodeProgress decodeCells(const std::uint8_t* p, const std::uint8
     // the run would slow it down.
     int runFrom = -1;
     const std::uint8_t* runStart = nullptr;
+    // Scans the pair of windows at `windows`, which hold the stream from
+    // `base` on, and moves past it; false once the level ends in it.
+    const auto scanStep = [&](const std::uint8_t* windows) MAPSMITH_AVX2 __attribute__((always_inline)) {
+        const PairScan scan = scanPair(windows, static_cast<int>(base - p), entry, done, found);
+        const int records = scan.records[0] + scan.records[1];
+        if (records > kCells - done) {
+            // The level ends in this pair; what follows is not read.
+            done = kCells;
+            stop = p + found.recordOffsets[kCells];
+            return false;
+        }
+        done += records;
+        base += 2 * kWindowBytes;
+        entry = scan.nextEntry;
+        return true;
+    };
     while (done < kCells && end - base >= kStepReach) {
         const std::uint8_t* const next = nextRecord();
         if (done + kRunButtons <= kCells && startsFullButtonRun(next)) {
@@ -461,17 +477,8 @@ MAPSMITH_AVX2 DecodeProgress decodeCells(const std::uint8_t* p, const std::uint8
         }
         // Two pairs each time round, the checks above made once for both.
         for (int pair = 0; pair < 2 && done < kCells && end - base >= kStepReach; ++pair) {
-            const PairScan scan = scanPair(base, static_cast<int>(base - p), entry, done, found);
-            const int records = scan.records[0] + scan.records[1];
-            if (records > kCells - done) {
-                // The level ends in this pair; what follows is not read.
-                done = kCells;
-                stop = p + found.recordOffsets[kCells];
+            if (!scanStep(base))
                 break;
-            }
-            done += records;
-            base += 2 * kWindowBytes;
-            entry = scan.nextEntry;
         }
         if (stop != nullptr)
             break;
@@ -496,16 +503,8 @@ MAPSMITH_AVX2 DecodeProgress decodeCells(const std::uint8_t* p, const std::uint8
         std::memcpy(tail.data(), base, left);
         tailOffset = base - p;
         for (int pair = 0; pair < kTailPairs && done < kCells; ++pair) {
-            const PairScan scan = scanPair(tail.data() + pair * 2 * kWindowBytes, static_cast<int>(base - p), entry, done, found);
-            const int records = scan.records[0] + scan.records[1];
-            if (records > kCells - done) {
-                done = kCells;
-                stop = p + found.recordOffsets[kCells];
+            if (!scanStep(tail.data() + pair * 2 * kWindowBytes))
                 break;
-            }
-            done += records;
-            base += 2 * kWindowBytes;
-            entry = scan.nextEntry;
         }
         if (stop == nullptr || stop > end) {
             // The input ends inside the level: the portable decoder reports where.
