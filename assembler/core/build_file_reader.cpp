@@ -44,7 +44,7 @@ std::optional<Failure> applySetting(std::string_view key, std::string_view value
         settings.output = value;
         settings.outputGiven = true;
     } else if (lower == "nlevels" || lower == "diff" || lower == "difficulty") {
-        const std::optional<std::int32_t> number = parseWholeNumber(value);
+        const std::optional<std::int32_t> number = world::parseWholeNumber(value);
         if (!number) {
             return notANumber(key, value, lineNumber);
         }

@@ -247,7 +247,7 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(int, value);
         const std::optional<std::int32_t> number =
-            parseWholeNumber(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+            world::parseWholeNumber(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
         QCOMPARE(number.has_value(), valid);
         if (valid) {
             QCOMPARE(*number, value);

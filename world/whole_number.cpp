@@ -2,7 +2,7 @@
 
 #include <limits>
 
-namespace stitchkit {
+namespace world {
 
 namespace {
 
@@ -45,4 +45,4 @@ std::optional<std::int32_t> parseWholeNumber(std::string_view text)
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-}  // namespace stitchkit
+}  // namespace world
