@@ -61,6 +61,8 @@ void WindowRunHost::reportFailure(const Failure& failure)
     boxes_.showFailure(fromBytes(failure.message));
 }
 
+void WindowRunHost::worldWritten(const std::string& path) { appendLog("Wrote " + path); }
+
 void WindowRunHost::repaintNow()
 {
     window_.appendLogLines(pendingLines_);

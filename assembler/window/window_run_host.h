@@ -23,6 +23,8 @@ public:
     void showUsage() override;
     void warnMissingParameters(const std::vector<std::string>& names) override;
     void reportFailure(const Failure& failure) override;
+    // "Wrote PATH" ends the log, as in batch mode.
+    void worldWritten(const std::string& path) override;
 
     // Puts everything waiting on the screen; called at the end of the run.
     void repaintNow();

@@ -78,8 +78,10 @@ private slots:
         QCOMPARE(runAssembly(build.toStdString(), host), RunOutcome::WorldWritten);
         host.repaintNow();
 
+        // The log ends with the path written, as in batch mode.
         QCOMPARE(window.logText(), QStringLiteral("Parsing Text...\nWriting Level0\nWriting Level1\nDone!\n"
-                                                  "Final Size: 822 bytes."));
+                                                  "Final Size: 822 bytes.\nWrote ") +
+                                       dir.filePath(QStringLiteral("w.dat")));
         // The last byte of the last level: 89 / 90 of the frame.
         QCOMPARE(window.barWidth(), 89 * 297 / 90);
         QVERIFY(boxes.shown.isEmpty());
