@@ -3,6 +3,7 @@
 #include "base_dir.h"
 #include "build_file_reader.h"
 #include "level_list_check.h"
+#include "level_list_world_check.h"
 #include "line_reader.h"
 #include "report_text.h"
 #include "world_header.h"
@@ -76,6 +77,7 @@ RunOutcome runAssembly(std::string_view argumentText, RunHost& host, LevelChecke
         return writeWorld(settings, folder, buildFile, host);
     }
     const CheckedLevelList checked = checkLevelList(settings.nlevels, folder, buildFile, *checker, host);
+    checkAcrossLevels(path, settings, checked, host);
     if (checked.failure) {
         host.reportFailure(*checked.failure);
         return RunOutcome::Failed;

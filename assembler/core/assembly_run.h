@@ -26,6 +26,9 @@ public:
     // What the level check found in the level at `path`; only runs that
     // check their levels (--check) report this.
     virtual void reportLevelCheck(const std::string& /*path*/, const LevelCheckReport& /*report*/) {}
+    // What the check across the levels found at `where` (the build file or a
+    // level's path); a warning only.
+    virtual void reportWorldCheck(const std::string& /*where*/, const std::string& /*finding*/) {}
 };
 
 enum class RunOutcome {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace stitchkit {
 struct LevelCheckReport {
     std::string error;                  // why the level cannot be loaded; empty when it loads
     std::vector<std::string> warnings;  // what it holds that the editor never writes
+    std::optional<std::string> name;    // its level name, readable as UTF-8, when it loads
     bool loads() const { return error.empty(); }
 };
 

@@ -15,6 +15,7 @@ CheckedLevelList checkLevelList(std::int32_t count, const std::string& baseDir, 
     std::string name;
     while (static_cast<std::int32_t>(result.lines.size()) < count && levelList.readLine(name)) {
         result.lines.push_back(name);
+        result.reports.emplace_back();
         // An empty line names no file; the writing pass says so.
         if (name.empty()) {
             continue;
@@ -23,6 +24,7 @@ CheckedLevelList checkLevelList(std::int32_t count, const std::string& baseDir, 
         const LevelCheckReport report = checker.check(path);
         host.reportLevelCheck(path, report);
         failed += report.loads() ? 0 : 1;
+        result.reports.back() = report;
     }
     if (!levelList.error().empty()) {
         result.failure = buildFileNotRead(levelList.path(), levelList.error());

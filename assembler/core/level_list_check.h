@@ -14,6 +14,7 @@ namespace stitchkit {
 
 struct CheckedLevelList {
     std::vector<std::string> lines;  // the list lines read, for the writing pass
+    std::vector<LevelCheckReport> reports;  // for each line; an empty line's is empty
     std::optional<Failure> failure;  // a level has an error, or the build file failed
 };
 

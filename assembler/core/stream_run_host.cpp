@@ -54,6 +54,11 @@ void StreamRunHost::reportLevelCheck(const std::string& path, const LevelCheckRe
     }
 }
 
+void StreamRunHost::reportWorldCheck(const std::string& where, const std::string& finding)
+{
+    toErrors("stitchkit: warning: " + where + ": " + finding);
+}
+
 // The log so far goes out first, so that the two streams read in order on a terminal.
 void StreamRunHost::toErrors(std::string_view text)
 {

@@ -23,6 +23,7 @@ public:
     void worldWritten(const std::string& path) override;
     void reportFailure(const Failure& failure) override;
     void reportLevelCheck(const std::string& path, const LevelCheckReport& report) override;
+    void reportWorldCheck(const std::string& where, const std::string& finding) override;
 
 private:
     void toErrors(std::string_view text);

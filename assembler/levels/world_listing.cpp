@@ -3,8 +3,8 @@
 #include "file_bytes.h"
 #include "file_io.h"
 #include "level_codec.h"
+#include "level_name_text.h"
 #include "report_text.h"
-#include "utf8.h"
 #include "world_header.h"
 #include "world_reader.h"
 
@@ -27,20 +27,6 @@ std::string shownBytes(const std::string& text)
     return shown;
 }
 
-// A level name, decoded from its Windows-1252 bytes, as UTF-8.
-std::string shownName(const std::u16string& name)
-{
-    std::string shown;
-    for (const char16_t c : name) {
-        if (c < 0x20 || (c >= 0x7f && c < 0xa0)) {
-            shown += '?';
-        } else {
-            mapsmith::appendUtf8(shown, c);
-        }
-    }
-    return shown;
-}
-
 }  // namespace
 
 WorldListing listWorld(std::span<const std::uint8_t> bytes)
@@ -58,7 +44,7 @@ WorldListing listWorld(std::span<const std::uint8_t> bytes)
                    "\nlevels: " + std::to_string(header.levelCount) + "\n";
     for (std::size_t i = 0; i < reading.levels.size(); ++i) {
         const mapsmith::WorldLevel& level = reading.levels[i];
-        listing.text += std::to_string(i) + "\t" + shownName(level.name) + "\t" + std::to_string(level.size) + "\n";
+        listing.text += std::to_string(i) + "\t" + shownLevelName(level.name) + "\t" + std::to_string(level.size) + "\n";
     }
     return listing;
 }

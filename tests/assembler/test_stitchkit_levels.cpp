@@ -29,6 +29,7 @@ struct Levels {
     QByteArray cafe;    // a name outside ASCII, a Brick and a Transporter
     QByteArray noName;  // an empty name
     QByteArray odd;     // loads, but holds what the editor never writes
+    QByteArray oddToo;  // another level of that name
     QByteArray cut;     // ends before its last cells
 
     Levels()
@@ -45,6 +46,7 @@ struct Levels {
         oddMap.at(3, 0).type = Tile::Button;  // saved without targets
         oddMap.at(5, 1).type = 30;
         odd = test::encodedLevel(u"Odd", oddMap);
+        oddToo = test::encodedLevel(u"Odd", ladder);
         cut = first.left(first.size() - 10);
     }
 
@@ -55,13 +57,14 @@ struct Levels {
                writeFileBytes(dir.filePath(QStringLiteral("cafe.lvl")), cafe) &&
                writeFileBytes(dir.filePath(QStringLiteral("noname.lvl")), noName) &&
                writeFileBytes(dir.filePath(QStringLiteral("odd.lvl")), odd) &&
+               writeFileBytes(dir.filePath(QStringLiteral("odd-too.lvl")), oddToo) &&
                writeFileBytes(dir.filePath(QStringLiteral("cut.lvl")), cut);
     }
 };
 
-QByteArray buildFile(const QStringList& levels, int count = -1)
+QByteArray buildFile(const QStringList& levels, int count = -1, const QByteArray& author = "Anonymous")
 {
-    QByteArray text = "name=Green Hills\nauthor=Anonymous\ndiff=2\nnlevels=" +
+    QByteArray text = "name=Green Hills\nauthor=" + author + "\ndiff=2\nnlevels=" +
                       QByteArray::number(count >= 0 ? count : levels.size()) + "\noutput=w.dat\n[levels]\n";
     for (const QString& level : levels)
         text += QFile::encodeName(level) + "\n";
@@ -185,6 +188,7 @@ private slots:
         QTest::addColumn<QByteArray>("out");
         QTest::addColumn<QByteArray>("err");
         QTest::addColumn<int>("worldSize");  // -1: the old world stays
+        QTest::addColumn<QByteArray>("author");
 
         const Levels levels;
         const QStringList check{"--batch", "--check", "w.txt"};
@@ -194,38 +198,60 @@ private slots:
         const int sound = 32 + int(levels.first.size() + levels.cafe.size());
 
         QTest::newRow("sound levels") << check << QStringList{"first.lvl", "cafe.lvl"} << -1 << 0 << logOf(2, sound)
-                                      << QByteArray() << sound;
+                                      << QByteArray() << sound << QByteArray("Anon");
         QTest::newRow("warnings only") << check << QStringList{"first.lvl", "odd.lvl"} << -1 << 0
                                        << logOf(2, 32 + int(levels.first.size() + levels.odd.size())) << oddWarnings
-                                       << 32 + int(levels.first.size() + levels.odd.size());
+                                       << 32 + int(levels.first.size() + levels.odd.size()) << QByteArray("Anon");
         QTest::newRow("a level cannot be loaded: every level is still checked")
             << check << QStringList{"cut.lvl", "odd.lvl", "first.lvl"} << -1 << 1 << QByteArray("Parsing Text...\n")
             << cutError + oddWarnings +
                    "stitchkit: error: 1 of 3 listed levels cannot be loaded; the world file was not written.\n"
-            << -1;
+            << -1 << QByteArray("Anon");
         QTest::newRow("a level is missing")
             << check << QStringList{"first.lvl", "lost.lvl", "gone.lvl"} << -1 << 1 << QByteArray("Parsing Text...\n")
             << QByteArray("stitchkit: error: lost.lvl: No such file or directory\n"
                           "stitchkit: error: gone.lvl: No such file or directory\n"
                           "stitchkit: error: 2 of 3 listed levels cannot be loaded; the world file was not written.\n")
-            << -1;
+            << -1 << QByteArray("Anon");
         QTest::newRow("without --check the broken level is copied")
             << QStringList{"--batch", "w.txt"} << QStringList{"cut.lvl", "first.lvl"} << -1 << 0
             << logOf(2, 32 + int(levels.cut.size() + levels.first.size())) << QByteArray()
-            << 32 + int(levels.cut.size() + levels.first.size());
+            << 32 + int(levels.cut.size() + levels.first.size()) << QByteArray("Anon");
         // The writing pass reads the same lines and fails as it always does.
         QTest::newRow("the list ends early")
             << check << QStringList{"first.lvl"} << 2 << 1
             << QByteArray("Parsing Text...\nWriting Level0\nWriting Level1\n")
-            << QByteArray("stitchkit: error: The build file ends after 1 of the 2 level names it promises.\n") << -1;
+            << QByteArray("stitchkit: warning: w.txt: nlevels is 2, but the level list holds 1; the world is written as nlevels says\n"
+                          "stitchkit: error: The build file ends after 1 of the 2 level names it promises.\n") << -1 << QByteArray("Anon");
         QTest::newRow("only the first nlevels lines are levels")
             << check << QStringList{"first.lvl", "cut.lvl"} << 1 << 0 << logOf(1, 32 + int(levels.first.size()))
-            << QByteArray() << 32 + int(levels.first.size());
+            << QByteArray("stitchkit: warning: w.txt: nlevels is 1, but the level list holds 2; the world is written as nlevels says\n")
+            << 32 + int(levels.first.size()) << QByteArray("Anon");
         QTest::newRow("an empty line is the writer's to report")
             << check << QStringList{"first.lvl", ""} << -1 << 1
             << QByteArray("Parsing Text...\nWriting Level0\nWriting Level1\n")
-            << QByteArray("stitchkit: error: Cannot open a level file for Level1: its line in the level list is empty.\n")
-            << -1;
+            << QByteArray("stitchkit: warning: w.txt: nlevels is 2, but the level list holds 1; the world is written as nlevels says\n"
+                          "stitchkit: error: Cannot open a level file for Level1: its line in the level list is empty.\n")
+            << -1 << QByteArray("Anon");
+        // Across the levels: name and author cut by the world file, a file
+        // listed twice (under two spellings), a level name used twice.
+        QTest::newRow("across levels")
+            << check << QStringList{"first.lvl", "odd.lvl", "./first.lvl", "odd-too.lvl"} << -1 << 0
+            << logOf(4, 32 + int(2 * levels.first.size() + levels.odd.size() + levels.oddToo.size()))
+            << oddWarnings +
+                   "stitchkit: warning: w.txt: the author is 9 bytes long; the world file keeps its first 7\n"
+                   "stitchkit: warning: ./first.lvl: Level2 is the same file as Level0\n"
+                   "stitchkit: warning: odd-too.lvl: Level3 has the level name \"Odd\" of Level1\n"
+            << 32 + int(2 * levels.first.size() + levels.odd.size() + levels.oddToo.size()) << QByteArray("Anonymous");
+        QTest::newRow("across levels, one cannot be loaded")
+            << check << QStringList{"cafe.lvl", "cut.lvl", "cafe.lvl"} << -1 << 1 << QByteArray("Parsing Text...\n")
+            << cutError + "stitchkit: warning: cafe.lvl: Level2 is the same file as Level0\n"
+                          "stitchkit: error: 1 of 3 listed levels cannot be loaded; the world file was not written.\n"
+            << -1 << QByteArray("Anon");
+        // Without --check none of this is looked at.
+        QTest::newRow("across levels, not checked")
+            << QStringList{"--batch", "w.txt"} << QStringList{"first.lvl", "first.lvl"} << 1 << 0
+            << logOf(1, 32 + int(levels.first.size())) << QByteArray() << 32 + int(levels.first.size()) << QByteArray("Anonymous");
     }
     void check()
     {
@@ -236,10 +262,11 @@ private slots:
         QFETCH(QByteArray, out);
         QFETCH(QByteArray, err);
         QFETCH(int, worldSize);
+        QFETCH(QByteArray, author);
 
         QTemporaryDir dir;
         QVERIFY(Levels().writeInto(dir.path()));
-        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.txt")), buildFile(levels, count)));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.txt")), buildFile(levels, count, author)));
         const QByteArray oldWorld = "the previous world";
         QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.dat")), oldWorld));
 
@@ -252,7 +279,7 @@ private slots:
             QCOMPARE(world, oldWorld);
         else
             QCOMPARE(world.size(), worldSize);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 7);  // no file left behind
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 8);  // no file left behind
     }
 };
 
