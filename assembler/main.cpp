@@ -6,6 +6,7 @@
 #include "standard_streams.h"
 #include "stream_run_host.h"
 #include "window_launcher.h"
+#include "world_extraction.h"
 #include "world_listing.h"
 
 #include <cstdio>
@@ -28,6 +29,13 @@ int main(int argc, char* argv[])
     }
     case StartMode::List:
         return listWorldFile(argumentText(argc, argv, 2), stdout, stderr);
+    case StartMode::Extract:
+        // Two paths cannot be told apart once joined, so each is one argument.
+        if (argc != 4) {
+            std::fputs("stitchkit: --extract needs a world file and a folder (see stitchkit --help)\n", stderr);
+            return 2;
+        }
+        return extractWorldFile(argv[2], argv[3], stdout, stderr);
     case StartMode::Help:
         std::fputs(helpText().c_str(), stdout);
         return 0;

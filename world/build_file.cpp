@@ -176,7 +176,7 @@ bool BuildFile::insertLevel(std::size_t index, std::string_view name)
     if (index > levelCount() || !isLevelLine(name)) {
         return false;
     }
-    ensureLevelList();
+    addLevelList();
     insertLine(listBegin() + index, std::string(name));
     return true;
 }
@@ -309,7 +309,7 @@ void BuildFile::eraseLine(std::size_t position)
     }
 }
 
-void BuildFile::ensureLevelList()
+void BuildFile::addLevelList()
 {
     if (marker_) {
         return;

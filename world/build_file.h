@@ -76,6 +76,9 @@ public:
     bool renameLevel(std::size_t index, std::string_view name);
 
     static bool isLevelLine(std::string_view name);
+    // Adds the line "[levels]" at the end of a file that has none, so that
+    // the file holds an empty level list.
+    void addLevelList();
 
     bool operator==(const BuildFile&) const = default;
 
@@ -94,7 +97,6 @@ private:
     std::string endNear(std::size_t position) const;
     void insertLine(std::size_t position, std::string text);
     void eraseLine(std::size_t position);
-    void ensureLevelList();
 
     std::vector<Line> lines_;
     std::optional<std::size_t> marker_;  // the line "[levels]"

@@ -26,6 +26,8 @@ StartMode startMode(int argc, const char* const* argv)
         return StartMode::Batch;
     if (first == "--list")
         return StartMode::List;
+    if (first == "--extract")
+        return StartMode::Extract;
     if (first == "--help")
         return StartMode::Help;
     if (first == "--version")
@@ -60,6 +62,7 @@ std::string helpText()
     return "Usage: stitchkit BUILDFILE\n"
            "       stitchkit --batch [--check] BUILDFILE\n"
            "       stitchkit --list WORLDFILE\n"
+           "       stitchkit --extract WORLDFILE DIR\n"
            "       stitchkit --help | --version\n"
            "\n"
            "Stitches the level files that a build file lists into one world file.\n"
@@ -73,6 +76,11 @@ std::string helpText()
            "                     written, other findings are warnings\n"
            "  --list WORLDFILE   print a world file's header and, for each level, its\n"
            "                     index, name and size in bytes, separated by tabs\n"
+           "  --extract WORLDFILE DIR\n"
+           "                     write each level of the world as DIR/001.lvl, 002.lvl, ...\n"
+           "                     and a build file DIR/world.txt that stitches them into\n"
+           "                     the same world (DIR/world.dat); DIR must be new or empty,\n"
+           "                     and a damaged world leaves nothing behind\n"
            "  --help             print this text and exit\n"
            "  --version          print the version and exit\n"
            "\n"

@@ -10,6 +10,7 @@ enum class StartMode {
     Window,
     Batch,          // "--batch": the run without a window
     List,           // "--list": what a world file holds
+    Extract,        // "--extract": a world file taken apart into level files and a build file
     Help,           // "--help"
     Version,        // "--version"
     UnknownOption,  // any other "--..." first argument

@@ -1,0 +1,146 @@
+#include "staged_folder.h"
+
+#include "atomic_file.h"
+#include "file_descriptor.h"
+
+#include <cerrno>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace stitchkit {
+
+namespace {
+
+using atomic_file::reasonText;
+
+// Whether the folder at `path` holds anything; nothing when it cannot be read.
+std::optional<bool> holdsEntries(const std::string& path)
+{
+    DIR* folder = ::opendir(path.c_str());
+    if (folder == nullptr) {
+        return std::nullopt;
+    }
+    bool any = false;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            any = true;
+            break;
+        }
+    }
+    ::closedir(folder);
+    return any;
+}
+
+std::optional<std::string> syncFolder(const std::string& path)
+{
+    atomic_file::FileDescriptor fd(atomic_file::openPath(path, O_RDONLY | O_DIRECTORY));
+    if (!fd.isOpen() || ::fsync(fd.get()) != 0) {
+        return "syncing the folder " + path + ": " + reasonText(errno);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+StagedFolder::~StagedFolder()
+{
+    if (!committed_ && !temporary_.empty()) {
+        removeFrom(temporary_);
+    }
+}
+
+std::optional<std::string> StagedFolder::open(const std::string& target)
+{
+    if (const std::optional<std::string> problem = atomic_file::unusablePath(target)) {
+        return *problem;
+    }
+    std::string path = target;
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    const std::size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") {
+        return "it names no new folder";
+    }
+    parent_ = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    target_ = path;
+
+    struct stat info {};
+    if (::lstat(target_.c_str(), &info) == 0) {
+        if (!S_ISDIR(info.st_mode)) {
+            return "it exists and is not a folder";
+        }
+        const std::optional<bool> holds = holdsEntries(target_);
+        if (!holds) {
+            return reasonText(errno);
+        }
+        if (*holds) {
+            return "the folder exists and is not empty";
+        }
+        targetExisted_ = true;
+        targetMode_ = info.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        return reasonText(errno);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        targetMode_ = 0777 & ~mask;
+    }
+
+    std::string pattern = (parent_ == "/" ? "/" : parent_ + "/") + "." + name + ".extract-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        return "creating a folder beside it: " + reasonText(errno);
+    }
+    temporary_ = pattern;
+    // mkdtemp makes the folder private; the result gets the mode a folder made there would have.
+    if (::chmod(temporary_.c_str(), static_cast<mode_t>(targetMode_)) != 0) {
+        return "setting the new folder's permissions: " + reasonText(errno);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> StagedFolder::writeFile(const std::string& name, const void* data, std::size_t size)
+{
+    written_.push_back(name);
+    if (const std::optional<atomic_file::WriteError> error =
+            atomic_file::writeFileAtomically(temporary_ + "/" + name, data, size)) {
+        return name + ": " + error->text();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> StagedFolder::commit()
+{
+    if (std::optional<std::string> failed = syncFolder(temporary_)) {
+        return failed;
+    }
+    // Over an empty folder, rename replaces it.
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        return "putting the folder in place: " + reasonText(errno);
+    }
+    committed_ = true;
+    if (std::optional<std::string> failed = syncFolder(parent_)) {
+        // Not known to be on the disk: take it back, leaving what was there before.
+        removeFrom(target_);
+        if (targetExisted_) {
+            ::mkdir(target_.c_str(), static_cast<mode_t>(targetMode_));
+        }
+        return failed;
+    }
+    return std::nullopt;
+}
+
+void StagedFolder::removeFrom(const std::string& folder)
+{
+    for (const std::string& name : written_) {
+        ::unlink((folder + "/" + name).c_str());
+    }
+    ::rmdir(folder.c_str());
+}
+
+}  // namespace stitchkit

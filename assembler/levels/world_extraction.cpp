@@ -1,0 +1,119 @@
+#include "world_extraction.h"
+
+#include "build_file.h"
+#include "file_bytes.h"
+#include "file_io.h"
+#include "report_text.h"
+#include "staged_folder.h"
+#include "world_header.h"
+#include "world_reader.h"
+
+#include <algorithm>
+#include <cerrno>
+
+namespace stitchkit {
+
+namespace {
+
+std::string levelFileName(std::size_t number, std::size_t digits)
+{
+    std::string text = std::to_string(number);
+    return std::string(digits > text.size() ? digits - text.size() : 0, '0') + text + ".lvl";
+}
+
+bool fitsOneLine(const std::string& text) { return text.find_first_of("\r\n") == std::string::npos; }
+
+}  // namespace
+
+WorldExtraction extractWorld(std::span<const std::uint8_t> world)
+{
+    WorldExtraction extraction;
+    const mapsmith::WorldReading reading = mapsmith::readWorld(world);
+    if (!reading.ok()) {
+        extraction.error = "it is damaged: " + reading.error;
+        return extraction;
+    }
+    const mapsmith::WorldHeader& header = reading.header;
+    for (const auto& [what, text] : {std::pair{"name", &header.name}, std::pair{"author", &header.author}}) {
+        if (!fitsOneLine(*text)) {
+            extraction.error = std::string("its ") + what + " holds a line break, which no build file line can hold";
+            return extraction;
+        }
+    }
+
+    const std::size_t digits = std::max<std::size_t>(3, std::to_string(reading.levels.size()).size());
+    world::BuildFile build;
+    build.setSetting(world::Setting::Name, header.name);
+    build.setSetting(world::Setting::Author, header.author);
+    build.setSetting(world::Setting::Difficulty, std::to_string(header.difficulty));
+    build.setSetting(world::Setting::Output, kExtractedWorldFileName);
+    for (std::size_t i = 0; i < reading.levels.size(); ++i) {
+        const mapsmith::WorldLevel& level = reading.levels[i];
+        extraction.levels.push_back({levelFileName(i + 1, digits), world.subspan(level.offset, level.size)});
+        build.insertLevel(i, extraction.levels.back().name);
+    }
+    build.addLevelList();
+    extraction.buildFile = build.text();
+    // stitchkit writes a world only when a line follows "[levels]"; for no
+    // levels an empty one does, and ends the list.
+    if (reading.levels.empty()) {
+        extraction.buildFile += "\n";
+    }
+    return extraction;
+}
+
+int extractWorldFile(const std::string& worldPath, const std::string& folder, std::FILE* out, std::FILE* err)
+{
+    const auto fail = [&](const std::string& message) {
+        std::fflush(out);
+        std::fputs(("stitchkit: error: " + message + "\n").c_str(), err);
+        return 1;
+    };
+    const mapsmith::FileBytes read = mapsmith::readFileBytes(worldPath, mapsmith::kMaxWorldFileBytes + 1);
+    if (!read.ok()) {
+        return fail("Cannot read the world file " + quoted(worldPath) + ": " + read.error + ".");
+    }
+    if (read.fileSize > mapsmith::kMaxWorldFileBytes) {
+        return fail("Cannot take the world file " + quoted(worldPath) + " apart: it is " +
+                    std::to_string(read.fileSize) + " bytes long, more than a world of " +
+                    std::to_string(kMaxLevelCount) + " levels can take. Nothing was written.");
+    }
+    const WorldExtraction extraction = extractWorld(read.bytes);
+    if (!extraction.ok()) {
+        return fail("Cannot take the world file " + quoted(worldPath) + " apart: " + extraction.error +
+                    ". Nothing was written.");
+    }
+
+    StagedFolder staged;
+    if (const std::optional<std::string> refused = staged.open(folder)) {
+        return fail("Cannot extract into " + quoted(folder) + ": " + *refused + ". Nothing was written.");
+    }
+    const auto notWritten = [&](const std::string& reason) {
+        return fail("Cannot extract into " + quoted(folder) + ": " + reason + ". Nothing was left behind.");
+    };
+    for (const ExtractedFile& level : extraction.levels) {
+        if (const std::optional<std::string> failed = staged.writeFile(level.name, level.bytes.data(), level.bytes.size())) {
+            return notWritten(*failed);
+        }
+    }
+    if (const std::optional<std::string> failed =
+            staged.writeFile(kExtractedBuildFileName, extraction.buildFile.data(), extraction.buildFile.size())) {
+        return notWritten(*failed);
+    }
+    if (const std::optional<std::string> failed = staged.commit()) {
+        return notWritten(*failed);
+    }
+    std::string where = folder;
+    while (where.size() > 1 && where.back() == '/') {
+        where.pop_back();
+    }
+    const std::string done = "Wrote " + std::to_string(extraction.levels.size()) + " levels and " + where + "/" +
+                             kExtractedBuildFileName + "\n";
+    errno = 0;
+    if (std::fputs(done.c_str(), out) == EOF || std::fflush(out) != 0) {
+        return fail("Cannot write the log: standard output: " + reasonText(errno != 0 ? errno : EIO) + ".");
+    }
+    return 0;
+}
+
+}  // namespace stitchkit
