@@ -62,6 +62,8 @@ private slots:
         QTest::newRow("--batch, usage") << QStringList{"--batch"} << 2;
         QTest::newRow("--batch --check") << QStringList{"--batch", "--check", "w.txt"} << 0;
         QTest::newRow("--list") << QStringList{"--list", "w.txt"} << 1;                        // w.txt is no world
+        QTest::newRow("--extract") << QStringList{"--extract", "w.dat", "out"} << 0;
+        QTest::newRow("--extract, damaged world") << QStringList{"--extract", "w.txt", "out"} << 1;
         QTest::newRow("window wanted, no display") << QStringList{"w.txt"} << 1;
     }
     void loadsNoQt()
@@ -71,6 +73,12 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), QByteArray(600, 'a')));
         QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.txt")), kBuildFile));
+        // A world of one empty level, for --extract.
+        QByteArray world = QByteArray("W").leftJustified(20, '\0') + QByteArray("\x01\0", 2) + QByteArray(7, '\0') + QByteArray("\0OR", 3);
+        world += QByteArray(32, '\0') + QByteArray(540, '\0');
+        world[32 + 20] = char(540 & 0xff);
+        world[32 + 21] = char(540 >> 8);
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.dat")), world));
         QProcessEnvironment environment = withoutDisplay();
         traceLoads(environment, dir.path());
 
