@@ -43,10 +43,9 @@ RunOutcome runAssembly(std::string_view argumentText, RunHost& host, LevelChecke
     host.appendLog("Parsing Text...");
 
     FileLineReader buildFile;
-    std::string reason;
-    if (!buildFile.open(path, reason)) {
+    if (const gridwright::Status<> opened = buildFile.open(path); !opened) {
         host.reportFailure({FailureKind::BuildFileNotOpened,
-                            "Cannot open the build file " + quoted(path) + ": " + reason + "."});
+                            "Cannot open the build file " + quoted(path) + ": " + opened.error() + "."});
         return RunOutcome::Failed;
     }
     BuildSettings settings;

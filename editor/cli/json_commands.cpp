@@ -1,7 +1,7 @@
 #include "json_commands.h"
 
 #include "command_failure.h"
-#include "file_bytes.h"
+#include "input_file.h"
 #include "level_file.h"
 #include "level_input.h"
 #include "level_json.h"
@@ -29,14 +29,14 @@ int runDump(const std::string& level, std::FILE* out, std::FILE* err)
 
 int runFromJson(const std::string& json, const std::string& level, std::FILE* err)
 {
-    const FileBytes read = readFileBytes(json, kMostJsonBytes + 1);
-    if (!read.ok())
-        return reportFailure(err, json, read.error);
-    if (read.fileSize > kMostJsonBytes)
+    const gridwright::Result<file_access::FileBytes> read = file_access::readFileBytes(json, kMostJsonBytes + 1);
+    if (!read)
+        return reportFailure(err, json, read.error());
+    if (read->fileSize > kMostJsonBytes)
         return reportFailure(err, json,
                              "it is larger than " + std::to_string(kMostJsonBytes) + " bytes, too large for a level");
     const LevelFromJson parsed =
-        levelFromJson(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
+        levelFromJson(std::string_view(reinterpret_cast<const char*>(read->bytes.data()), read->bytes.size()));
     if (!parsed.ok())
         return reportFailure(err, json, parsed.error);
     QString error;

@@ -3,7 +3,7 @@
 #include "atomic_file.h"
 #include "command_failure.h"
 #include "digit_font.h"
-#include "file_bytes.h"
+#include "input_file.h"
 #include "level_codec.h"
 #include "level_input.h"
 #include "level_picture.h"
@@ -26,8 +26,8 @@ int writePng(const QImage& picture, const std::string& path, std::FILE* err)
     QImageWriter writer(&buffer, "png");
     if (!writer.write(picture))
         return reportFailure(err, path, writer.errorString().toStdString());
-    const auto error = atomic_file::writeFileAtomically(path, png.constData(), static_cast<std::size_t>(png.size()));
-    return error ? reportFailure(err, path, error->reason) : 0;
+    const auto written = file_access::writeFileAtomically(path, png.constData(), static_cast<std::size_t>(png.size()));
+    return written ? 0 : reportFailure(err, path, written.error().reason);
 }
 
 }  // namespace
@@ -46,16 +46,16 @@ int runRender(const CommandLine& commandLine, std::FILE* err)
 int runRenderWorld(const CommandLine& commandLine, std::FILE* err)
 {
     const std::string& path = commandLine.files[0];
-    const FileBytes read = readFileBytes(path, kMaxWorldFileBytes + 1);
-    if (!read.ok())
-        return reportFailure(err, path, read.error);
-    if (read.fileSize > kMaxWorldFileBytes)
+    const auto read = file_access::readFileBytes(path, kMaxWorldFileBytes + 1);
+    if (!read)
+        return reportFailure(err, path, read.error());
+    if (read->fileSize > kMaxWorldFileBytes)
         return reportFailure(err, path, "it is larger than any world file can be");
-    const WorldReading world = readWorld(read.bytes);
+    const WorldReading world = readWorld(read->bytes);
     if (!world.ok())
         return reportFailure(err, path, world.error);
 
-    const QImage picture = worldPicture(read.bytes, world, commandLine.columns, TileSheet(tileSheetPicture()), PixelFont());
+    const QImage picture = worldPicture(read->bytes, world, commandLine.columns, TileSheet(tileSheetPicture()), PixelFont());
     if (picture.isNull())
         return reportFailure(err, path,
                              "the picture of " + std::to_string(world.levels.size()) +
