@@ -16,8 +16,8 @@ namespace {
 
 RunOutcome writeWorld(const BuildSettings& settings, const std::string& folder, LineReader& levelList, RunHost& host)
 {
-    if (const std::optional<Failure> failure = writeWorldFile(settings, folder, levelList, host)) {
-        host.reportFailure(*failure);
+    if (const gridwright::Status<Failure> written = writeWorldFile(settings, folder, levelList, host); !written) {
+        host.reportFailure(written.error());
         return RunOutcome::Failed;
     }
     // The world is in place; only the line that says so can still be lost.
@@ -71,7 +71,7 @@ RunOutcome runAssembly(std::string_view argumentText, RunHost& host, LevelChecke
         return RunOutcome::NothingWritten;
     }
     // Settings the header cannot hold fail at once, before any level is read.
-    if (checker == nullptr || checkHeaderFits(settings)) {
+    if (checker == nullptr || !checkHeaderFits(settings)) {
         return writeWorld(settings, folder, buildFile, host);
     }
     const CheckedLevelList checked = checkLevelList(settings.nlevels, folder, buildFile, *checker, host);
