@@ -1,13 +1,7 @@
 #include "build_file_access.h"
 
 #include "atomic_file.h"
-#include "file_descriptor.h"
-
-#include <cerrno>
-#include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "input_file.h"
 
 namespace world {
 
@@ -37,56 +31,31 @@ std::size_t firstOverlongLine(const std::string& text)
 
 }  // namespace
 
-BuildFileReading readBuildFile(const std::string& path)
+gridwright::Result<BuildFile> readBuildFile(const std::string& path)
 {
-    BuildFileReading reading;
-    if (const std::optional<std::string> problem = atomic_file::unusablePath(path)) {
-        reading.error = *problem;
-        return reading;
+    const gridwright::Result<file_access::FileBytes> read = file_access::readFileBytes(path, kMaxBuildFileBytes + 1);
+    if (!read) {
+        return gridwright::failure(read.error());
     }
-    // Without O_NONBLOCK a named pipe would block here.
-    atomic_file::FileDescriptor fd(atomic_file::openPath(path, O_RDONLY | O_NONBLOCK));
-    struct stat info {};
-    if (!fd.isOpen() || ::fstat(fd.get(), &info) != 0) {
-        reading.error = atomic_file::reasonText(errno);
-        return reading;
+    if (read->fileSize > kMaxBuildFileBytes) {
+        return gridwright::failure("it is longer than " + std::to_string(kMaxBuildFileBytes / (1024 * 1024)) + " MiB");
     }
-    if (!S_ISREG(info.st_mode)) {
-        reading.error = S_ISDIR(info.st_mode) ? atomic_file::reasonText(EISDIR) : "it is not a regular file";
-        return reading;
-    }
-    std::string text;
-    std::vector<char> chunk(64 * 1024);
-    for (;;) {
-        const ssize_t got = atomic_file::readSome(fd.get(), chunk.data(), chunk.size());
-        if (got < 0) {
-            reading.error = atomic_file::reasonText(errno);
-            return reading;
-        }
-        if (got == 0) {
-            break;
-        }
-        text.append(chunk.data(), static_cast<std::size_t>(got));
-        if (text.size() > kMaxBuildFileBytes) {
-            reading.error = "it is longer than " + std::to_string(kMaxBuildFileBytes / (1024 * 1024)) + " MiB";
-            return reading;
-        }
-    }
+    const std::string text(read->bytes.begin(), read->bytes.end());
     if (const std::size_t line = firstOverlongLine(text)) {
-        reading.error = "line " + std::to_string(line) + " is longer than 64 KiB";
-        return reading;
+        return gridwright::failure("line " + std::to_string(line) + " is longer than 64 KiB");
     }
-    reading.file = BuildFile::fromText(text);
-    return reading;
+    return BuildFile::fromText(text);
 }
 
-std::optional<std::string> writeBuildFile(const std::string& path, const BuildFile& file)
+gridwright::Status<> writeBuildFile(const std::string& path, const BuildFile& file)
 {
     const std::string text = file.text();
-    if (const std::optional<atomic_file::WriteError> error = atomic_file::writeFileAtomically(path, text.data(), text.size())) {
-        return error->text();
+    if (const gridwright::Status<file_access::WriteError> written =
+            file_access::writeFileAtomically(path, text.data(), text.size());
+        !written) {
+        return gridwright::failure(written.error().text());
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace world

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "build_file.h"
+#include "result.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,20 +15,14 @@ namespace world {
 inline constexpr std::size_t kMaxBuildFileLineBytes = 64 * 1024;
 inline constexpr std::uint64_t kMaxBuildFileBytes = 64ULL * 1024 * 1024;
 
-struct BuildFileReading {
-    BuildFile file;
-    std::string error;  // why the file could not be read; empty on success
-    bool ok() const { return error.empty(); }
-};
-
 // Reads the build file at `path`. Only a regular file is read (a device or a
 // pipe might never end); a line longer than stitchkit takes fails as it does
 // there, naming the line.
-BuildFileReading readBuildFile(const std::string& path);
+gridwright::Result<BuildFile> readBuildFile(const std::string& path);
 
 // Replaces the file at `path` by `file`'s text as a whole, with the atomic
 // writer the levels are saved with: on any failure the old file stays as it
-// was. Nothing on success, else "step: reason".
-std::optional<std::string> writeBuildFile(const std::string& path, const BuildFile& file);
+// was. On failure, "step: reason".
+gridwright::Status<> writeBuildFile(const std::string& path, const BuildFile& file);
 
 }  // namespace world

@@ -17,8 +17,8 @@ namespace {
 
 RunOutcome writeWorld(const BuildSettings& settings, const std::string& folder, LineReader& levelList, RunHost& host)
 {
-    if (const std::optional<Failure> failure = writeWorldFile(settings, folder, levelList, host)) {
-        host.reportFailure(*failure);
+    if (const gridwright::Status<Failure> written = writeWorldFile(settings, folder, levelList, host); !written) {
+        host.reportFailure(written.error());
         return RunOutcome::Failed;
     }
     // The world is in place; only the line that says so can still be lost.
@@ -44,10 +44,9 @@ RunOutcome runAssembly(std::string_view argumentText, RunHost& host, LevelChecke
     host.appendLog("Parsing Text...");
 
     FileLineReader buildFile;
-    std::string reason;
-    if (!buildFile.open(path, reason)) {
+    if (const gridwright::Status<> opened = buildFile.open(path); !opened) {
         host.reportFailure({FailureKind::BuildFileNotOpened,
-                            "Cannot open the build file " + quoted(path) + ": " + reason + "."});
+                            "Cannot open the build file " + quoted(path) + ": " + opened.error() + "."});
         return RunOutcome::Failed;
     }
     BuildSettings settings;
@@ -73,7 +72,7 @@ RunOutcome runAssembly(std::string_view argumentText, RunHost& host, LevelChecke
         return RunOutcome::NothingWritten;
     }
     // Settings the header cannot hold fail at once, before any level is read.
-    if (checker == nullptr || checkHeaderFits(settings)) {
+    if (checker == nullptr || !checkHeaderFits(settings)) {
         return writeWorld(settings, folder, buildFile, host);
     }
     const CheckedLevelList checked = checkLevelList(settings.nlevels, folder, buildFile, *checker, host);

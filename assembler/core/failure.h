@@ -1,5 +1,7 @@
 #pragma once
 
+#include "result.h"
+
 #include <string>
 
 namespace stitchkit {
@@ -22,6 +24,7 @@ enum class FailureKind {
     LogNotWritten,
 };
 
+// The error of a step of a run, as gridwright::Status<Failure> carries it.
 struct Failure {
     FailureKind kind;
     std::string message;  // for the user: what failed, with the path and the reason

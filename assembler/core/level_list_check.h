@@ -31,7 +31,7 @@ class ReadAheadLines : public LineReader {
 public:
     ReadAheadLines(const std::vector<std::string>& lines, const LineReader& source);
 
-    std::optional<FileIdentity> identity() const override { return identity_; }
+    std::optional<file_access::FileIdentity> identity() const override { return identity_; }
     std::string path() const override { return path_; }
 
 protected:
@@ -40,7 +40,7 @@ protected:
 private:
     std::string text_;
     std::size_t taken_ = 0;
-    std::optional<FileIdentity> identity_;
+    std::optional<file_access::FileIdentity> identity_;
     std::string path_;
 };
 

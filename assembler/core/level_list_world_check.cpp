@@ -2,7 +2,7 @@
 
 #include "base_dir.h"
 #include "build_file_access.h"
-#include "file_io.h"
+#include "input_file.h"
 #include "world_check.h"
 
 namespace stitchkit {
@@ -17,12 +17,12 @@ void checkAcrossLevels(const std::string& buildFilePath, const BuildSettings& se
     facts.statedLevelCount = settings.nlevels;
     // The run has read the build file once already; should it fail now, the
     // lines the run read are the list as far as anyone can tell.
-    const world::BuildFileReading reading = world::readBuildFile(buildFilePath);
-    facts.listedLevels = reading.ok() ? reading.file.levelCount() : checked.lines.size();
+    const gridwright::Result<world::BuildFile> reading = world::readBuildFile(buildFilePath);
+    facts.listedLevels = reading ? reading->levelCount() : checked.lines.size();
     for (std::size_t i = 0; i < checked.lines.size(); ++i) {
         world::ListedLevel level;
         if (!checked.lines[i].empty()) {
-            if (const std::optional<FileIdentity> identity = identityOf(folder + checked.lines[i])) {
+            if (const std::optional<file_access::FileIdentity> identity = file_access::identityOf(folder + checked.lines[i])) {
                 level.file = world::FileKey{identity->device, identity->inode};
             }
         }

@@ -90,25 +90,24 @@ std::size_t MemoryLineReader::fill(char* data, std::size_t capacity)
     return count;
 }
 
-bool FileLineReader::open(const std::string& path, std::string& reason)
+gridwright::Status<> FileLineReader::open(const std::string& path)
 {
-    if (!file_.openRegular(path, reason)) {
-        return false;
+    if (gridwright::Status<> opened = file_.open(path); !opened) {
+        return opened;
     }
     path_ = path;
     identity_ = file_.identity();
-    return true;
+    return {};
 }
 
 std::size_t FileLineReader::fill(char* data, std::size_t capacity)
 {
-    std::string reason;
-    const std::ptrdiff_t got = file_.read(data, capacity, reason);
-    if (got < 0) {
-        fail(reason);
+    const gridwright::Result<std::size_t> got = file_.read(data, capacity);
+    if (!got) {
+        fail(got.error());
         return 0;
     }
-    return static_cast<std::size_t>(got);
+    return *got;
 }
 
 }  // namespace stitchkit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file_io.h"
+#include "input_file.h"
 
 #include <cstddef>
 #include <optional>
@@ -34,7 +34,7 @@ public:
     const std::string& error() const { return error_; }
 
     // The file behind the source, when there is one, and its path for reports.
-    virtual std::optional<FileIdentity> identity() const { return std::nullopt; }
+    virtual std::optional<file_access::FileIdentity> identity() const { return std::nullopt; }
     virtual std::string path() const { return {}; }
 
 protected:
@@ -78,17 +78,17 @@ public:
 
     // Opens only a regular file: a device or a pipe may never end, or block
     // before anything could be reported.
-    bool open(const std::string& path, std::string& reason);
-    std::optional<FileIdentity> identity() const override { return identity_; }
+    gridwright::Status<> open(const std::string& path);
+    std::optional<file_access::FileIdentity> identity() const override { return identity_; }
     std::string path() const override { return path_; }
 
 protected:
     std::size_t fill(char* data, std::size_t capacity) override;
 
 private:
-    InputFile file_;
+    file_access::InputFile file_;
     std::string path_;
-    std::optional<FileIdentity> identity_;
+    std::optional<file_access::FileIdentity> identity_;
 };
 
 }  // namespace stitchkit

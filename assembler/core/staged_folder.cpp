@@ -2,6 +2,7 @@
 
 #include "atomic_file.h"
 #include "file_descriptor.h"
+#include "file_descriptor.h"
 
 #include <cerrno>
 
@@ -14,7 +15,7 @@ namespace stitchkit {
 
 namespace {
 
-using atomic_file::reasonText;
+using file_access::reasonText;
 
 // Whether the folder at `path` holds anything; nothing when it cannot be read.
 std::optional<bool> holdsEntries(const std::string& path)
@@ -37,7 +38,7 @@ std::optional<bool> holdsEntries(const std::string& path)
 
 std::optional<std::string> syncFolder(const std::string& path)
 {
-    atomic_file::FileDescriptor fd(atomic_file::openPath(path, O_RDONLY | O_DIRECTORY));
+    file_access::FileDescriptor fd(file_access::openPath(path, O_RDONLY | O_DIRECTORY));
     if (!fd.isOpen() || ::fsync(fd.get()) != 0) {
         return "syncing the folder " + path + ": " + reasonText(errno);
     }
@@ -55,7 +56,7 @@ StagedFolder::~StagedFolder()
 
 std::optional<std::string> StagedFolder::open(const std::string& target)
 {
-    if (const std::optional<std::string> problem = atomic_file::unusablePath(target)) {
+    if (const std::optional<std::string> problem = file_access::unusablePath(target)) {
         return *problem;
     }
     std::string path = target;
@@ -107,9 +108,10 @@ std::optional<std::string> StagedFolder::open(const std::string& target)
 std::optional<std::string> StagedFolder::writeFile(const std::string& name, const void* data, std::size_t size)
 {
     written_.push_back(name);
-    if (const std::optional<atomic_file::WriteError> error =
-            atomic_file::writeFileAtomically(temporary_ + "/" + name, data, size)) {
-        return name + ": " + error->text();
+    if (const gridwright::Status<file_access::WriteError> written =
+            file_access::writeFileAtomically(temporary_ + "/" + name, data, size);
+        !written) {
+        return name + ": " + written.error().text();
     }
     return std::nullopt;
 }

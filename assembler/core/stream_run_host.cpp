@@ -1,6 +1,6 @@
 #include "stream_run_host.h"
 
-#include "file_io.h"
+#include "atomic_file.h"
 
 #include <cerrno>
 #include <string>
@@ -19,7 +19,7 @@ std::string StreamRunHost::logError()
     if (std::fflush(out_) != 0) {
         noteLogError();
     }
-    return logErrno_ != 0 ? "standard output: " + reasonText(logErrno_) : std::string();
+    return logErrno_ != 0 ? "standard output: " + file_access::reasonText(logErrno_) : std::string();
 }
 
 void StreamRunHost::noteLogError()

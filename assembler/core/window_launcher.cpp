@@ -1,6 +1,6 @@
 #include "window_launcher.h"
 
-#include "file_io.h"
+#include "atomic_file.h"
 
 #include <cerrno>
 #include <climits>
@@ -74,7 +74,7 @@ std::string startWindowProgram(char* const argv[])
             }
         }
     }
-    return "stitchkit: cannot start the window program " + tried + ": " + reasonText(reason) +
+    return "stitchkit: cannot start the window program " + tried + ": " + file_access::reasonText(reason) +
            "; run 'stitchkit --batch BUILDFILE' to stitch without a window\n";
 }
 

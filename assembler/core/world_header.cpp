@@ -16,21 +16,21 @@ void putText(const std::string& text, std::size_t width, WorldHeader::iterator o
 
 }  // namespace
 
-std::optional<Failure> checkHeaderFits(const BuildSettings& settings)
+gridwright::Status<Failure> checkHeaderFits(const BuildSettings& settings)
 {
     if (settings.nlevels < 0 || settings.nlevels > kMaxLevelCount) {
-        return Failure{FailureKind::LevelCountOutOfRange,
+        return gridwright::failure(Failure{FailureKind::LevelCountOutOfRange,
                        "The level count " + std::to_string(settings.nlevels) +
                            " does not fit the world file, which holds 0 to " + std::to_string(kMaxLevelCount) +
-                           " levels. No file was written."};
+                           " levels. No file was written."});
     }
     if (settings.difficulty < 0 || settings.difficulty > kMaxDifficulty) {
-        return Failure{FailureKind::DifficultyOutOfRange,
+        return gridwright::failure(Failure{FailureKind::DifficultyOutOfRange,
                        "The difficulty " + std::to_string(settings.difficulty) +
                            " does not fit the world file, which holds 0 to " + std::to_string(kMaxDifficulty) +
-                           ". No file was written."};
+                           ". No file was written."});
     }
-    return std::nullopt;
+    return {};
 }
 
 WorldHeader worldHeader(const BuildSettings& settings)

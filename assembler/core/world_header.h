@@ -23,7 +23,7 @@ using WorldHeader = std::array<std::uint8_t, kWorldHeaderBytes>;
 
 // Refuses a level count or difficulty that the header cannot hold. Checked
 // before the output exists, so such a setting never leaves a partial file.
-std::optional<Failure> checkHeaderFits(const BuildSettings& settings);
+gridwright::Status<Failure> checkHeaderFits(const BuildSettings& settings);
 
 // The header bytes for settings that passed checkHeaderFits. Each byte of a
 // text is one character, so the build file's bytes pass through unchanged.

@@ -20,7 +20,7 @@ namespace stitchkit {
 // failure a previous world stays as it was and no partial file is left. A
 // count or difficulty that the header cannot hold, and an output that is
 // the build file itself, fail before anything is created.
-std::optional<Failure> writeWorldFile(const BuildSettings& settings, const std::string& baseDir,
+gridwright::Status<Failure> writeWorldFile(const BuildSettings& settings, const std::string& baseDir,
                                       LineReader& levelList, WriteObserver& observer);
 
 }  // namespace stitchkit

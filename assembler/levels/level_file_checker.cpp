@@ -1,6 +1,6 @@
 #include "level_file_checker.h"
 
-#include "file_bytes.h"
+#include "input_file.h"
 #include "level_check.h"
 #include "level_codec.h"
 #include "level_name_text.h"
@@ -10,18 +10,18 @@ namespace stitchkit {
 LevelCheckReport LevelFileChecker::check(const std::string& path)
 {
     // Read once: the check and the level name come from the same bytes.
-    const mapsmith::FileBytes read = mapsmith::readFileBytes(path, mapsmith::kMaxLevelFileBytes);
-    if (!read.ok()) {
-        return {read.error, {}, std::nullopt};
+    const gridwright::Result<file_access::FileBytes> read = file_access::readFileBytes(path, mapsmith::kMaxLevelFileBytes);
+    if (!read) {
+        return {read.error(), {}, std::nullopt};
     }
-    const mapsmith::LevelCheck check = mapsmith::checkLevelFile(read.bytes, read.fileSize);
+    const mapsmith::LevelCheck check = mapsmith::checkLevelFile(read->bytes, read->fileSize);
     LevelCheckReport report{check.error, {}, std::nullopt};
     for (const mapsmith::LevelProblem& problem : check.warnings) {
         report.warnings.push_back(problem.located());
     }
     if (check.loads()) {
         mapsmith::Map map;
-        report.name = shownLevelName(mapsmith::decodeLevel(read.bytes, map).name);
+        report.name = shownLevelName(mapsmith::decodeLevel(read->bytes, map).name);
     }
     return report;
 }

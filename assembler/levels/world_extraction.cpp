@@ -1,8 +1,8 @@
 #include "world_extraction.h"
 
 #include "build_file.h"
-#include "file_bytes.h"
-#include "file_io.h"
+#include "atomic_file.h"
+#include "input_file.h"
 #include "report_text.h"
 #include "staged_folder.h"
 #include "world_header.h"
@@ -69,16 +69,17 @@ int extractWorldFile(const std::string& worldPath, const std::string& folder, st
         std::fputs(("stitchkit: error: " + message + "\n").c_str(), err);
         return 1;
     };
-    const mapsmith::FileBytes read = mapsmith::readFileBytes(worldPath, mapsmith::kMaxWorldFileBytes + 1);
-    if (!read.ok()) {
-        return fail("Cannot read the world file " + quoted(worldPath) + ": " + read.error + ".");
+    const gridwright::Result<file_access::FileBytes> read =
+        file_access::readFileBytes(worldPath, mapsmith::kMaxWorldFileBytes + 1);
+    if (!read) {
+        return fail("Cannot read the world file " + quoted(worldPath) + ": " + read.error() + ".");
     }
-    if (read.fileSize > mapsmith::kMaxWorldFileBytes) {
+    if (read->fileSize > mapsmith::kMaxWorldFileBytes) {
         return fail("Cannot take the world file " + quoted(worldPath) + " apart: it is " +
-                    std::to_string(read.fileSize) + " bytes long, more than a world of " +
+                    std::to_string(read->fileSize) + " bytes long, more than a world of " +
                     std::to_string(kMaxLevelCount) + " levels can take. Nothing was written.");
     }
-    const WorldExtraction extraction = extractWorld(read.bytes);
+    const WorldExtraction extraction = extractWorld(read->bytes);
     if (!extraction.ok()) {
         return fail("Cannot take the world file " + quoted(worldPath) + " apart: " + extraction.error +
                     ". Nothing was written.");
@@ -111,7 +112,7 @@ int extractWorldFile(const std::string& worldPath, const std::string& folder, st
                              kExtractedBuildFileName + "\n";
     errno = 0;
     if (std::fputs(done.c_str(), out) == EOF || std::fflush(out) != 0) {
-        return fail("Cannot write the log: standard output: " + reasonText(errno != 0 ? errno : EIO) + ".");
+        return fail("Cannot write the log: standard output: " + file_access::reasonText(errno != 0 ? errno : EIO) + ".");
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "world_listing.h"
 
-#include "file_bytes.h"
-#include "file_io.h"
+#include "atomic_file.h"
+#include "input_file.h"
 #include "level_codec.h"
 #include "level_name_text.h"
 #include "report_text.h"
@@ -61,18 +61,19 @@ int listWorldFile(const std::string& path, std::FILE* out, std::FILE* err)
         return 2;
     }
     // One byte more than the largest world shows a file that is too long.
-    const mapsmith::FileBytes read = mapsmith::readFileBytes(path, mapsmith::kMaxWorldFileBytes + 1);
-    if (!read.ok()) {
-        return fail("Cannot read the world file " + quoted(path) + ": " + read.error + ".");
+    const gridwright::Result<file_access::FileBytes> read =
+        file_access::readFileBytes(path, mapsmith::kMaxWorldFileBytes + 1);
+    if (!read) {
+        return fail("Cannot read the world file " + quoted(path) + ": " + read.error() + ".");
     }
-    const WorldListing listing = listWorld(read.bytes);
+    const WorldListing listing = listWorld(read->bytes);
     errno = 0;
     if (std::fwrite(listing.text.data(), 1, listing.text.size(), out) != listing.text.size() ||
         std::fflush(out) != 0) {
-        return fail("Cannot write the listing: standard output: " + reasonText(errno != 0 ? errno : EIO) + ".");
+        return fail("Cannot write the listing: standard output: " + file_access::reasonText(errno != 0 ? errno : EIO) + ".");
     }
-    if (read.fileSize > mapsmith::kMaxWorldFileBytes) {
-        return fail("The world file " + quoted(path) + " is " + std::to_string(read.fileSize) +
+    if (read->fileSize > mapsmith::kMaxWorldFileBytes) {
+        return fail("The world file " + quoted(path) + " is " + std::to_string(read->fileSize) +
                     " bytes long, more than a world of " + std::to_string(kMaxLevelCount) + " levels can take.");
     }
     if (!listing.error.empty()) {

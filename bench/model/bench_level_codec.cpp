@@ -1,7 +1,7 @@
 // Times decoding and encoding of levels together, in one loop, against a
 // memcpy of the same bytes in the same run. The random set holds many
 // different levels, visited in turn, so the branch predictor cannot learn one.
-#include "level_codec_path.h"
+#include "level_codec.h"
 #include "random_cell.h"
 
 #include <algorithm>
@@ -131,7 +131,7 @@ double nanosecondsPerLevel(std::size_t levelCount, Work&& work)
 // The best of several repeats of each, the codec's and memcpy's taken in
 // turn, so that both see the same state of a shared machine and the same
 // places of the buffers they write.
-Timing measure(const std::vector<Level>& levels, CodecPath path, int repeats = kRepeats)
+Timing measure(const std::vector<Level>& levels, int repeats = kRepeats)
 {
     std::array<std::uint8_t, kLevelNameBytes> name{};
     encodeLevelName(u"Benchmark", name);
@@ -144,8 +144,8 @@ Timing measure(const std::vector<Level>& levels, CodecPath path, int repeats = k
     Map* loaded = nullptr;
     LevelBuffer* out = nullptr;
     const auto decodeAndEncode = [&](std::size_t i) {
-        const LevelDecoding decoding = decodeLevel(files[i], *loaded, path);
-        const std::size_t written = encodeLevelInto(name, *loaded, *out, path);
+        const LevelDecoding decoding = decodeLevel(files[i], *loaded);
+        const std::size_t written = encodeLevelInto(name, *loaded, *out);
         sink = static_cast<std::uint8_t>((*out)[written - 1] + decoding.error.size());
     };
     const auto copy = [&](std::size_t i) {
@@ -193,8 +193,7 @@ int main()
         return 1;
     }
 
-    const CodecPath fastest = fastestCodecPath();
-    const Timing denseTiming = measure({dense}, fastest, kFigureRepeats);
+    const Timing denseTiming = measure({dense}, kFigureRepeats);
     printLine("dense", dense.bytes.size(), denseTiming);
 
     // Per level on its own, then the whole set in turn, which is the figure that counts.
@@ -202,19 +201,14 @@ int main()
         char label[16];
         std::snprintf(label, sizeof label, "random %02d", i);
         printLine(label, randomSet[static_cast<std::size_t>(i)].bytes.size(),
-                  measure({randomSet[static_cast<std::size_t>(i)]}, fastest));
+                  measure({randomSet[static_cast<std::size_t>(i)]}));
     }
-    const Timing setTiming = measure(randomSet, fastest, kFigureRepeats);
+    const Timing setTiming = measure(randomSet, kFigureRepeats);
     std::size_t setBytes = 0;
     for (const Level& level : randomSet)
         setBytes += level.bytes.size();
     printLine("random set", setBytes / randomSet.size(), setTiming);
 
-    // What processors without the vector codec get, for comparison.
-    if (fastest != CodecPath::Portable) {
-        std::printf("portable codec: %.1f x memcpy (dense), %.1f x memcpy (random set)\n",
-                    measure({dense}, CodecPath::Portable).ratio(), measure(randomSet, CodecPath::Portable).ratio());
-    }
     std::printf("decode+encode: %.1f x memcpy (dense), %.1f x memcpy (random set)\n", denseTiming.ratio(),
                 setTiming.ratio());
     return 0;

@@ -1,7 +1,6 @@
 #include "json_commands.h"
 
-#include "command_failure.h"
-#include "file_bytes.h"
+#include "input_file.h"
 #include "level_file.h"
 #include "level_input.h"
 #include "level_json.h"
@@ -17,32 +16,32 @@ constexpr std::uint64_t kMostJsonBytes = 16 * 1024 * 1024;
 
 }  // namespace
 
-int runDump(const std::string& level, std::FILE* out, std::FILE* err)
+gridwright::Status<> runDump(const std::string& level, std::FILE* out)
 {
-    const std::optional<InputLevel> input = readInputLevel(level, err);
+    const gridwright::Result<InputLevel> input = readInputLevel(level);
     if (!input)
-        return kCommandFailed;
+        return gridwright::failure(input.error());
     const std::string json = levelToJson(input->name, input->map);
     std::fwrite(json.data(), 1, json.size(), out);
-    return 0;
+    return {};
 }
 
-int runFromJson(const std::string& json, const std::string& level, std::FILE* err)
+gridwright::Status<> runFromJson(const std::string& json, const std::string& level)
 {
-    const FileBytes read = readFileBytes(json, kMostJsonBytes + 1);
-    if (!read.ok())
-        return reportFailure(err, json, read.error);
-    if (read.fileSize > kMostJsonBytes)
-        return reportFailure(err, json,
-                             "it is larger than " + std::to_string(kMostJsonBytes) + " bytes, too large for a level");
+    const gridwright::Result<file_access::FileBytes> read = file_access::readFileBytes(json, kMostJsonBytes + 1);
+    if (!read)
+        return gridwright::failure(json + ": " + read.error());
+    if (read->fileSize > kMostJsonBytes)
+        return gridwright::failure(json + ": it is larger than " + std::to_string(kMostJsonBytes) +
+                                   " bytes, too large for a level");
     const LevelFromJson parsed =
-        levelFromJson(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
+        levelFromJson(std::string_view(reinterpret_cast<const char*>(read->bytes.data()), read->bytes.size()));
     if (!parsed.ok())
-        return reportFailure(err, json, parsed.error);
+        return gridwright::failure(json + ": " + parsed.error);
     QString error;
     if (!writeLevelFile(QString::fromLocal8Bit(level), QString::fromStdU16String(parsed.name), parsed.map, &error))
-        return reportFailure(err, level, error.toLocal8Bit().toStdString());
-    return 0;
+        return gridwright::failure(level + ": " + error.toLocal8Bit().toStdString());
+    return {};
 }
 
 }  // namespace mapsmith

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "result.h"
+
 #include <cstdio>
 #include <string>
 
 namespace mapsmith {
 
-// --dump: the level as JSON on `out`. Returns the exit status; a failure is
-// reported on `err` with the file and the reason.
-int runDump(const std::string& level, std::FILE* out, std::FILE* err);
+// --dump: the level as JSON on `out`. A failure names the file and the reason.
+gridwright::Status<> runDump(const std::string& level, std::FILE* out);
 
 // --from-json: writes the level the JSON file describes through the level
 // writer. Bad JSON is reported with its place in the input, and nothing is
 // written.
-int runFromJson(const std::string& json, const std::string& level, std::FILE* err);
+gridwright::Status<> runFromJson(const std::string& json, const std::string& level);
 
 }  // namespace mapsmith

@@ -1,24 +1,19 @@
 #include "level_input.h"
 
-#include "command_failure.h"
-#include "file_bytes.h"
+#include "input_file.h"
 #include "level_codec.h"
 
 namespace mapsmith {
 
-std::optional<InputLevel> readInputLevel(const std::string& path, std::FILE* err)
+gridwright::Result<InputLevel> readInputLevel(const std::string& path)
 {
-    const FileBytes read = readFileBytes(path, kMaxLevelFileBytes);
-    if (!read.ok()) {
-        reportFailure(err, path, read.error);
-        return std::nullopt;
-    }
+    const gridwright::Result<file_access::FileBytes> read = file_access::readFileBytes(path, kMaxLevelFileBytes);
+    if (!read)
+        return gridwright::failure(path + ": " + read.error());
     InputLevel level;
-    LevelDecoding decoding = decodeLevel(read.bytes, level.map);
-    if (!decoding.ok()) {
-        reportFailure(err, path, decoding.error);
-        return std::nullopt;
-    }
+    LevelDecoding decoding = decodeLevel(read->bytes, level.map);
+    if (!decoding.ok())
+        return gridwright::failure(path + ": " + decoding.error);
     level.name = std::move(decoding.name);
     return level;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "level_map.h"
+#include "result.h"
 
-#include <cstdio>
-#include <optional>
 #include <string>
 
 namespace mapsmith {
@@ -13,8 +12,7 @@ struct InputLevel {
     Map map;
 };
 
-// The level file at `path`, read and decoded; nothing when that failed, after
-// reporting on `err` why.
-std::optional<InputLevel> readInputLevel(const std::string& path, std::FILE* err);
+// The level file at `path`, read and decoded; on failure "PATH: reason".
+gridwright::Result<InputLevel> readInputLevel(const std::string& path);
 
 }  // namespace mapsmith

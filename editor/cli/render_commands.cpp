@@ -1,9 +1,8 @@
 #include "render_commands.h"
 
 #include "atomic_file.h"
-#include "command_failure.h"
 #include "digit_font.h"
-#include "file_bytes.h"
+#include "input_file.h"
 #include "level_codec.h"
 #include "level_input.h"
 #include "level_picture.h"
@@ -18,49 +17,50 @@ namespace mapsmith {
 
 namespace {
 
-int writePng(const QImage& picture, const std::string& path, std::FILE* err)
+gridwright::Status<> writePng(const QImage& picture, const std::string& path)
 {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(picture))
-        return reportFailure(err, path, writer.errorString().toStdString());
-    const auto error = atomic_file::writeFileAtomically(path, png.constData(), static_cast<std::size_t>(png.size()));
-    return error ? reportFailure(err, path, error->reason) : 0;
+        return gridwright::failure(path + ": " + writer.errorString().toStdString());
+    const auto written = file_access::writeFileAtomically(path, png.constData(), static_cast<std::size_t>(png.size()));
+    if (!written)
+        return gridwright::failure(path + ": " + written.error().reason);
+    return {};
 }
 
 }  // namespace
 
-int runRender(const CommandLine& commandLine, std::FILE* err)
+gridwright::Status<> runRender(const CommandLine& commandLine)
 {
-    const std::optional<InputLevel> input = readInputLevel(commandLine.files[0], err);
+    const gridwright::Result<InputLevel> input = readInputLevel(commandLine.files[0]);
     if (!input)
-        return kCommandFailed;
+        return gridwright::failure(input.error());
 
     const LevelPictureOptions options{commandLine.scale, commandLine.summary, commandLine.grid};
-    return writePng(levelPicture(input->map, options, TileSheet(tileSheetPicture()), DigitFont()), commandLine.files[1],
-                    err);
+    return writePng(levelPicture(input->map, options, TileSheet(tileSheetPicture()), DigitFont()),
+                    commandLine.files[1]);
 }
 
-int runRenderWorld(const CommandLine& commandLine, std::FILE* err)
+gridwright::Status<> runRenderWorld(const CommandLine& commandLine)
 {
     const std::string& path = commandLine.files[0];
-    const FileBytes read = readFileBytes(path, kMaxWorldFileBytes + 1);
-    if (!read.ok())
-        return reportFailure(err, path, read.error);
-    if (read.fileSize > kMaxWorldFileBytes)
-        return reportFailure(err, path, "it is larger than any world file can be");
-    const WorldReading world = readWorld(read.bytes);
+    const auto read = file_access::readFileBytes(path, kMaxWorldFileBytes + 1);
+    if (!read)
+        return gridwright::failure(path + ": " + read.error());
+    if (read->fileSize > kMaxWorldFileBytes)
+        return gridwright::failure(path + ": it is larger than any world file can be");
+    const WorldReading world = readWorld(read->bytes);
     if (!world.ok())
-        return reportFailure(err, path, world.error);
+        return gridwright::failure(path + ": " + world.error);
 
-    const QImage picture = worldPicture(read.bytes, world, commandLine.columns, TileSheet(tileSheetPicture()), PixelFont());
+    const QImage picture = worldPicture(read->bytes, world, commandLine.columns, TileSheet(tileSheetPicture()), PixelFont());
     if (picture.isNull())
-        return reportFailure(err, path,
-                             "the picture of " + std::to_string(world.levels.size()) +
-                                 " levels would be too large; try more --columns");
-    return writePng(picture, commandLine.files[1], err);
+        return gridwright::failure(path + ": the picture of " + std::to_string(world.levels.size()) +
+                                   " levels would be too large; try more --columns");
+    return writePng(picture, commandLine.files[1]);
 }
 
 }  // namespace mapsmith

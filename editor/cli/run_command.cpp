@@ -12,6 +12,16 @@ namespace mapsmith {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kCommandFailed = 1;
+
+// "mapsmith: PATH: reason" for a command that could not do its work.
+int exitStatus(const gridwright::Status<>& done, std::FILE* err)
+{
+    if (done)
+        return 0;
+    std::fprintf(err, "mapsmith: %s\n", done.error().c_str());
+    return kCommandFailed;
+}
 
 int dispatch(const CommandLine& commandLine, std::FILE* out, std::FILE* err)
 {
@@ -24,15 +34,15 @@ int dispatch(const CommandLine& commandLine, std::FILE* out, std::FILE* err)
         std::fputs(versionText().c_str(), out);
         return 0;
     case Command::Render:
-        return runRender(commandLine, err);
+        return exitStatus(runRender(commandLine), err);
     case Command::RenderWorld:
-        return runRenderWorld(commandLine, err);
+        return exitStatus(runRenderWorld(commandLine), err);
     case Command::Check:
         return runCheck(files, commandLine.strict, out);
     case Command::Dump:
-        return runDump(files[0], out, err);
+        return exitStatus(runDump(files[0], out), err);
     case Command::FromJson:
-        return runFromJson(files[0], files[1], err);
+        return exitStatus(runFromJson(files[0], files[1]), err);
     case Command::Window:
         break;
     }
@@ -51,7 +61,7 @@ int runCommand(const CommandLine& commandLine, std::FILE* out, std::FILE* err)
     // Output that never arrived (a full disk, a closed pipe) is a failure too.
     if (std::fflush(out) != 0 || std::ferror(out)) {
         std::fprintf(err, "mapsmith: cannot write to standard output: %s\n", std::strerror(errno));
-        return 1;
+        return kCommandFailed;
     }
     return status;
 }

@@ -42,8 +42,9 @@ struct JsonParse {
     bool ok() const { return error.empty(); }
 };
 
-// Parses one JSON text (UTF-8, RFC 8259). Objects with a key given twice and
-// nesting deeper than a sane limit are refused.
+// Parses one JSON text (UTF-8, RFC 8259) with nlohmann-json. Objects with a
+// key given twice and nesting deeper than a sane limit are refused; every
+// error says where it stands.
 JsonParse parseJson(std::string_view text);
 
 }  // namespace mapsmith

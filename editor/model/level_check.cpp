@@ -1,6 +1,6 @@
 #include "level_check.h"
 
-#include "file_bytes.h"
+#include "input_file.h"
 #include "level_codec.h"
 
 namespace mapsmith {
@@ -124,8 +124,8 @@ LevelCheck checkLevelFile(std::span<const std::uint8_t> bytes, std::uint64_t fil
 
 LevelCheck checkLevelPath(const std::string& path)
 {
-    const FileBytes read = readFileBytes(path, kMaxLevelFileBytes);
-    return read.ok() ? checkLevelFile(read.bytes, read.fileSize) : LevelCheck{read.error, {}};
+    const gridwright::Result<file_access::FileBytes> read = file_access::readFileBytes(path, kMaxLevelFileBytes);
+    return read ? checkLevelFile(read->bytes, read->fileSize) : LevelCheck{read.error(), {}};
 }
 
 }  // namespace mapsmith

@@ -1,7 +1,5 @@
 #include "level_codec.h"
 
-#include "level_codec_avx2.h"
-#include "level_codec_path.h"
 #include "windows1252.h"
 
 #include <array>
@@ -179,26 +177,8 @@ bool encodeLevelName(std::u16string_view name, std::array<std::uint8_t, kLevelNa
     return true;
 }
 
-bool codecPathAvailable(CodecPath path)
-{
-    switch (path) {
-    case CodecPath::Portable:
-        return true;
-    case CodecPath::Avx2:
-        return avx2::available();
-    }
-    return false;
-}
-
-CodecPath fastestCodecPath()
-{
-    // Asked once: the answer cannot change while the program runs.
-    static const CodecPath fastest = codecPathAvailable(CodecPath::Avx2) ? CodecPath::Avx2 : CodecPath::Portable;
-    return fastest;
-}
-
 std::size_t encodeLevelInto(const std::array<std::uint8_t, kLevelNameBytes>& nameBytes, const Map& map,
-                            LevelBuffer& out, CodecPath path)
+                            LevelBuffer& out)
 {
     std::uint8_t* const begin = out.data();
     std::uint8_t* p = begin;
@@ -206,24 +186,14 @@ std::size_t encodeLevelInto(const std::array<std::uint8_t, kLevelNameBytes>& nam
         *p++ = byte;
     for (std::size_t i = kLevelNameBytes; i < kLevelHeaderBytes; ++i)
         *p++ = 0;
-    if (path == CodecPath::Avx2) {
-        p = avx2::encodeCells(map, p);
-    } else {
-        for (int y = 0; y < kMapRows; ++y)
-            for (int x = 0; x < kMapColumns; ++x)
-                p += encodeRecord(map.at(x, y), x, p);
-    }
+    for (int y = 0; y < kMapRows; ++y)
+        for (int x = 0; x < kMapColumns; ++x)
+            p += encodeRecord(map.at(x, y), x, p);
     const auto size = static_cast<std::size_t>(p - begin);
     const auto streamLength = static_cast<std::uint32_t>(size - kLevelHeaderBytes);
     for (std::size_t i = 0; i < 4; ++i)
         out[kStreamLengthOffset + i] = static_cast<std::uint8_t>(streamLength >> (8 * i));
     return size;
-}
-
-std::size_t encodeLevelInto(const std::array<std::uint8_t, kLevelNameBytes>& nameBytes, const Map& map,
-                            LevelBuffer& out)
-{
-    return encodeLevelInto(nameBytes, map, out, fastestCodecPath());
 }
 
 LevelEncoding encodeLevel(std::u16string_view name, const Map& map)
@@ -236,7 +206,7 @@ LevelEncoding encodeLevel(std::u16string_view name, const Map& map)
     return {std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size)), {}};
 }
 
-LevelDecoding decodeLevel(std::span<const std::uint8_t> bytes, Map& map, CodecPath path)
+LevelDecoding decodeLevel(std::span<const std::uint8_t> bytes, Map& map)
 {
     LevelDecoding result;
     // Zero bytes are skipped wherever they stand; they do not end the name.
@@ -248,13 +218,7 @@ LevelDecoding decodeLevel(std::span<const std::uint8_t> bytes, Map& map, CodecPa
     // The stream length and the reserved bytes are not trusted or checked.
     const std::uint8_t* p = bytes.data() + (bytes.size() < kLevelHeaderBytes ? bytes.size() : kLevelHeaderBytes);
     const std::uint8_t* const end = bytes.data() + bytes.size();
-    int done = 0;
-    if (path == CodecPath::Avx2) {
-        const avx2::DecodeProgress progress = avx2::decodeCells(p, end, map);
-        done = progress.cellsDone;
-        p = progress.next;
-    }
-    for (int index = done; index < kMapColumns * kMapRows; ++index) {
+    for (int index = 0; index < kMapColumns * kMapRows; ++index) {
         Cell& cell = map.at(index % kMapColumns, index / kMapColumns);
         std::size_t size = 0;
         if (end - p >= static_cast<std::ptrdiff_t>(kMaxCellRecordBytes)) {
@@ -282,11 +246,6 @@ LevelDecoding decodeLevel(std::span<const std::uint8_t> bytes, Map& map, CodecPa
     }
     result.bytesRead = static_cast<std::size_t>(p - bytes.data());
     return result;
-}
-
-LevelDecoding decodeLevel(std::span<const std::uint8_t> bytes, Map& map)
-{
-    return decodeLevel(bytes, map, fastestCodecPath());
 }
 
 }  // namespace mapsmith

@@ -20,9 +20,7 @@ inline constexpr std::size_t kLevelHeaderBytes = 32;
 inline constexpr std::size_t kMaxCellRecordBytes = 10;  // a Button with four targets
 inline constexpr std::size_t kMaxLevelFileBytes = kLevelHeaderBytes + kMaxCellRecordBytes * kMapColumns * kMapRows;
 
-// Room past the largest file, so that the vector encoder may store whole registers.
-inline constexpr std::size_t kEncodeSlackBytes = 32;
-using LevelBuffer = std::array<std::uint8_t, kMaxLevelFileBytes + kEncodeSlackBytes>;
+using LevelBuffer = std::array<std::uint8_t, kMaxLevelFileBytes>;
 
 struct LevelEncoding {
     std::vector<std::uint8_t> bytes;

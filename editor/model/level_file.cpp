@@ -1,7 +1,7 @@
 #include "level_file.h"
 
 #include "atomic_file.h"
-#include "file_bytes.h"
+#include "input_file.h"
 #include "level_codec.h"
 
 #include <QFile>
@@ -25,11 +25,11 @@ bool writeLevelFile(const QString& path, const QString& name, const Map& map, QS
     }
     // Not QSaveFile: Qt 6.4 ignores a write that fails inside commit() and
     // renames the empty file over the level.
-    const std::optional<atomic_file::WriteError> failed = atomic_file::writeFileAtomically(
+    const gridwright::Status<file_access::WriteError> written = file_access::writeFileAtomically(
         QFile::encodeName(path).toStdString(), encoding.bytes.data(), encoding.bytes.size());
-    if (failed) {
+    if (!written) {
         // The user needs the reason ("No space left on device"), not the step.
-        setError(error, QString::fromLocal8Bit(failed->reason));
+        setError(error, QString::fromLocal8Bit(written.error().reason));
         return false;
     }
     return true;
@@ -42,13 +42,14 @@ bool readLevelFile(const QString& path, Map& map, QString& name, QString* error)
         return false;
     }
     // No level needs more bytes than this; whatever follows is ignored anyway.
-    const FileBytes read = readFileBytes(QFile::encodeName(path).toStdString(), kMaxLevelFileBytes);
-    if (!read.ok()) {
-        setError(error, QString::fromLocal8Bit(read.error));
+    const gridwright::Result<file_access::FileBytes> read =
+        file_access::readFileBytes(QFile::encodeName(path).toStdString(), kMaxLevelFileBytes);
+    if (!read) {
+        setError(error, QString::fromLocal8Bit(read.error()));
         return false;
     }
     Map loaded = map;
-    const LevelDecoding decoding = decodeLevel(read.bytes, loaded);
+    const LevelDecoding decoding = decodeLevel(read->bytes, loaded);
     if (!decoding.ok()) {
         setError(error, QString::fromStdString(decoding.error));
         return false;

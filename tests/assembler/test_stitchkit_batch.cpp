@@ -108,6 +108,7 @@ private slots:
         QTest::newRow("output is a named pipe") << "w.txt" << QByteArray("pipe") << notRegular;
         QTest::newRow("output is a device") << "w.txt" << QByteArray("device") << notRegular;
         QTest::newRow("output is a folder") << "w.txt" << QByteArray("folder") << QByteArray("it is a folder");
+        QTest::newRow("build file is a folder") << "folder" << QByteArray() << QByteArray("it is a folder");
     }
     void refusesWhatIsNoRegularFile()
     {

@@ -112,7 +112,7 @@ private slots:
         settings.nlevels = nlevels;
         settings.author = author.toStdString();
         settings.difficulty = difficulty;
-        QVERIFY(!checkHeaderFits(settings));
+        QVERIFY(checkHeaderFits(settings));
         const WorldHeader header = worldHeader(settings);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(header.data()), kWorldHeaderBytes).toHex().toUpper(),
                  hex.toUpper());

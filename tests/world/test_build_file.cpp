@@ -219,23 +219,23 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("w.txt"));
         const QByteArray text = "name=N\r\nnlevels=1\r\n[levels]\r\na.lvl\r\n\r\nnotes";
         QVERIFY(mapsmith::test::writeFileBytes(path, text));
-        world::BuildFileReading read = world::readBuildFile(QFile::encodeName(path).toStdString());
-        QVERIFY2(read.ok(), read.error.c_str());
-        QVERIFY(read.file.insertLevel(1, "b.lvl"));
-        QCOMPARE(world::writeBuildFile(QFile::encodeName(path).toStdString(), read.file), std::nullopt);
+        gridwright::Result<world::BuildFile> read = world::readBuildFile(QFile::encodeName(path).toStdString());
+        QVERIFY2(read.ok(), read.ok() ? "" : read.error().c_str());
+        QVERIFY(read->insertLevel(1, "b.lvl"));
+        QVERIFY(world::writeBuildFile(QFile::encodeName(path).toStdString(), *read).ok());
         QCOMPARE(mapsmith::test::fileBytes(path), QByteArray("name=N\r\nnlevels=2\r\n[levels]\r\na.lvl\r\nb.lvl\r\n\r\nnotes"));
         QCOMPARE(mapsmith::test::folderEntries(dir.path()), QStringList{"w.txt"});
 
         // A file stitchkit refuses is refused here too, with its reason.
         QVERIFY(mapsmith::test::writeFileBytes(path, "[levels]\n" + QByteArray(64 * 1024 + 1, 'a') + "\n"));
-        QCOMPARE(world::readBuildFile(QFile::encodeName(path).toStdString()).error, std::string("line 2 is longer than 64 KiB"));
-        QCOMPARE(world::readBuildFile(QFile::encodeName(dir.path()).toStdString()).error, std::string("Is a directory"));
-        QCOMPARE(world::readBuildFile("/dev/zero").error, std::string("it is not a regular file"));
-        QCOMPARE(world::readBuildFile(QFile::encodeName(dir.filePath("lost.txt")).toStdString()).error,
+        QCOMPARE(world::readBuildFile(QFile::encodeName(path).toStdString()).error(), std::string("line 2 is longer than 64 KiB"));
+        QCOMPARE(world::readBuildFile(QFile::encodeName(dir.path()).toStdString()).error(), std::string("it is a folder"));
+        QCOMPARE(world::readBuildFile("/dev/zero").error(), std::string("it is not a regular file"));
+        QCOMPARE(world::readBuildFile(QFile::encodeName(dir.filePath("lost.txt")).toStdString()).error(),
                  std::string("No such file or directory"));
         // A failed save names the step and the reason.
-        const std::optional<std::string> failed = world::writeBuildFile(QFile::encodeName(dir.filePath("no/w.txt")).toStdString(), read.file);
-        QVERIFY(failed && failed->find("No such file or directory") != std::string::npos);
+        const gridwright::Status<> failed = world::writeBuildFile(QFile::encodeName(dir.filePath("no/w.txt")).toStdString(), *read);
+        QVERIFY(!failed && failed.error().find("No such file or directory") != std::string::npos);
     }
 };
 

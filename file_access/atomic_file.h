@@ -1,10 +1,11 @@
 #pragma once
 
+#include "result.h"
+
 #include <cstddef>
-#include <optional>
 #include <string>
 
-namespace atomic_file {
+namespace file_access {
 
 // Which step of a replacement failed, and the system's reason.
 struct WriteError {
@@ -62,10 +63,10 @@ private:
     WriteError error_;
 };
 
-// The whole replacement for one buffer; nothing on success.
-std::optional<WriteError> writeFileAtomically(const std::string& target, const void* data, std::size_t size);
+// The whole replacement for one buffer.
+gridwright::Status<WriteError> writeFileAtomically(const std::string& target, const void* data, std::size_t size);
 
 // The system's text for an error number, e.g. "No space left on device".
 std::string reasonText(int errorNumber);
 
-}  // namespace atomic_file
+}  // namespace file_access

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace atomic_file {
+namespace file_access {
 
 namespace {
 
@@ -235,12 +235,12 @@ void AtomicFile::discard()
     }
 }
 
-std::optional<WriteError> writeFileAtomically(const std::string& target, const void* data, std::size_t size)
+gridwright::Status<WriteError> writeFileAtomically(const std::string& target, const void* data, std::size_t size)
 {
     AtomicFile file;
     if (file.open(target) && file.write(data, size) && file.commit())
-        return std::nullopt;
-    return file.error();
+        return {};
+    return gridwright::failure(file.error());
 }
 
-}  // namespace atomic_file
+}  // namespace file_access

@@ -8,8 +8,8 @@
 
 #include <sys/stat.h>
 
-using atomic_file::AtomicFile;
-using atomic_file::writeFileAtomically;
+using file_access::AtomicFile;
+using file_access::writeFileAtomically;
 
 namespace {
 
@@ -19,7 +19,7 @@ using mapsmith::test::writeFileBytes;
 
 std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-std::optional<atomic_file::WriteError> put(const QString& path, const QByteArray& data)
+gridwright::Status<file_access::WriteError> put(const QString& path, const QByteArray& data)
 {
     return writeFileAtomically(local(path), data.constData(), static_cast<std::size_t>(data.size()));
 }
@@ -40,8 +40,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("f"));
-        QVERIFY(!put(path, "first, and longer"));
-        QVERIFY(!put(path, "second"));
+        QVERIFY(put(path, "first, and longer"));
+        QVERIFY(put(path, "second"));
         QCOMPARE(fileBytes(path), QByteArray("second"));
         QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("f")});
     }
@@ -59,7 +59,7 @@ private slots:
         const QString chain = dir.filePath(QStringLiteral("chain"));
         QVERIFY(QFile::link(link, chain));
 
-        QVERIFY(!put(chain, "new"));
+        QVERIFY(put(chain, "new"));
         QCOMPARE(QFileInfo(chain).symLinkTarget(), link);
         QCOMPARE(QFileInfo(link).symLinkTarget(), real);
         QCOMPARE(fileBytes(real), QByteArray("new"));
@@ -69,7 +69,7 @@ private slots:
         // A dangling link gets the file it names.
         const QString dangling = dir.filePath(QStringLiteral("dangling"));
         QVERIFY(QFile::link(QStringLiteral("real/made"), dangling));
-        QVERIFY(!put(dangling, "made"));
+        QVERIFY(put(dangling, "made"));
         QCOMPARE(fileBytes(dir.filePath(QStringLiteral("real/made"))), QByteArray("made"));
     }
 
@@ -99,9 +99,9 @@ private slots:
         else
             path = dir.filePath(QStringLiteral("missing/f"));
         const QStringList before = folderEntries(dir.path());
-        const std::optional<atomic_file::WriteError> error = put(path, "bytes");
-        QVERIFY(error);
-        QVERIFY2(QByteArray::fromStdString(error->text()).contains(reason), error->text().c_str());
+        const gridwright::Status<file_access::WriteError> written = put(path, "bytes");
+        QVERIFY(!written);
+        QVERIFY2(QByteArray::fromStdString(written.error().text()).contains(reason), written.error().text().c_str());
         QCOMPARE(folderEntries(dir.path()), before);
     }
 

@@ -6,7 +6,7 @@
 
 #include <sys/types.h>
 
-namespace atomic_file {
+namespace file_access {
 
 // Why `path` can name no file: it is empty, or a zero byte would cut it short
 // and name another file. Nothing when it can be opened.
@@ -39,4 +39,4 @@ private:
     int fd_;
 };
 
-}  // namespace atomic_file
+}  // namespace file_access

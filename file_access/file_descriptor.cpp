@@ -7,7 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace atomic_file {
+namespace file_access {
 
 namespace {
 
@@ -60,4 +60,4 @@ void FileDescriptor::reset(int fd)
     fd_ = fd;
 }
 
-}  // namespace atomic_file
+}  // namespace file_access
