@@ -8,23 +8,7 @@
 
 namespace stitchkit {
 
-namespace {
-
-FileIdentity identityFrom(const struct stat& info)
-{
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
-}
-
-}  // namespace
-
-std::optional<FileIdentity> identityOf(const std::string& path)
-{
-    struct stat info {};
-    if (atomic_file::unusablePath(path) || ::stat(path.c_str(), &info) != 0) {
-        return std::nullopt;
-    }
-    return identityFrom(info);
-}
+using atomic_file::identityFrom;
 
 InputFile::~InputFile() { close(); }
 

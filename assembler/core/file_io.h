@@ -2,6 +2,7 @@
 
 #include "atomic_file.h"
 #include "file_descriptor.h"
+#include "file_identity.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,16 +12,8 @@
 
 namespace stitchkit {
 
-// Which file a path or an open file is, so that two names of one file
-// (links, "./" prefixes) are recognised as the same.
-struct FileIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-
-// The identity of the file at `path`, or nothing when there is none.
-std::optional<FileIdentity> identityOf(const std::string& path);
+using atomic_file::FileIdentity;
+using atomic_file::identityOf;
 
 // A file opened for reading by the bytes of its path. Directories and paths
 // holding a zero byte are refused rather than opened.

@@ -5,6 +5,7 @@
 #include "level_file.h"
 #include "level_input.h"
 #include "level_json.h"
+#include "output_guard.h"
 
 #include <QString>
 
@@ -29,6 +30,8 @@ int runDump(const std::string& level, std::FILE* out, std::FILE* err)
 
 int runFromJson(const std::string& json, const std::string& level, std::FILE* err)
 {
+    if (outputIsInput(json, level, err))
+        return kCommandFailed;
     const FileBytes read = readFileBytes(json, kMostJsonBytes + 1);
     if (!read.ok())
         return reportFailure(err, json, read.error);

@@ -7,6 +7,7 @@
 #include "level_codec.h"
 #include "level_input.h"
 #include "level_picture.h"
+#include "output_guard.h"
 #include "pixel_font.h"
 #include "tile_sheet.h"
 #include "world_reader.h"
@@ -34,6 +35,8 @@ int writePng(const QImage& picture, const std::string& path, std::FILE* err)
 
 int runRender(const CommandLine& commandLine, std::FILE* err)
 {
+    if (outputIsInput(commandLine.files[0], commandLine.files[1], err))
+        return kCommandFailed;
     const std::optional<InputLevel> input = readInputLevel(commandLine.files[0], err);
     if (!input)
         return kCommandFailed;
@@ -46,6 +49,8 @@ int runRender(const CommandLine& commandLine, std::FILE* err)
 int runRenderWorld(const CommandLine& commandLine, std::FILE* err)
 {
     const std::string& path = commandLine.files[0];
+    if (outputIsInput(path, commandLine.files[1], err))
+        return kCommandFailed;
     const FileBytes read = readFileBytes(path, kMaxWorldFileBytes + 1);
     if (!read.ok())
         return reportFailure(err, path, read.error);
