@@ -30,6 +30,7 @@ struct Levels {
     QByteArray noName;  // an empty name
     QByteArray odd;     // loads, but holds what the editor never writes
     QByteArray cut;     // ends before its last cells
+    QByteArray longer;  // loads, but its length is not 32 + its stream length field
 
     Levels()
     {
@@ -46,6 +47,7 @@ struct Levels {
         oddMap.at(5, 1).type = 30;
         odd = test::encodedLevel(u"Odd", oddMap);
         cut = first.left(first.size() - 10);
+        longer = first + "xyz";
     }
 
     bool writeInto(const QString& folder) const
@@ -55,7 +57,8 @@ struct Levels {
                writeFileBytes(dir.filePath(QStringLiteral("cafe.lvl")), cafe) &&
                writeFileBytes(dir.filePath(QStringLiteral("noname.lvl")), noName) &&
                writeFileBytes(dir.filePath(QStringLiteral("odd.lvl")), odd) &&
-               writeFileBytes(dir.filePath(QStringLiteral("cut.lvl")), cut);
+               writeFileBytes(dir.filePath(QStringLiteral("cut.lvl")), cut) &&
+               writeFileBytes(dir.filePath(QStringLiteral("longer.lvl")), longer);
     }
 };
 
@@ -201,13 +204,21 @@ private slots:
         QTest::newRow("a level cannot be loaded: every level is still checked")
             << check << QStringList{"cut.lvl", "odd.lvl", "first.lvl"} << -1 << 1 << QByteArray("Parsing Text...\n")
             << cutError + oddWarnings +
-                   "stitchkit: error: 1 of 3 listed levels cannot be loaded; the world file was not written.\n"
+                   "stitchkit: error: 1 of 3 listed levels fail the check; the world file was not written.\n"
+            << -1;
+        // A world holds its levels one after the other by their stream length fields.
+        QTest::newRow("a level's length disagrees with its stream length field")
+            << check << QStringList{"first.lvl", "longer.lvl"} << -1 << 1 << QByteArray("Parsing Text...\n")
+            << QByteArray("stitchkit: error: longer.lvl: may not be a level file: it is 575 bytes long, but 32 + its "
+                          "stream length field is 572\n"
+                          "stitchkit: warning: longer.lvl: 3 bytes follow the last cell\n"
+                          "stitchkit: error: 1 of 2 listed levels fail the check; the world file was not written.\n")
             << -1;
         QTest::newRow("a level is missing")
             << check << QStringList{"first.lvl", "lost.lvl", "gone.lvl"} << -1 << 1 << QByteArray("Parsing Text...\n")
             << QByteArray("stitchkit: error: lost.lvl: No such file or directory\n"
                           "stitchkit: error: gone.lvl: No such file or directory\n"
-                          "stitchkit: error: 2 of 3 listed levels cannot be loaded; the world file was not written.\n")
+                          "stitchkit: error: 2 of 3 listed levels fail the check; the world file was not written.\n")
             << -1;
         QTest::newRow("without --check the broken level is copied")
             << QStringList{"--batch", "w.txt"} << QStringList{"cut.lvl", "first.lvl"} << -1 << 0
@@ -252,7 +263,7 @@ private slots:
             QCOMPARE(world, oldWorld);
         else
             QCOMPARE(world.size(), worldSize);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 7);  // no file left behind
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 8);  // no file left behind
     }
 };
 
