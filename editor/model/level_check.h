@@ -35,9 +35,10 @@ std::vector<LevelProblem> checkLevelCells(const Map& map);
 // Why a file that loads may still not be a level file: its length is not 32
 // plus its stream length field, as it is in every level file written. The
 // level reader uses neither, but the game finds each level of a world by
-// that field, so one wrong length spoils every level after it. `bytes` are the file's first bytes, `fileSize` its whole length. The
-// reason reads "it is N bytes long, but ...", to follow "may not be a level
-// file: "; nothing for a file of the right length.
+// that field, so one wrong length spoils every level after it. `bytes` are
+// the file's first bytes, `fileSize` its whole length. The reason reads "it
+// is N bytes long, but ...", to follow "may not be a level file: "; nothing
+// for a file of the right length.
 std::optional<std::string> whyNotALevelFile(std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 struct LevelCheck {
