@@ -10,23 +10,6 @@
 
 namespace file_access {
 
-namespace {
-
-FileIdentity identityFrom(const struct stat& info)
-{
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
-}
-
-}  // namespace
-
-std::optional<FileIdentity> identityOf(const std::string& path)
-{
-    struct stat info {};
-    if (unusablePath(path) || ::stat(path.c_str(), &info) != 0)
-        return std::nullopt;
-    return identityFrom(info);
-}
-
 gridwright::Status<> InputFile::open(const std::string& path)
 {
     close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_descriptor.h"
+#include "file_identity.h"
 #include "result.h"
 
 #include <cstddef>
@@ -10,17 +11,6 @@
 #include <vector>
 
 namespace file_access {
-
-// Which file a path or an open file is, so that two names of one file
-// (links, "./" prefixes) are recognised as the same.
-struct FileIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-
-// The identity of the file at `path`, or nothing when there is none.
-std::optional<FileIdentity> identityOf(const std::string& path);
 
 // A regular file opened for reading by the bytes of its path. Folders,
 // devices and pipes are refused without reading: a device or a pipe may

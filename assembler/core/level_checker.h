@@ -8,7 +8,7 @@ namespace stitchkit {
 
 // What the level check found in one level file.
 struct LevelCheckReport {
-    std::string error;                  // why the level cannot be loaded; empty when it loads
+    std::string error;                  // why the level cannot be loaded, or may be no level; empty when sound
     std::vector<std::string> warnings;  // what it holds that the editor never writes
     std::optional<std::string> name;    // its level name, readable as UTF-8, when it loads
     bool loads() const { return error.empty(); }

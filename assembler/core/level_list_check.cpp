@@ -31,7 +31,7 @@ CheckedLevelList checkLevelList(std::int32_t count, const std::string& baseDir, 
     } else if (failed > 0) {
         result.failure = Failure{FailureKind::LevelCheckFailed,
                                  std::to_string(failed) + " of " + std::to_string(result.lines.size()) +
-                                     " listed levels cannot be loaded; the world file was not written."};
+                                     " listed levels fail the check; the world file was not written."};
     }
     return result;
 }

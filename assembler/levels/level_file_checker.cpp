@@ -19,9 +19,10 @@ LevelCheckReport LevelFileChecker::check(const std::string& path)
     for (const mapsmith::LevelProblem& problem : check.warnings) {
         report.warnings.push_back(problem.located());
     }
-    if (check.loads()) {
-        mapsmith::Map map;
-        report.name = shownLevelName(mapsmith::decodeLevel(read->bytes, map).name);
+    // A level with an error may still load (a length that disagrees with its field): its name is shown then too.
+    mapsmith::Map map;
+    if (const mapsmith::LevelDecoding decoding = mapsmith::decodeLevel(read->bytes, map); decoding.ok()) {
+        report.name = shownLevelName(decoding.name);
     }
     return report;
 }

@@ -10,14 +10,11 @@ int runCheck(const std::vector<std::string>& files, bool strict, std::FILE* out)
     std::string lines;
     for (const std::string& file : files) {
         const LevelCheck check = checkLevelPath(file);
-        if (!check.loads()) {
+        if (check.failed())
             lines += file + ": error: " + check.error + "\n";
-            failed = true;
-            continue;
-        }
         for (const LevelProblem& problem : check.warnings)
             lines += file + ": warning: " + problem.located() + "\n";
-        failed = failed || (strict && !check.warnings.empty());
+        failed = failed || check.failed() || (strict && !check.warnings.empty());
         // Many files with many problems need not all wait in memory.
         if (lines.size() > 65536) {
             std::fwrite(lines.data(), 1, lines.size(), out);

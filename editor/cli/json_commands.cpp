@@ -4,6 +4,7 @@
 #include "level_file.h"
 #include "level_input.h"
 #include "level_json.h"
+#include "output_guard.h"
 
 #include <QString>
 
@@ -28,6 +29,8 @@ gridwright::Status<> runDump(const std::string& level, std::FILE* out)
 
 gridwright::Status<> runFromJson(const std::string& json, const std::string& level)
 {
+    if (gridwright::Status<> refused = refuseOutputThatIsInput(json, level); !refused)
+        return refused;
     const gridwright::Result<file_access::FileBytes> read = file_access::readFileBytes(json, kMostJsonBytes + 1);
     if (!read)
         return gridwright::failure(json + ": " + read.error());

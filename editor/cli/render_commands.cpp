@@ -6,6 +6,7 @@
 #include "level_codec.h"
 #include "level_input.h"
 #include "level_picture.h"
+#include "output_guard.h"
 #include "pixel_font.h"
 #include "tile_sheet.h"
 #include "world_reader.h"
@@ -35,6 +36,8 @@ gridwright::Status<> writePng(const QImage& picture, const std::string& path)
 
 gridwright::Status<> runRender(const CommandLine& commandLine)
 {
+    if (gridwright::Status<> refused = refuseOutputThatIsInput(commandLine.files[0], commandLine.files[1]); !refused)
+        return refused;
     const gridwright::Result<InputLevel> input = readInputLevel(commandLine.files[0]);
     if (!input)
         return gridwright::failure(input.error());
@@ -47,6 +50,8 @@ gridwright::Status<> runRender(const CommandLine& commandLine)
 gridwright::Status<> runRenderWorld(const CommandLine& commandLine)
 {
     const std::string& path = commandLine.files[0];
+    if (gridwright::Status<> refused = refuseOutputThatIsInput(path, commandLine.files[1]); !refused)
+        return refused;
     const auto read = file_access::readFileBytes(path, kMaxWorldFileBytes + 1);
     if (!read)
         return gridwright::failure(path + ": " + read.error());

@@ -100,6 +100,18 @@ std::vector<LevelProblem> checkLevelCells(const Map& map)
     return problems;
 }
 
+std::optional<std::string> whyNotALevelFile(std::span<const std::uint8_t> bytes, std::uint64_t fileSize)
+{
+    if (bytes.size() < kLevelHeaderBytes || fileSize < kLevelHeaderBytes)
+        return "it is " + std::to_string(fileSize) + " bytes long, shorter than the " +
+               std::to_string(kLevelHeaderBytes) + "-byte header of a level";
+    const std::uint64_t expected = kLevelHeaderBytes + std::uint64_t{streamLengthField(bytes)};
+    if (fileSize == expected)
+        return std::nullopt;
+    return "it is " + std::to_string(fileSize) + " bytes long, but " + std::to_string(kLevelHeaderBytes) +
+           " + its stream length field is " + std::to_string(expected);
+}
+
 LevelCheck checkLevelFile(std::span<const std::uint8_t> bytes, std::uint64_t fileSize)
 {
     LevelCheck result;
@@ -109,6 +121,8 @@ LevelCheck checkLevelFile(std::span<const std::uint8_t> bytes, std::uint64_t fil
         result.error = decoding.error;
         return result;
     }
+    if (const std::optional<std::string> why = whyNotALevelFile(bytes, fileSize))
+        result.error = "may not be a level file: " + *why;
     result.warnings = checkLevelCells(map);
 
     const std::size_t stream = decoding.bytesRead - kLevelHeaderBytes;

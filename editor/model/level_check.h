@@ -3,6 +3,7 @@
 #include "level_map.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,17 +32,29 @@ struct LevelProblem {
 // file stores a Button without targets).
 std::vector<LevelProblem> checkLevelCells(const Map& map);
 
+// Why a file that loads may still not be a level file: its length is not 32
+// plus its stream length field, as it is in every level file written. The
+// level reader uses neither, but the game finds each level of a world by
+// that field, so one wrong length spoils every level after it. `bytes` are
+// the file's first bytes, `fileSize` its whole length. The reason reads "it
+// is N bytes long, but ...", to follow "may not be a level file: "; nothing
+// for a file of the right length.
+std::optional<std::string> whyNotALevelFile(std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
+
 struct LevelCheck {
-    std::string error;                  // the reader's reason when the level cannot be loaded
+    // What fails the file: the reader's reason when the level cannot be
+    // loaded, or, for one that loads, why it may not be a level file.
+    std::string error;
     std::vector<LevelProblem> warnings;  // only for a level that loads
-    bool loads() const { return error.empty(); }
+    bool failed() const { return !error.empty(); }
 };
 
 // Checks a level file: `bytes` are its first bytes (at least as many as a
 // level can take) and `fileSize` its whole length. Besides the cells, a
 // stream length field that disagrees with the cells and bytes after the last
-// cell are reported, since a world file built from such a level cannot be
-// split into its levels again.
+// cell are warnings, since a world file built from such a level cannot be
+// split into its levels again; a length that disagrees with the field is an
+// error (whyNotALevelFile).
 LevelCheck checkLevelFile(std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 // Reads the level file at `path` and checks it; a file that cannot be read
 // is an error with the reader's reason.

@@ -30,7 +30,9 @@ CellChanges levelReplacement(const Map& before, const Map& after)
 
 LevelDocument::LevelDocument(QObject* parent) : QObject(parent)
 {
-    history_.setUndoLimit(kUndoLimit);
+    // No step limit: a step keeps only the cells it changed, so a long
+    // session's history costs a few megabytes, and undo always reaches the
+    // level as it was opened.
     connect(&history_, &QUndoStack::indexChanged, this, [this] { historyIndexChanged(); });
 }
 

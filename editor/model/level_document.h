@@ -30,9 +30,6 @@ class LevelDocument : public QObject {
     Q_OBJECT
 
 public:
-    // Steps kept for undo; older ones are dropped.
-    static constexpr int kUndoLimit = 1000;
-
     explicit LevelDocument(QObject* parent = nullptr);
     ~LevelDocument() override;
 

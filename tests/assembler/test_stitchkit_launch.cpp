@@ -43,6 +43,9 @@ QString launcherCopyIn(const QString& bin)
 }
 
 const QByteArray kBuildFile = "name=N\nnlevels=1\ndiff=1\noutput=w.dat\n[levels]\na.lvl\n";
+// 600 bytes, the cells all of an unknown code, with a stream length field
+// that matches the length: --check only warns about it.
+const QByteArray kLevel = QByteArray(20, 'a') + QByteArray("\x38\x02\0\0\0\0\0\0\0\0\0\0", 12) + QByteArray(568, 'a');
 
 }  // namespace
 
@@ -71,7 +74,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QTemporaryDir dir;
-        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), QByteArray(600, 'a')));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), kLevel));
         QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.txt")), kBuildFile));
         // A world of one empty level, for --extract.
         QByteArray world = QByteArray("W").leftJustified(20, '\0') + QByteArray("\x01\0", 2) + QByteArray(7, '\0') + QByteArray("\0OR", 3);
@@ -95,7 +98,7 @@ private slots:
     void windowRunsInItsOwnProgram()
     {
         QTemporaryDir dir;
-        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), QByteArray(600, 'a')));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), kLevel));
         QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("my world.txt")), kBuildFile));
         QProcessEnvironment environment = withoutDisplay();
         traceLoads(environment, dir.path());
@@ -171,7 +174,7 @@ private slots:
             QVERIFY(writeFileBytes(standIn, "#!/bin/sh\nexit 0\n"));
             QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner));
         }
-        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), QByteArray(600, 'a')));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), kLevel));
         QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.txt")), kBuildFile));
         QProcessEnvironment environment = withoutDisplay();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

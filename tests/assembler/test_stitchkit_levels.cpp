@@ -31,6 +31,7 @@ struct Levels {
     QByteArray odd;     // loads, but holds what the editor never writes
     QByteArray oddToo;  // another level of that name
     QByteArray cut;     // ends before its last cells
+    QByteArray longer;  // loads, but its length is not 32 + its stream length field
 
     Levels()
     {
@@ -48,6 +49,7 @@ struct Levels {
         odd = test::encodedLevel(u"Odd", oddMap);
         oddToo = test::encodedLevel(u"Odd", ladder);
         cut = first.left(first.size() - 10);
+        longer = first + "xyz";
     }
 
     bool writeInto(const QString& folder) const
@@ -58,7 +60,8 @@ struct Levels {
                writeFileBytes(dir.filePath(QStringLiteral("noname.lvl")), noName) &&
                writeFileBytes(dir.filePath(QStringLiteral("odd.lvl")), odd) &&
                writeFileBytes(dir.filePath(QStringLiteral("odd-too.lvl")), oddToo) &&
-               writeFileBytes(dir.filePath(QStringLiteral("cut.lvl")), cut);
+               writeFileBytes(dir.filePath(QStringLiteral("cut.lvl")), cut) &&
+               writeFileBytes(dir.filePath(QStringLiteral("longer.lvl")), longer);
     }
 };
 
@@ -205,13 +208,22 @@ private slots:
         QTest::newRow("a level cannot be loaded: every level is still checked")
             << check << QStringList{"cut.lvl", "odd.lvl", "first.lvl"} << -1 << 1 << QByteArray("Parsing Text...\n")
             << cutError + oddWarnings +
-                   "stitchkit: error: 1 of 3 listed levels cannot be loaded; the world file was not written.\n"
+                   "stitchkit: error: 1 of 3 listed levels fail the check; the world file was not written.\n"
+            << -1 << QByteArray("Anon");
+        // A world holds its levels one after the other by their stream length fields.
+        QTest::newRow("a level's length disagrees with its stream length field")
+            << check << QStringList{"first.lvl", "longer.lvl"} << -1 << 1 << QByteArray("Parsing Text...\n")
+            << QByteArray("stitchkit: error: longer.lvl: may not be a level file: it is 575 bytes long, but 32 + its "
+                          "stream length field is 572\n"
+                          "stitchkit: warning: longer.lvl: 3 bytes follow the last cell\n"
+                          "stitchkit: warning: longer.lvl: Level1 has the level name \"First\" of Level0\n"
+                          "stitchkit: error: 1 of 2 listed levels fail the check; the world file was not written.\n")
             << -1 << QByteArray("Anon");
         QTest::newRow("a level is missing")
             << check << QStringList{"first.lvl", "lost.lvl", "gone.lvl"} << -1 << 1 << QByteArray("Parsing Text...\n")
             << QByteArray("stitchkit: error: lost.lvl: No such file or directory\n"
                           "stitchkit: error: gone.lvl: No such file or directory\n"
-                          "stitchkit: error: 2 of 3 listed levels cannot be loaded; the world file was not written.\n")
+                          "stitchkit: error: 2 of 3 listed levels fail the check; the world file was not written.\n")
             << -1 << QByteArray("Anon");
         QTest::newRow("without --check the broken level is copied")
             << QStringList{"--batch", "w.txt"} << QStringList{"cut.lvl", "first.lvl"} << -1 << 0
@@ -246,7 +258,7 @@ private slots:
         QTest::newRow("across levels, one cannot be loaded")
             << check << QStringList{"cafe.lvl", "cut.lvl", "cafe.lvl"} << -1 << 1 << QByteArray("Parsing Text...\n")
             << cutError + "stitchkit: warning: cafe.lvl: Level2 is the same file as Level0\n"
-                          "stitchkit: error: 1 of 3 listed levels cannot be loaded; the world file was not written.\n"
+                          "stitchkit: error: 1 of 3 listed levels fail the check; the world file was not written.\n"
             << -1 << QByteArray("Anon");
         // Without --check none of this is looked at.
         QTest::newRow("across levels, not checked")
@@ -279,7 +291,7 @@ private slots:
             QCOMPARE(world, oldWorld);
         else
             QCOMPARE(world.size(), worldSize);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 8);  // no file left behind
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 9);  // no file left behind
     }
 };
 

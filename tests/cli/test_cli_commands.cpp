@@ -78,13 +78,39 @@ private slots:
         QTest::newRow("destination outside")
             << levelWith(29, 0, Tile::Transporter, {{Param::DestX, 3}, {Param::DestY, 18}}) << false
             << QByteArray("f.lvl: warning: 29, 0: Transporter destination (3, 18) lies outside the 30 x 18 area\n") << 0;
-        QTest::newRow("bytes after the level") << empty + "xyz" << false
-                                               << QByteArray("f.lvl: warning: 3 bytes follow the last cell\n") << 0;
+        // A length that is not 32 + the stream length field fails the file:
+        // a world holds its levels one after the other by those fields.
+        QTest::newRow("bytes after the level")
+            << empty + "xyz" << false
+            << QByteArray("f.lvl: error: may not be a level file: it is 575 bytes long, but 32 + its stream length "
+                          "field is 572\n"
+                          "f.lvl: warning: 3 bytes follow the last cell\n")
+            << 1;
         QByteArray wrongLength = empty;
         wrongLength[20] = 0;
         QTest::newRow("wrong stream length")
             << wrongLength << false
-            << QByteArray("f.lvl: warning: the stream length field says 512 bytes, the cells take 540\n") << 0;
+            << QByteArray("f.lvl: error: may not be a level file: it is 572 bytes long, but 32 + its stream length "
+                          "field is 544\n"
+                          "f.lvl: warning: the stream length field says 512 bytes, the cells take 540\n")
+            << 1;
+        QByteArray countedAfter = empty + "xyz";
+        countedAfter[20] = char(540 + 3 - 512);
+        QTest::newRow("bytes after the level, counted in the stream length")
+            << countedAfter << false
+            << QByteArray("f.lvl: warning: the stream length field says 543 bytes, the cells take 540\n"
+                          "f.lvl: warning: 3 bytes follow the last cell\n")
+            << 0;
+        // The head of a PNG picture (signature, IHDR of 480 x 288), then zeros.
+        QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\xe0\0\0\x01\x20\x08\x06\0\0\0", 29);
+        picture.resize(600, '\0');
+        QTest::newRow("a picture")
+            << picture << false
+            << QByteArray("f.lvl: error: may not be a level file: it is 600 bytes long, but 32 + its stream length "
+                          "field is 536936480\n"
+                          "f.lvl: warning: the stream length field says 536936448 bytes, the cells take 540\n"
+                          "f.lvl: warning: 28 bytes follow the last cell\n")
+            << 1;
     }
     void check()
     {

@@ -182,7 +182,6 @@ private slots:
     void typingRunsEndWhenTheBoxIsLeft();
     void saveDuringAStrokeSplitsIt();
     void undoIsAnnouncedAfterTheStackMoved();
-    void keepsAThousandSteps();
 };
 
 void TestEditHistory::gestureIsOneStep_data()
@@ -371,19 +370,6 @@ void TestEditHistory::undoIsAnnouncedAfterTheStackMoved()
     document.undo();
     QCOMPARE(undoTextWhenAnnounced, QStringLiteral("Edit1"));
     QCOMPARE(announced, (CellChanges{{{5, 6}, test::makeCell(Tile::Ladder), test::makeCell(Tile::Ring)}}));
-}
-
-void TestEditHistory::keepsAThousandSteps()
-{
-    LevelDocument document;
-    // 1001 steps, each changing one cell: Ladder, Ring, Ladder, ...
-    for (int i = 0; i <= LevelDocument::kUndoLimit; ++i)
-        document.putTile(0, 0, i % 2 == 0 ? Tile::Ladder : Tile::Ring);
-    QCOMPARE(document.history().count(), 1000);
-    while (document.history().canUndo())
-        document.undo();
-    // Only the very first step is gone.
-    QCOMPARE(document.cell(0, 0).type, Tile::Ladder);
 }
 
 QTEST_GUILESS_MAIN(TestEditHistory)

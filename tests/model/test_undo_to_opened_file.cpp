@@ -1,0 +1,87 @@
+// The edit history has no step limit: however long the session, undoing
+// everything gives back the file as it was opened, byte for byte.
+#include "document_commands.h"
+#include "test_files.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace mapsmith;
+
+namespace {
+
+// Opening a level asks nothing and shows nothing that matters here.
+class SilentUi : public DocumentUi {
+public:
+    std::optional<QString> chooseOpenPath(const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseSavePath(const QString&) override { return std::nullopt; }
+    Answer askYesNoCancel(const QString&) override { return Answer::Cancel; }
+    Answer askYesNo(const QString&) override { return Answer::No; }
+    void showError(const QString& text) override { errors << text; }
+    void showErrorDetails(const QString& text, const QString& details) override { errors << text + u' ' + details; }
+    void printError(const QString& line) override { errors << line; }
+    void redrawMap() override {}
+    void showLoadedLevel() override {}
+    void requestClose() override {}
+
+    QStringList errors;
+};
+
+// The bytes a save of the document would write.
+QByteArray savedBytes(const LevelDocument& document, const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("saved.lvl"));
+    QString error;
+    if (!document.writeFile(path, &error))
+        return "not written: " + error.toUtf8();
+    return test::fileBytes(path);
+}
+
+}  // namespace
+
+class TestUndoToOpenedFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fiveThousandEditsUndoToTheOpenedBytes()
+    {
+        const QString opened = QStringLiteral(GRIDWRIGHT_EXAMPLES_DIR "/showcase.lvl");
+        const QByteArray original = test::fileBytes(opened);
+        QVERIFY(!original.isEmpty());
+        QTemporaryDir dir;
+
+        LevelDocument document;
+        SilentUi ui;
+        DocumentCommands commands(document, ui);
+        commands.loadLevel(opened);
+        QCOMPARE(ui.errors, QStringList());
+        QCOMPARE(savedBytes(document, dir), original);
+
+        // One cell per step, each a change (a step that changes nothing
+        // leaves no trace), sweeping the level many times over so that the
+        // oldest steps are the ones a limit would drop.
+        constexpr int kEdits = 5000;
+        for (int i = 0; i < kEdits; ++i) {
+            const int x = i % kMapColumns;
+            const int y = (i / kMapColumns) % kMapRows;
+            const TileType next = static_cast<TileType>((document.cell(x, y).type + 1 + i % 3) % kKnownTileTypes);
+            QVERIFY(document.putTile(x, y, next));
+        }
+        QCOMPARE(document.history().count(), kEdits);
+        const QByteArray edited = savedBytes(document, dir);
+        QVERIFY(edited != original);
+
+        while (document.history().canUndo())
+            document.undo();
+        QCOMPARE(document.history().index(), 0);
+        QCOMPARE(savedBytes(document, dir), original);
+        QVERIFY(!document.isModified());
+
+        while (document.history().canRedo())
+            document.redo();
+        QCOMPARE(savedBytes(document, dir), edited);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUndoToOpenedFile)
+#include "test_undo_to_opened_file.moc"
