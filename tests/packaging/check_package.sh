@@ -24,7 +24,9 @@ fail() {
 
 # lintian, as a distribution's archive would run it. The pedantic findings
 # that remain are explained in packaging/package.cmake; these never may.
-lintian_output=$(lintian --display-info --pedantic --fail-on none "$deb" 2>/dev/null) ||
+# Its own complaints reach standard error, but for the one about running as root.
+lintian_output=$(lintian --display-info --pedantic --fail-on none "$deb" \
+  2> >(grep -v 'running with root privileges is not recommended' >&2)) ||
   fail "lintian could not check the package"
 if [[ -n $lintian_output ]]; then
   echo "check_package: lintian says:" >&2
