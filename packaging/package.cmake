@@ -1,5 +1,15 @@
 # The Debian package, `cpack -G DEB` in a build tree: everything the install
 # rules put under the prefix, in one package for both programs.
+#
+# lintian (tests/packaging/check_package.sh runs it) finds nothing in it, not
+# even with --info --pedantic: the package carries its copyright file and its
+# changelog (packaging/CMakeLists.txt), the programs are hardened (the
+# top-level CMakeLists.txt) and stripped of their .comment sections on
+# install. A finding that has to stay is explained here, next to the setting
+# it is about.
+#
+# The version has no Debian revision: the package is made by the project
+# itself, a native package in Debian's terms, so its history is changelog.gz.
 set(CPACK_PACKAGE_NAME gridwright)
 set(CPACK_PACKAGE_VENDOR "The Gridwright developers")
 set(CPACK_PACKAGE_CONTACT "Gridwright maintainers <maintainers@gridwright.example>")

@@ -24,5 +24,6 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core nlohmann-json3-dev)
-# Building the Debian package (dpkg-shlibdeps needs file) and checking what it installs.
-PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base)
+# Building the Debian package (dpkg-shlibdeps needs file) and checking what it
+# installs; lintian judges the package as a distribution would.
+PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base lintian)

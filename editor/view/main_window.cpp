@@ -117,7 +117,14 @@ void MainWindow::createMenu()
         return action;
     };
     mnuFileClear_ = add("mnuFileClear", QStringLiteral("&New"), QKeySequence(Qt::Key_F2));
-    mnuFileLoad_ = add("mnuFileLoad", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    // Ctrl+O as well, the key other programs open with. A menu shows only an
+    // action's first key, so the caption names both after the tab.
+    const QList<QKeySequence> openKeys{QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_O)};
+    mnuFileLoad_ = add("mnuFileLoad",
+                       QStringLiteral("&Open\t%1, %2")
+                           .arg(openKeys[0].toString(QKeySequence::NativeText), openKeys[1].toString(QKeySequence::NativeText)),
+                       openKeys[0]);
+    mnuFileLoad_->setShortcuts(openKeys);
     mnuFileSave_ = add("mnuFileSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSaveAs_ = add("mnuFileSaveAs", QStringLiteral("Save As"), QKeySequence());
     file->addSeparator();

@@ -12,7 +12,7 @@ namespace mapsmith {
 
 StatusLine::StatusLine(QStatusBar& bar, MapView& view, const LevelDocument& document,
                        std::function<QString()> activeToolName)
-    : QObject(&bar), document_(document), activeToolName_(std::move(activeToolName))
+    : QObject(&bar), bar_(bar), document_(document), activeToolName_(std::move(activeToolName))
 {
     label_ = new QLabel(&bar);
     label_->setObjectName(QStringLiteral("lblStatus"));
@@ -31,6 +31,13 @@ void StatusLine::setZoom(int zoom)
 {
     zoom_ = zoom;
     refresh();
+}
+
+void StatusLine::showNotice(const QString& message)
+{
+    // Long enough to read, short enough not to hide the cell for long.
+    constexpr int kNoticeMilliseconds = 5000;
+    bar_.showMessage(message, kNoticeMilliseconds);
 }
 
 void StatusLine::pointerAt(QPointF position)

@@ -27,6 +27,8 @@ public:
     StatusLine(QStatusBar& bar, MapView& view, const LevelDocument& document, std::function<QString()> activeToolName);
 
     void setZoom(int zoom);
+    // Shows `message` in place of the line for a few seconds.
+    void showNotice(const QString& message);
     // Reads the cell, the tool and the zoom again.
     void refresh();
     QString text() const;
@@ -37,6 +39,7 @@ protected:
 private:
     void pointerAt(QPointF position);
 
+    QStatusBar& bar_;
     QLabel* label_ = nullptr;
     const LevelDocument& document_;
     std::function<QString()> activeToolName_;

@@ -25,7 +25,9 @@ ViewMenu::ViewMenu(QMainWindow& window, MapView& mapView, const LevelDocument& d
     statusLine_ = new StatusLine(*window.statusBar(), mapView, document, std::move(activeToolName));
     createMenu(window);
     window.installEventFilter(this);
-    apply(loadViewSettings(ZoomStage::kMaxZoom));
+    const ViewSettings remembered = loadViewSettings(ZoomStage::kMaxZoom);
+    apply(remembered);
+    sayWhenNotFitting(remembered.zoom);
 }
 
 ViewMenu::~ViewMenu()
@@ -84,6 +86,7 @@ void ViewMenu::setZoom(int zoom)
     ViewSettings changed = settings_;
     changed.zoom = zoom;
     apply(changed);
+    sayWhenNotFitting(zoom);
     saveViewSettings(settings_);
 }
 
@@ -113,16 +116,25 @@ void ViewMenu::fitToScreen()
 {
     const int fitting = zoom_->setZoom(zoom_->zoom());
     if (fitting != settings_.zoom) {
+        const int shown = settings_.zoom;
         settings_.zoom = fitting;
+        sayWhenNotFitting(shown);
         statusLine_->setZoom(fitting);
         updateActions();
     }
 }
 
+void ViewMenu::sayWhenNotFitting(int wanted)
+{
+    // Zoom In stays enabled below the largest zoom, so that a step the screen
+    // has no room for is answered here rather than by a greyed-out item.
+    if (settings_.zoom < wanted && wanted <= ZoomStage::kMaxZoom)
+        statusLine_->showNotice(tr("Zoom %1x does not fit on this screen").arg(wanted));
+}
+
 void ViewMenu::updateActions()
 {
-    const int largest = zoom_->largestFittingZoom();
-    zoomIn_->setEnabled(settings_.zoom < largest);
+    zoomIn_->setEnabled(settings_.zoom < ZoomStage::kMaxZoom);
     zoomOut_->setEnabled(settings_.zoom > 1);
     actualSize_->setEnabled(settings_.zoom > 1);
     const QSignalBlocker gridSignals(grid_);

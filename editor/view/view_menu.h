@@ -30,7 +30,8 @@ public:
     ~ViewMenu() override;
 
     int zoom() const;
-    // The zoom brought into 1 .. what fits on the window's screen.
+    // The zoom brought into 1 .. what fits on the window's screen; a zoom
+    // that does not fit is named on the status line.
     void setZoom(int zoom);
     void setGridShown(bool shown);
     void setStatusBarShown(bool shown);
@@ -53,6 +54,9 @@ private:
     void createMenu(QMainWindow& window);
     void apply(const ViewSettings& settings);
     void fitToScreen();
+    // Says on the status line that `wanted` did not fit, when the zoom shown
+    // is smaller.
+    void sayWhenNotFitting(int wanted);
     void updateActions();
 
     QMainWindow& window_;

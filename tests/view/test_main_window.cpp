@@ -147,7 +147,8 @@ void TestMainWindow::fileMenu_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::newRow("New") << 0 << "mnuFileClear" << "&New" << QKeySequence(Qt::Key_F2);
-    QTest::newRow("Open") << 1 << "mnuFileLoad" << "&Open" << QKeySequence(Qt::CTRL | Qt::Key_A);
+    // The menu shows an action's first key only; the caption names Ctrl+O too.
+    QTest::newRow("Open") << 1 << "mnuFileLoad" << "&Open\tCtrl+A, Ctrl+O" << QKeySequence(Qt::CTRL | Qt::Key_A);
     QTest::newRow("Save") << 3 << "mnuFileSave" << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
     QTest::newRow("Save As") << 4 << "mnuFileSaveAs" << "Save As" << QKeySequence();
     QTest::newRow("Exit") << 6 << "mnuFileClose" << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
@@ -181,6 +182,7 @@ void TestMainWindow::shortcutsWinOverNameBox_data()
     QTest::addColumn<QString>("dialog");  // the command's first dialog, cancelled
     const QString ask = QStringLiteral("ask: Save changes to Untitled?");
     QTest::newRow("Ctrl+A opens, no select-all") << int(Qt::Key_A) << "mnuFileLoad" << "open";
+    QTest::newRow("Ctrl+O opens too") << int(Qt::Key_O) << "mnuFileLoad" << "open";
     QTest::newRow("Ctrl+S saves") << int(Qt::Key_S) << "mnuFileSave" << "save";
     QTest::newRow("Ctrl+Q exits") << int(Qt::Key_Q) << "mnuFileClose" << ask;
     QTest::newRow("F2 starts anew") << int(Qt::Key_F2) << "mnuFileClear" << ask;

@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -279,12 +280,20 @@ void TestWindowZoom::nameBoxTakesKeysWhenZoomed()
 void TestWindowZoom::zoomKeysStopAtTheScreenAndAtActualSize()
 {
     const ViewMenu& view = window_->viewMenu();
+    const QStatusBar* bar = window_->statusBar();
     QVERIFY(!view.mnuViewZoomOut()->isEnabled());
-    for (int press = 0; press < 4; ++press) {
+    for (int press = 0; press < 2; ++press) {
         QTest::keyClick(window_.get(), Qt::Key_Plus, Qt::ControlModifier);
     }
-    QCOMPARE(view.zoom(), 3);  // 4 would not fit on the screen
-    QVERIFY(!view.mnuViewZoomIn()->isEnabled());
+    QCOMPARE(view.zoom(), 3);
+    QCOMPARE(bar->currentMessage(), QString());
+    // 4 would not fit on the screen: Zoom In stays enabled and says so.
+    for (int press = 0; press < 2; ++press) {
+        QTest::keyClick(window_.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(view.zoom(), 3);
+        QVERIFY(view.mnuViewZoomIn()->isEnabled());
+        QCOMPARE(bar->currentMessage(), QStringLiteral("Zoom 4x does not fit on this screen"));
+    }
     QTest::keyClick(window_.get(), Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(view.zoom(), 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Equal, Qt::ControlModifier);
@@ -309,6 +318,7 @@ void TestWindowZoom::zoomIsRemembered()
     QSettings(QStringLiteral("Gridwright"), QStringLiteral("mapsmith")).setValue(QStringLiteral("view/zoom"), 4);
     window_ = makeWindow();
     QCOMPARE(window_->viewMenu().zoom(), 3);
+    QCOMPARE(window_->statusBar()->currentMessage(), QStringLiteral("Zoom 4x does not fit on this screen"));
     window_.reset();
     QSettings(QStringLiteral("Gridwright"), QStringLiteral("mapsmith")).setValue(QStringLiteral("view/zoom"), "big");
     window_ = makeWindow();
