@@ -404,7 +404,9 @@ private slots:
         QVERIFY2(ui.log.contains(QStringLiteral("save(first.lvl)")), qPrintable(ui.log.join(u',')));
     }
 
-    void loadingMarksTheNameAsAnEditThenClearsTheMark()
+    // A load is one operation of the document: its name is no edit, and
+    // the mark for unsaved changes never comes up on the way.
+    void loadingSetsTheNameWithoutMarkingTheLevel()
     {
         QTemporaryDir temporary;
         const QDir dir(temporary.path());
@@ -415,7 +417,7 @@ private slots:
         DocumentCommands commands(document, ui);
         QSignalSpy modified(&document, &LevelDocument::modifiedChanged);
         commands.loadLevel(dir.filePath(QStringLiteral("l.lvl")));
-        QCOMPARE(modified.count(), 2);
+        QCOMPARE(modified.count(), 0);
         QCOMPARE(document.levelName(), QStringLiteral("Loaded"));
         QVERIFY(!document.isModified());
     }
