@@ -96,7 +96,7 @@ int main(int argc, char* argv[])
     // Each run changes every cell: the whole map is one region of the type
     // the previous run left, painted with Brick (left button) or erased
     // (right button) in turn.
-    window.document().clearLevel();
+    window.document().reset();
     window.tilePalette()->selectTile(Tile::Brick);
     const auto button = [](int run) { return run & 1 ? MouseButton::Right : MouseButton::Left; };
     window.chooseTool(Tool::Fill);

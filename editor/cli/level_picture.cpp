@@ -2,8 +2,8 @@
 
 #include "digit_font.h"
 #include "level_codec.h"
-#include "map_drawing.h"
-#include "overlays.h"
+#include "map_canvas.h"
+#include "nearest_scale.h"
 #include "pixel_font.h"
 #include "tile_sheet.h"
 #include "windows1252.h"
@@ -14,10 +14,6 @@ namespace mapsmith {
 
 namespace {
 
-// The window's whole drawing surface: overlays near the bottom row are
-// clipped by it exactly as in the window before the map is cut out.
-constexpr int kSurfaceHeight = 333;
-const QColor kGridColour(128, 128, 128);
 
 const QColor kWorldBackground(48, 48, 48);
 const QColor kWorldText(255, 255, 255);
@@ -38,25 +34,16 @@ QString latin(const std::string& bytes)
 QImage levelPicture(const Map& map, const LevelPictureOptions& options, const TileSheet& sheet,
                     const DigitFont& digits)
 {
-    QImage surface(kMapPixelWidth, kSurfaceHeight, QImage::Format_RGB32);
-    surface.fill(Qt::black);
-    drawMap(surface, map, sheet);
-    if (options.summary)
-        drawSummary(surface, map, digits);
-    const int scale = options.scale;
-    QImage picture = surface.copy(0, 0, kMapPixelWidth, kMapPixelHeight)
-                         .scaled(kMapPixelWidth * scale, kMapPixelHeight * scale, Qt::IgnoreAspectRatio,
-                                 Qt::FastTransformation);
-    if (options.grid) {
-        // On the first pixel row and column of every cell but the first, at
-        // the scaled size, so the lines stay one pixel wide.
-        QPainter painter(&picture);
-        painter.setPen(kGridColour);
-        for (int x = 1; x < kMapColumns; ++x)
-            painter.drawLine(x * kCellPixels * scale, 0, x * kCellPixels * scale, picture.height() - 1);
-        for (int y = 1; y < kMapRows; ++y)
-            painter.drawLine(0, y * kCellPixels * scale, picture.width() - 1, y * kCellPixels * scale);
-    }
+    // The window's canvas, shown as choosing Brush or SUM shows it, and its
+    // view as painted at scale 1; a zoomed window enlarges that by blocks.
+    MapCanvas canvas(sheet);
+    canvas.showMap(map, options.summary ? &digits : nullptr);
+    const QImage seen = composedView(canvas.surface(), options.grid, nullptr);
+    const QRect mapArea(0, 0, kMapPixelWidth, kMapPixelHeight);
+    if (options.scale == 1)
+        return seen.copy(mapArea);
+    QImage picture(mapArea.size() * options.scale, QImage::Format_RGB32);
+    scaleNearest(seen, mapArea, picture, options.scale);
     return picture;
 }
 

@@ -21,8 +21,9 @@ struct LevelPictureOptions {
 };
 
 // The 480 x 288 map as the window's map view draws it (with the overlays
-// the SUM view adds right after a level is opened, when asked), scaled by a
-// whole factor with nearest neighbour.
+// the SUM view adds right after a level is opened, and the grid, when
+// asked), scaled by a whole factor as the window's zoom does: the same
+// drawing code, so the same pixels.
 QImage levelPicture(const Map& map, const LevelPictureOptions& options, const TileSheet& sheet,
                     const DigitFont& digits);
 

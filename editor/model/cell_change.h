@@ -19,8 +19,8 @@ struct CellChange {
 using CellChanges = std::vector<CellChange>;
 
 // Why the document's cells changed. An edit draws only the cells it wrote;
-// after an undo or redo a view shows a fresh draw of the grid; a new or
-// loaded level is shown as its document command decides.
-enum class ChangeSource { Edit, History, Document };
+// after an undo or redo a view shows a fresh draw of the grid; New and Open
+// put a whole level in place (the window shows an opened one in SUM).
+enum class ChangeSource { Edit, History, New, Opened };
 
 }  // namespace mapsmith

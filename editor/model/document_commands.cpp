@@ -63,13 +63,7 @@ void DocumentCommands::openFromCommandLine(const QString& argumentText)
 
 void DocumentCommands::newLevel()
 {
-    document_.clearLevel();
-    document_.setLevelName(kUntitledName);
-    ui_.redrawMap();
-    // A new level has no past to go back to.
-    document_.startFreshHistory();
-    document_.setModified(false);
-    document_.setFileName(QString());
+    document_.reset();
 }
 
 bool DocumentCommands::saveLevel(bool useCurrentName)
@@ -112,22 +106,14 @@ Answer DocumentCommands::confirmReplace(const QString& path)
 
 void DocumentCommands::loadLevel(const QString& path, LoadOrigin origin)
 {
-    QString name;
     QString error;
-    if (!document_.readFile(path, name, &error)) {
-        // Before the box: it waits for the user, the terminal need not.
-        if (origin == LoadOrigin::CommandLine)
-            ui_.printError(
-                QStringLiteral("mapsmith: cannot load%1: %2").arg(path.isEmpty() ? QString() : u' ' + path, error));
-        ui_.showErrorDetails(QStringLiteral("Error Loading File!"), path.isEmpty() ? error : path + u'\n' + error);
-        newLevel();
+    if (document_.load(path, &error))
         return;
-    }
-    document_.setLevelName(name);
-    ui_.showLoadedLevel();
-    document_.startFreshHistory();
-    document_.setModified(false);
-    document_.setFileName(path);
+    // Before the box: it waits for the user, the terminal need not.
+    if (origin == LoadOrigin::CommandLine)
+        ui_.printError(QStringLiteral("mapsmith: cannot load%1: %2").arg(path.isEmpty() ? QString() : u' ' + path, error));
+    ui_.showErrorDetails(QStringLiteral("Error Loading File!"), path.isEmpty() ? error : path + u'\n' + error);
+    newLevel();
 }
 
 }  // namespace mapsmith

@@ -28,6 +28,7 @@ public:
     // which are removed without being looked at. An empty text opens nothing.
     void openFromCommandLine(const QString& argumentText);
 
+    // New: the document's reset.
     void newLevel();
     // Saves to the current file, or asks for a name when there is none or
     // `useCurrentName` is false. True when the level was written.

@@ -9,7 +9,8 @@ namespace mapsmith {
 enum class Answer { Yes, No, Cancel };
 
 // What the document commands need from the window: the file dialogs, the
-// message boxes (all titled "Gridwright"), and a few view effects. The window
+// message boxes (all titled "Gridwright") and closing. What the map shows
+// after New or Open follows from the document's announcements. The window
 // implements it with real dialogs; tests use a scripted fake.
 class DocumentUi {
 public:
@@ -31,11 +32,6 @@ public:
     // a terminal.
     virtual void printError(const QString& line) = 0;
 
-    // Redraws the map from the grid (and takes it again as the frozen
-    // background while the Tuner tool is active).
-    virtual void redrawMap() = 0;
-    // Selects the SUM tool and shows the level with its summary.
-    virtual void showLoadedLevel() = 0;
     // Asks the window to close, exactly as its close box does.
     virtual void requestClose() = 0;
 };

@@ -193,27 +193,41 @@ void LevelDocument::historyIndexChanged()
     emit cellsChanged(changes, ChangeSource::History);
 }
 
-void LevelDocument::clearLevel()
+void LevelDocument::reset()
 {
     Map cleared = map_;
     cleared.clearEditedArea();
-    replaceLevel(cleared);
+    replaceDocument(cleared, QStringLiteral("Untitled"), QString(), ChangeSource::New);
 }
 
-bool LevelDocument::readFile(const QString& path, QString& name, QString* error)
+bool LevelDocument::load(const QString& path, QString* error)
 {
     Map loaded = map_;
+    QString name;
     if (!readLevelFile(path, loaded, name, error))
         return false;
-    replaceLevel(loaded);
+    replaceDocument(loaded, name, path, ChangeSource::Opened);
     return true;
 }
 
-void LevelDocument::replaceLevel(const Map& next)
+void LevelDocument::replaceDocument(const Map& next, const QString& name, const QString& fileName, ChangeSource source)
 {
     const CellChanges changes = levelReplacement(map_, next);
+    const bool renamed = name != levelName_;
+    const bool wasModified = modified_;
+    const bool refiled = fileName != fileName_;
     map_ = next;
-    emit cellsChanged(changes, ChangeSource::Document);
+    levelName_ = name;
+    fileName_ = fileName;
+    modified_ = false;
+    startFreshHistory();
+    emit cellsChanged(changes, source);
+    if (renamed)
+        emit levelNameChanged(levelName_);
+    if (wasModified)
+        emit modifiedChanged(modified_);
+    if (refiled)
+        emit fileNameChanged(fileName_);
 }
 
 bool LevelDocument::writeFile(const QString& path, QString* error) const

@@ -74,19 +74,25 @@ public:
     // made only through the edits above.
     const QUndoStack& history() const { return history_; }
 
-    // --- Document state, set by the document commands.
+    // --- Whole documents. Each is one operation: the grid, the name, the
+    // history, the modified mark and the file name change together, and the
+    // announcements follow once all of them hold.
 
-    // Clears the edited area (the spare columns stay); does not touch the name.
-    void clearLevel();
-    // Reads a level file into the grid; on failure the grid is unchanged.
-    // Returns the name read in `name`.
-    bool readFile(const QString& path, QString& name, QString* error);
+    // New: an empty edited area (the spare columns stay), "Untitled", no
+    // file, no history, unmodified. Announced as ChangeSource::New.
+    void reset();
+    // Open: the level file at `path` becomes the document, with that file
+    // name, no history, unmodified; announced as ChangeSource::Opened. On
+    // failure nothing changes and `error` says why.
+    bool load(const QString& path, QString* error);
+
     bool writeFile(const QString& path, QString* error) const;
     // False also makes the present state the one that undo and redo compare
     // with: reaching it again clears the mark.
     void setModified(bool modified);
+    // Save As: the file the level now belongs to.
     void setFileName(const QString& fileName);
-    // New and Open: forget every step; the present state is the clean one.
+    // Forget every step; the present state is the clean one.
     void startFreshHistory();
 
 signals:
@@ -106,8 +112,8 @@ private:
     // announces them together.
     void writeCells(CellChanges writes);
     void renameTo(const QString& name);
-    // Puts a whole new grid in place (New, a load), outside the edit history.
-    void replaceLevel(const Map& next);
+    // Puts a whole new level in place (New, a load), outside the edit history.
+    void replaceDocument(const Map& next, const QString& name, const QString& fileName, ChangeSource source);
     // Pushes what the open step has recorded so far, if anything.
     void recordOpenStep();
     // Undo (forward false) or redo of one step, called by its command.

@@ -7,8 +7,9 @@ class QRect;
 
 namespace mapsmith {
 
-// The grid's colour: a faint white laid over the map, so it shows on the
-// black of empty cells and on tiles alike.
+// The grid's colour, in the window and in mapsmith --render alike: a faint
+// white laid over the map, so it shows on the black of empty cells and on
+// tiles alike.
 inline constexpr QColor kCellGridColour(255, 255, 255, 56);
 
 // Paints 1-pixel lines between the cells of the edited area, on the first

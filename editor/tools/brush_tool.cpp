@@ -1,12 +1,14 @@
 #include "brush_tool.h"
 
+#include "level_document.h"
+
 namespace mapsmith {
 
 void BrushTool::startGesture(const MapMouse& mouse, TileType paintTile)
 {
     beginStroke(paintTile);
     const CellPos cell = mouse.cell();
-    host_.putTile(cell.x, cell.y, paintTile);
+    document_.putTile(cell.x, cell.y, paintTile);
 }
 
 void BrushTool::move(const MapMouse& mouse)
@@ -14,7 +16,7 @@ void BrushTool::move(const MapMouse& mouse)
     if (!isDrawing() || mouse.inToolStrip())
         return;
     const CellPos cell = mouse.cell();
-    host_.putTile(cell.x, cell.y, paintTile());
+    document_.putTile(cell.x, cell.y, paintTile());
 }
 
 void BrushTool::release(const MapMouse&)

@@ -8,9 +8,12 @@ namespace mapsmith {
 // button is held; the stroke, from press to release, is one undo step.
 class BrushTool : public StrokeTool {
 public:
-    explicit BrushTool(ToolHost& host) : StrokeTool(host) {}
+    static constexpr ToolInfo kInfo{"Brush", "&Brush", Qt::Key_B, ":/tools/brush.xpm",
+                                    "Brush: left button paints the picked tile, right button erases", 184};
 
-    QString name() const override { return QStringLiteral("Brush"); }
+    using StrokeTool::StrokeTool;
+
+    const ToolInfo& info() const override { return kInfo; }
     void move(const MapMouse& mouse) override;
     // Any button ends the stroke.
     void release(const MapMouse& mouse) override;

@@ -1,17 +1,17 @@
 #include "fill_tool.h"
 
+#include "edit_step.h"
 #include "fill_region.h"
 
 namespace mapsmith {
 
 void FillTool::startGesture(const MapMouse& mouse, TileType paintTile)
 {
-    const std::vector<CellPos> region = fillRegion(host_.map(), mouse.cell());
+    const std::vector<CellPos> region = fillRegion(document_.map(), mouse.cell());
     if (region.empty())
         return;
-    host_.beginEditStep(name());
-    host_.putTiles(region, paintTile);
-    host_.endEditStep();
+    const EditStep step(document_, name());
+    document_.putTiles(region, paintTile);
 }
 
 }  // namespace mapsmith

@@ -9,11 +9,12 @@ namespace mapsmith {
 // its own type still resets the parameters of its cells, as PutTile does.
 class FillTool : public PaintingTool {
 public:
-    explicit FillTool(ToolHost& host) : PaintingTool(host) {}
+    static constexpr ToolInfo kInfo{"Fill", "&Fill", Qt::Key_F, nullptr,
+                                    "Fill: fills the area of one type around the pressed cell"};
 
-    QString name() const override { return QStringLiteral("Fill"); }
-    void move(const MapMouse&) override {}
-    void release(const MapMouse&) override {}
+    using PaintingTool::PaintingTool;
+
+    const ToolInfo& info() const override { return kInfo; }
 
 protected:
     void startGesture(const MapMouse& mouse, TileType paintTile) override;

@@ -1,23 +1,32 @@
 #include "line_tool.h"
 
+#include "level_document.h"
 #include "line_raster.h"
 
 namespace mapsmith {
+
+MapOverlay LineTool::overlay() const
+{
+    MapOverlay overlay;
+    if (isDrawing())
+        overlay.lineBand = LineBand{lineStart_, lineEnd_};
+    return overlay;
+}
 
 void LineTool::startGesture(const MapMouse& mouse, TileType paintTile)
 {
     beginStroke(paintTile);
     lineStart_ = mouse.cell();
-    host_.setBand(centre(lineStart_.x), centre(lineStart_.y), centre(lineStart_.x), centre(lineStart_.y));
-    host_.setBandVisible(true);
+    lineEnd_ = lineStart_;
+    view_.overlayChanged();
 }
 
 void LineTool::move(const MapMouse& mouse)
 {
     if (!isDrawing() || mouse.inToolStrip())
         return;
-    const CellPos cell = mouse.cell();
-    host_.setBand(centre(lineStart_.x), centre(lineStart_.y), centre(cell.x), centre(cell.y));
+    lineEnd_ = mouse.cell();
+    view_.overlayChanged();
 }
 
 void LineTool::release(const MapMouse& mouse)
@@ -26,17 +35,17 @@ void LineTool::release(const MapMouse& mouse)
         return;
     // No test of y: a release below the map still ends the line there.
     const TileType tile = paintTile();
-    forEachLineCell(lineStart_, mouse.cell(), [this, tile](CellPos cell) { host_.putTile(cell.x, cell.y, tile); });
-    host_.setBandVisible(false);
+    forEachLineCell(lineStart_, mouse.cell(), [this, tile](CellPos cell) { document_.putTile(cell.x, cell.y, tile); });
     endStroke();
+    view_.overlayChanged();
 }
 
 void LineTool::cancel()
 {
     if (!isDrawing())
         return;
-    host_.setBandVisible(false);
     endStroke();
+    view_.overlayChanged();
 }
 
 }  // namespace mapsmith

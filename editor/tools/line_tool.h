@@ -8,9 +8,13 @@ namespace mapsmith {
 // the release paints the straight line of cells, as one undo step.
 class LineTool : public StrokeTool {
 public:
-    explicit LineTool(ToolHost& host) : StrokeTool(host) {}
+    static constexpr ToolInfo kInfo{"Line", "&Line", Qt::Key_L, ":/tools/line.xpm",
+                                    "Line: paints a straight line of tiles from press to release", 216};
 
-    QString name() const override { return QStringLiteral("Line"); }
+    using StrokeTool::StrokeTool;
+
+    const ToolInfo& info() const override { return kInfo; }
+    MapOverlay overlay() const override;
     void move(const MapMouse& mouse) override;
     // Any button ends the stroke and paints the line, also when released
     // below the map.
@@ -22,9 +26,8 @@ protected:
     void startGesture(const MapMouse& mouse, TileType paintTile) override;
 
 private:
-    static int centre(int cell) { return kCellPixels * cell + kCellPixels / 2; }
-
     CellPos lineStart_;  // LineStartX, LineStartY
+    CellPos lineEnd_;    // where the band ends
 };
 
 }  // namespace mapsmith

@@ -2,7 +2,7 @@
 
 #include "level_map.h"
 #include "pixel_to_cell.h"
-#include "tool.h"
+#include "tool_list.h"
 
 namespace mapsmith {
 

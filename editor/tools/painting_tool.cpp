@@ -1,14 +1,8 @@
 #include "painting_tool.h"
 
-namespace mapsmith {
+#include "level_document.h"
 
-void PaintingTool::activate()
-{
-    host_.setCursorOutlineVisible(true);
-    host_.clearSurface();
-    host_.dropBackground();
-    host_.drawMap();
-}
+namespace mapsmith {
 
 void PaintingTool::press(const MapMouse& mouse)
 {
@@ -20,13 +14,7 @@ void PaintingTool::press(const MapMouse& mouse)
     }
     if (mouse.button != MouseButton::Left && mouse.button != MouseButton::Right)
         return;
-    startGesture(mouse, mouse.button == MouseButton::Left ? host_.selectedTile() : Tile::Nothing);
-}
-
-void PaintingTool::showAfterHistory(const CellChanges&)
-{
-    host_.clearSurface();
-    host_.drawMap();
+    startGesture(mouse, mouse.button == MouseButton::Left ? view_.pickedTile() : Tile::Nothing);
 }
 
 void PaintingTool::pick(CellPos cell)
@@ -34,9 +22,9 @@ void PaintingTool::pick(CellPos cell)
     // The palette holds only the known types; a spare column is no map cell.
     if (!inMap(cell.x, cell.y))
         return;
-    const TileType type = host_.map().at(cell.x, cell.y).type;
+    const TileType type = document_.cell(cell.x, cell.y).type;
     if (isKnownTileType(type))
-        host_.selectTile(type);
+        view_.pickTile(type);
 }
 
 }  // namespace mapsmith

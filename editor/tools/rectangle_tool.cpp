@@ -1,6 +1,19 @@
 #include "rectangle_tool.h"
 
+#include "edit_step.h"
+
 namespace mapsmith {
+
+MapOverlay RectangleTool::overlay() const
+{
+    MapOverlay overlay;
+    // A rectangle wholly off the edited area (from a press on the spare
+    // column at the map's right edge) paints nothing and shows nothing.
+    const CellRectangle rectangle = CellRectangle::spanning(start_, corner_);
+    if (drawing_ && !rectangle.isEmpty())
+        overlay.rectangleBand = rectangle;
+    return overlay;
+}
 
 void RectangleTool::startGesture(const MapMouse& mouse, TileType paintTile)
 {
@@ -8,13 +21,16 @@ void RectangleTool::startGesture(const MapMouse& mouse, TileType paintTile)
     drawing_ = true;
     paintTile_ = paintTile;
     start_ = mouse.cell();
-    showBand(start_);
+    corner_ = start_;
+    view_.overlayChanged();
 }
 
 void RectangleTool::move(const MapMouse& mouse)
 {
-    if (drawing_ && !mouse.inToolStrip())
-        showBand(mouse.cell());
+    if (!drawing_ || mouse.inToolStrip())
+        return;
+    corner_ = mouse.cell();
+    view_.overlayChanged();
 }
 
 void RectangleTool::release(const MapMouse& mouse)
@@ -22,35 +38,17 @@ void RectangleTool::release(const MapMouse& mouse)
     if (!drawing_)
         return;
     const CellRectangle rectangle = CellRectangle::spanning(start_, mouse.cell());
-    endDrag();
-    host_.beginEditStep(name());
-    host_.putTiles(rectangle.cells(), paintTile_);
-    host_.endEditStep();
+    cancel();
+    const EditStep step(document_, name());
+    document_.putTiles(rectangle.cells(), paintTile_);
 }
 
 void RectangleTool::cancel()
 {
-    if (drawing_)
-        endDrag();
-}
-
-void RectangleTool::showBand(CellPos corner)
-{
-    const CellRectangle rectangle = CellRectangle::spanning(start_, corner);
-    // A rectangle wholly off the edited area (from a press on the spare
-    // column at the map's right edge) paints nothing and shows nothing.
-    if (rectangle.isEmpty()) {
-        host_.setRectangleBandVisible(false);
+    if (!drawing_)
         return;
-    }
-    host_.setRectangleBand(QRect(rectangle.left, rectangle.top, rectangle.width(), rectangle.height()));
-    host_.setRectangleBandVisible(true);
-}
-
-void RectangleTool::endDrag()
-{
     drawing_ = false;
-    host_.setRectangleBandVisible(false);
+    view_.overlayChanged();
 }
 
 }  // namespace mapsmith

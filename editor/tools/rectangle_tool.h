@@ -10,9 +10,14 @@ namespace mapsmith {
 // one undo step.
 class RectangleTool : public PaintingTool {
 public:
-    explicit RectangleTool(ToolHost& host) : PaintingTool(host) {}
+    static constexpr ToolInfo kInfo{"Rectangle", "&Rectangle", Qt::Key_R, nullptr,
+                                    "Rectangle: fills the rectangle from press to release"};
 
-    QString name() const override { return QStringLiteral("Rectangle"); }
+    using PaintingTool::PaintingTool;
+
+    const ToolInfo& info() const override { return kInfo; }
+    // The band, while a rectangle is dragged over the edited area.
+    MapOverlay overlay() const override;
     // Moves in the tool strip leave the band where it was, as with the Line.
     void move(const MapMouse& mouse) override;
     // Any button ends the drag; the rectangle reaches the release cell, also
@@ -25,12 +30,10 @@ protected:
     void startGesture(const MapMouse& mouse, TileType paintTile) override;
 
 private:
-    void showBand(CellPos corner);
-    void endDrag();
-
     bool drawing_ = false;
     TileType paintTile_ = Tile::Nothing;
     CellPos start_;
+    CellPos corner_;
 };
 
 }  // namespace mapsmith

@@ -1,20 +1,22 @@
 #include "stroke_tool.h"
 
+#include "level_document.h"
+
 namespace mapsmith {
 
 void StrokeTool::beginStroke(TileType paintTile)
 {
     if (drawing_)
-        host_.endEditStep();
+        document_.endStep();
     paintTile_ = paintTile;
-    host_.beginEditStep(name());
+    document_.beginStep(name());
     drawing_ = true;
 }
 
 void StrokeTool::endStroke()
 {
     drawing_ = false;
-    host_.endEditStep();
+    document_.endStep();
 }
 
 }  // namespace mapsmith

@@ -9,12 +9,12 @@ namespace mapsmith {
 // and starts a new one.
 class StrokeTool : public PaintingTool {
 public:
+    using PaintingTool::PaintingTool;
+
     bool isDrawing() const override { return drawing_; }
     TileType paintTile() const { return paintTile_; }
 
 protected:
-    explicit StrokeTool(ToolHost& host) : PaintingTool(host) {}
-
     void beginStroke(TileType paintTile);
     void endStroke();
 

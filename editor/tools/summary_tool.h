@@ -4,26 +4,28 @@
 
 namespace mapsmith {
 
-class ToolHost;
+class LevelDocument;
+class ToolView;
 
 // SUM: the map with every link and parameter drawn over it. The mouse does
 // nothing on the map, and the cursor outline stays hidden.
 class SummaryTool : public MapTool {
 public:
-    explicit SummaryTool(ToolHost& host) : host_(host) {}
+    static constexpr ToolInfo kInfo{"Summary", "&Summary", Qt::Key_S, nullptr,
+                                    "Summary of all links and parameters (Ctrl+D draws it over any view)", 280,
+                                    "SUM"};
 
-    QString name() const override { return QStringLiteral("Summary"); }
-    // The SUM action; choosing the tool again draws it afresh.
-    void activate() override;
-    void press(const MapMouse&) override {}
-    void move(const MapMouse&) override {}
-    void release(const MapMouse&) override {}
-    void showEdit(const CellChanges& changes) override;
-    void showAfterHistory(const CellChanges& changes) override;
-    void redrawMap() override;
+    SummaryTool(LevelDocument&, ToolView&) {}
 
-private:
-    ToolHost& host_;
+    const ToolInfo& info() const override { return kInfo; }
+    // Choosing the tool again draws the summary afresh.
+    MapLook look() const override { return MapLook::Summary; }
+    MapOverlay overlay() const override
+    {
+        MapOverlay overlay;
+        overlay.cursorOutline = false;
+        return overlay;
+    }
 };
 
 }  // namespace mapsmith

@@ -9,20 +9,36 @@
 
 namespace mapsmith {
 
-ToolSet::ToolSet(ToolHost& host, TunerController& tuner, TunerView& tunerView)
+const ToolInfo& toolInfo(Tool id)
 {
-    const auto place = [this](Tool id, std::unique_ptr<MapTool> tool) {
-        tools_[static_cast<std::size_t>(id)] = std::move(tool);
+    static constexpr std::array<const ToolInfo*, kAllTools.size()> infos{
+#define MAPSMITH_TOOL_INFO(name) &name##Tool::kInfo,
+        MAPSMITH_TOOL_LIST(MAPSMITH_TOOL_INFO)
+#undef MAPSMITH_TOOL_INFO
     };
-    place(Tool::Brush, std::make_unique<BrushTool>(host));
-    place(Tool::Line, std::make_unique<LineTool>(host));
-    place(Tool::Rectangle, std::make_unique<RectangleTool>(host));
-    place(Tool::Fill, std::make_unique<FillTool>(host));
-    place(Tool::Tuner, std::make_unique<TunerTool>(host, tuner, tunerView));
-    place(Tool::Summary, std::make_unique<SummaryTool>(host));
+    return *infos[static_cast<std::size_t>(id)];
+}
+
+ToolSet::ToolSet(LevelDocument& document, ToolView& view)
+    : tools_{
+#define MAPSMITH_MAKE_TOOL(name) std::make_unique<name##Tool>(document, view),
+          MAPSMITH_TOOL_LIST(MAPSMITH_MAKE_TOOL)
+#undef MAPSMITH_MAKE_TOOL
+      }
+{
 }
 
 ToolSet::~ToolSet() = default;
+
+TunerController& ToolSet::tuner()
+{
+    return static_cast<TunerTool&>(tool(Tool::Tuner)).controller();
+}
+
+const TunerController& ToolSet::tuner() const
+{
+    return static_cast<const TunerTool&>(tool(Tool::Tuner)).controller();
+}
 
 void ToolSet::choose(Tool id)
 {

@@ -1,23 +1,26 @@
 #pragma once
 
 #include "map_tool.h"
-#include "tool.h"
+#include "tool_list.h"
 
 #include <array>
 #include <memory>
 
 namespace mapsmith {
 
-class ToolHost;
+class LevelDocument;
+class ToolView;
 class TunerController;
-class TunerView;
 
-// The six map tools and which one is active (the Brush at start). Choosing
-// a tool is the one action behind its menu item, its key and its strip
-// button.
+// What a tool of the list declares, without making it.
+const ToolInfo& toolInfo(Tool id);
+
+// The map tools of the tool list and which one is active (the Brush at
+// start). Choosing a tool is the one action behind its menu item, its key
+// and its strip button.
 class ToolSet {
 public:
-    ToolSet(ToolHost& host, TunerController& tuner, TunerView& tunerView);
+    ToolSet(LevelDocument& document, ToolView& view);
     ~ToolSet();
 
     Tool activeTool() const { return active_; }
@@ -27,6 +30,10 @@ public:
     const MapTool& tool(Tool id) const { return *tools_[static_cast<std::size_t>(id)]; }
     // What the status line and the Tools menu call the active tool.
     QString activeName() const { return active().name(); }
+    // The Tuner's state machine, which the tile data panel and Shift reach
+    // whatever the active tool.
+    TunerController& tuner();
+    const TunerController& tuner() const;
 
     // A gesture under way ends first; a tool other than the active one is
     // left, then the chosen tool is activated (again).

@@ -1,9 +1,5 @@
 #include "tuner_tool.h"
 
-#include "tool_host.h"
-#include "tuner_controller.h"
-#include "tuner_view.h"
-
 namespace mapsmith {
 
 namespace {
@@ -25,31 +21,10 @@ Qt::MouseButton toQtButton(MouseButton button)
 
 }  // namespace
 
-void TunerTool::activate()
-{
-    host_.keepTileDataPanelOnMap();
-    tuner_.enterTunerMode();
-}
-
-void TunerTool::deactivate()
-{
-    tuner_.leaveTunerMode();
-}
-
 void TunerTool::press(const MapMouse& mouse)
 {
     const CellPos cell = mouse.cell();
     tuner_.press(toQtButton(mouse.button), cell.x, cell.y);
-}
-
-void TunerTool::showAfterHistory(const CellChanges& changes)
-{
-    tuner_.showAfterHistory(changes);
-}
-
-void TunerTool::redrawMap()
-{
-    view_.redrawMapAndFreeze();
 }
 
 }  // namespace mapsmith

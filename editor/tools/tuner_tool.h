@@ -1,36 +1,37 @@
 #pragma once
 
 #include "map_tool.h"
+#include "tuner_controller.h"
 
 namespace mapsmith {
 
-class ToolHost;
-class TunerController;
-class TunerView;
-
-// The Tuner as a map tool: presses go to the Tuner controller, which edits
+// The Tuner as a map tool: presses go to its controller, which edits
 // parameters only, so the frozen map stays right under its overlays.
 class TunerTool : public MapTool {
 public:
-    TunerTool(ToolHost& host, TunerController& tuner, TunerView& view) : host_(host), tuner_(tuner), view_(view) {}
+    static constexpr ToolInfo kInfo{"Tuner", "&Tuner", Qt::Key_T, ":/tools/tuner.xpm",
+                                    "Tuner: select a cell to set its parameters and links", 248};
 
-    QString name() const override { return QStringLiteral("Tuner"); }
-    void activate() override;
-    void deactivate() override;
+    TunerTool(LevelDocument& document, ToolView& view) : tuner_(document, view) {}
+
+    const ToolInfo& info() const override { return kInfo; }
+    MapLook look() const override { return MapLook::Frozen; }
+    MapOverlay overlay() const override { return tuner_.overlay(); }
+    void activate() override { tuner_.enterTunerMode(); }
+    void deactivate() override { tuner_.leaveTunerMode(); }
     // The controller ignores buttons other than left and right, and cells
     // outside the edited area (the tool strip among them).
     void press(const MapMouse& mouse) override;
-    void move(const MapMouse&) override {}
-    void release(const MapMouse&) override {}
-    void showEdit(const CellChanges&) override {}
-    void showAfterHistory(const CellChanges& changes) override;
-    // The redrawn map is also the frozen background.
-    void redrawMap() override;
+    void documentChanged(const CellChanges& changes, ChangeSource source) override
+    {
+        tuner_.documentChanged(changes, source);
+    }
+
+    TunerController& controller() { return tuner_; }
+    const TunerController& controller() const { return tuner_; }
 
 private:
-    ToolHost& host_;
-    TunerController& tuner_;
-    TunerView& view_;
+    TunerController tuner_;
 };
 
 }  // namespace mapsmith

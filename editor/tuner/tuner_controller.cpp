@@ -3,7 +3,8 @@
 #include "edit_step.h"
 #include "level_document.h"
 #include "panel_step_name.h"
-#include "tuner_view.h"
+#include "tile_panel.h"
+#include "tool_view.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ bool isLinkable(TileType type) { return type == Tile::Button || type == Tile::Tr
 
 }  // namespace
 
-TunerController::TunerController(LevelDocument& document, TunerView& view)
+TunerController::TunerController(LevelDocument& document, ToolView& view)
     : document_(document)
     , view_(view)
 {
@@ -44,16 +45,16 @@ void TunerController::press(Qt::MouseButton button, int col, int row)
         case TunerState::NoSelection:
             break;
         case TunerState::CellSelected:
-            view_.hideHighlight();
-            view_.clearSurface();
+            overlay_.highlight.reset();
+            clearFigures();
             state_ = TunerState::NoSelection;
             break;
         case TunerState::SetMode:
-            view_.setSetButtonActive(false);
+            panel().setSetButtonActive(false);
             state_ = TunerState::CellSelected;
             break;
         case TunerState::CopyMode:
-            view_.setCopyButtonActive(false);
+            panel().setCopyButtonActive(false);
             state_ = TunerState::CellSelected;
             break;
         }
@@ -62,14 +63,13 @@ void TunerController::press(Qt::MouseButton button, int col, int row)
 
 void TunerController::select(int col, int row)
 {
-    view_.clearSurface();
-    view_.setParameterControls({});
+    panel().setParameterControls({});
     state_ = TunerState::CellSelected;
-    view_.showHighlight(col, row);
+    overlay_.highlight = CellPos{col, row};
     selX_ = col;
     selY_ = row;
-    view_.showTileData(selX_, selY_);
-    view_.setParameterControls(parameterControlsFor(document_.cell(selX_, selY_).type));
+    showTileData();
+    panel().setParameterControls(parameterControlsFor(document_.cell(selX_, selY_).type));
 }
 
 void TunerController::pressInSetMode(int col, int row)
@@ -77,15 +77,15 @@ void TunerController::pressInSetMode(int col, int row)
     const Cell& selected = document_.cell(selX_, selY_);
     if (selected.type == Tile::Button) {
         toggleTarget(col, row);
-        view_.showTileData(selX_, selY_);
+        showTileData();
     } else if (selected.type == Tile::Transporter) {
         Cell moved = selected;
         moved.setParam(Param::DestX, static_cast<std::uint8_t>(col));
         moved.setParam(Param::DestY, static_cast<std::uint8_t>(row));
         const EditStep step(document_, QStringLiteral("Destination"));
         document_.setParams(selX_, selY_, moved.params);
-        view_.showTileData(selX_, selY_);
-        view_.setSetButtonActive(false);
+        showTileData();
+        panel().setSetButtonActive(false);
         state_ = TunerState::CellSelected;
     } else {
         // Only New can change the selected cell's type under Set mode.
@@ -136,8 +136,8 @@ void TunerController::pressInCopyMode(int col, int row)
     }
     selX_ = col;
     selY_ = row;
-    view_.moveHighlight(col, row);
-    view_.showTileData(selX_, selY_);
+    overlay_.highlight = CellPos{col, row};
+    showTileData();
 }
 
 void TunerController::set()
@@ -148,18 +148,18 @@ void TunerController::set()
         break;
     case TunerState::CellSelected:
         if (linkable) {
-            view_.setSetButtonActive(true);
+            panel().setSetButtonActive(true);
             state_ = TunerState::SetMode;
         }
         break;
     case TunerState::SetMode:
-        view_.setSetButtonActive(false);
+        panel().setSetButtonActive(false);
         state_ = TunerState::CellSelected;
         break;
     case TunerState::CopyMode:
         if (linkable) {
-            view_.setCopyButtonActive(false);
-            view_.setSetButtonActive(true);
+            panel().setCopyButtonActive(false);
+            panel().setSetButtonActive(true);
             state_ = TunerState::SetMode;
         }
         break;
@@ -172,16 +172,16 @@ void TunerController::copy()
     case TunerState::NoSelection:
         break;
     case TunerState::CellSelected:
-        view_.setCopyButtonActive(true);
+        panel().setCopyButtonActive(true);
         state_ = TunerState::CopyMode;
         break;
     case TunerState::SetMode:
-        view_.setCopyButtonActive(true);
-        view_.setSetButtonActive(false);
+        panel().setCopyButtonActive(true);
+        panel().setSetButtonActive(false);
         state_ = TunerState::CopyMode;
         break;
     case TunerState::CopyMode:
-        view_.setCopyButtonActive(false);
+        panel().setCopyButtonActive(false);
         state_ = TunerState::CellSelected;
         break;
     }
@@ -199,30 +199,31 @@ void TunerController::reset()
     }
     setModes(false, false);
     state_ = TunerState::CellSelected;
-    view_.showTileData(selX_, selY_);
+    showTileData();
 }
 
 void TunerController::enterTunerMode()
 {
-    view_.setCursorOutlineVisible(true);
-    view_.setPanelVisible(true);
-    view_.redrawMapAndFreeze();
+    overlay_.cursorOutline = true;
+    panel().showPanel(true);
+    // The map is drawn and frozen afresh: no figures on it yet.
+    overlay_.linkFigures.reset();
     state_ = TunerState::NoSelection;
     setModes(false, false);
-    view_.setParameterControls({});
+    panel().setParameterControls({});
 }
 
 void TunerController::leaveTunerMode()
 {
-    view_.hideHighlight();
-    view_.setPanelVisible(false);
+    overlay_.highlight.reset();
+    panel().showPanel(false);
     state_ = TunerState::NoSelection;
 }
 
 void TunerController::setModes(bool setActive, bool copyActive)
 {
-    view_.setSetButtonActive(setActive);
-    view_.setCopyButtonActive(copyActive);
+    panel().setSetButtonActive(setActive);
+    panel().setCopyButtonActive(copyActive);
 }
 
 void TunerController::click(PanelControl control, bool checked)
@@ -259,31 +260,67 @@ void TunerController::applyParameterControl(PanelControl control, bool checked)
     }
     // on/off and INVISIBLE change nothing the panel text or overlay shows.
     if (isStepControl(control))
-        view_.showTileData(selX_, selY_);
+        showTileData();
 }
 
 void TunerController::setShiftHeld(bool held) { step_ = held ? 10 : 1; }
 
-void TunerController::showAfterHistory(const CellChanges& changes)
+void TunerController::hover(int col, int row)
 {
-    view_.redrawMapAndFreeze();
-    const bool selectedTypeChanged = std::any_of(changes.begin(), changes.end(), [this](const CellChange& change) {
-        return change.pos == CellPos{selX_, selY_} && change.before.type != change.after.type;
-    });
+    if (!inMap(col, row) || state_ != TunerState::NoSelection)
+        return;
+    panel().showTileName(document_.cell(col, row).type);
+    panelShowsSelection_ = false;
+}
+
+void TunerController::documentChanged(const CellChanges& changes, ChangeSource source)
+{
+    if (source == ChangeSource::Edit)
+        return;
+    // The map is drawn and frozen afresh, which clears its figures.
+    overlay_.linkFigures.reset();
+    if (source != ChangeSource::History)
+        return;
+    const auto changed = [this, &changes](bool typeOnly) {
+        return std::any_of(changes.begin(), changes.end(), [this, typeOnly](const CellChange& change) {
+            return change.pos == CellPos{selX_, selY_} && (!typeOnly || change.before.type != change.after.type);
+        });
+    };
     // Set or Copy mode, or the panel's controls, must not go on acting on a
     // cell that has become something else.
-    if (selectedTypeChanged)
+    if (changed(true))
         dropSelection();
-    else if (state_ != TunerState::NoSelection)
-        view_.showTileData(selX_, selY_);
+    if (state_ != TunerState::NoSelection)
+        showTileData();
+    else if (panelShowsSelection_ && changed(false))
+        panel().showCell(document_.cell(selX_, selY_));
 }
 
 void TunerController::dropSelection()
 {
-    view_.hideHighlight();
+    overlay_.highlight.reset();
     setModes(false, false);
-    view_.setParameterControls({});
+    panel().setParameterControls({});
     state_ = TunerState::NoSelection;
+}
+
+void TunerController::showTileData()
+{
+    panel().showCell(document_.cell(selX_, selY_));
+    panelShowsSelection_ = true;
+    overlay_.linkFigures = CellPos{selX_, selY_};
+    view_.overlayChanged();
+}
+
+void TunerController::clearFigures()
+{
+    overlay_.linkFigures.reset();
+    view_.overlayChanged();
+}
+
+TilePanel& TunerController::panel()
+{
+    return view_.panel();
 }
 
 }  // namespace mapsmith

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cell_change.h"
+#include "map_overlay.h"
 #include "parameter_rules.h"
 #include "tuner_state.h"
 
@@ -9,17 +10,22 @@
 namespace mapsmith {
 
 class LevelDocument;
-class TunerView;
+class TilePanel;
+class ToolView;
 
 // The Tuner tool: selecting a cell, linking it (Set), copying its parameters
 // onto cells of the same type (Copy), resetting it, and the tile data
 // panel's parameter controls. It owns TunerState, SelX, SelY and Step, edits
 // cells only through the document (whose edits mark the level modified),
-// one undo step per press, and asks the view for every visible effect.
+// one undo step per press, keeps its overlay (the highlight shpHL and the
+// selection figures) as state and sets the panel through the view.
 class TunerController {
 public:
-    TunerController(LevelDocument& document, TunerView& view);
+    TunerController(LevelDocument& document, ToolView& view);
 
+    // The cursor outline, shpHL and the figures of ShowTileData's last cell
+    // (until the layer above the frozen map is next cleared).
+    const MapOverlay& overlay() const { return overlay_; }
     TunerState state() const { return state_; }
     int selX() const { return selX_; }
     int selY() const { return selY_; }
@@ -36,7 +42,7 @@ public:
     void reset();
 
     // Choosing the Tuner tool, and choosing any other tool (Brush, Line, SUM,
-    // or opening a file); the window itself redraws the map after leaving.
+    // or opening a file).
     void enterTunerMode();
     void leaveTunerMode();
 
@@ -48,10 +54,16 @@ public:
     // Shift held: Step 10; released: Step 1.
     void setShiftHeld(bool held);
 
-    // After an undo or redo in Tuner mode: the view as a fresh draw of the
-    // grid shows it (frozen map, selection, panel). A selected cell whose
-    // type `changes` altered is no longer selected.
-    void showAfterHistory(const CellChanges& changes);
+    // The pointer over cell (col, row) with any tool: while nothing is
+    // selected the panel names its tile.
+    void hover(int col, int row);
+
+    // The document changed in Tuner mode. After an undo or redo the view
+    // shows a fresh draw of the grid with the selection; a selected cell
+    // whose type `changes` altered is no longer selected, and the panel
+    // shows the selected cell as it now is. New redraws the frozen map,
+    // without figures, and leaves the selection as it was.
+    void documentChanged(const CellChanges& changes, ChangeSource source);
 
 private:
     void select(int col, int row);
@@ -61,9 +73,18 @@ private:
     void applyParameterControl(PanelControl control, bool checked);
     void setModes(bool setActive, bool copyActive);
     void dropSelection();
+    // ShowTileData: the panel shows the selected cell, its figures are drawn
+    // on a cleared layer.
+    void showTileData();
+    // ClearSurface in Tuner mode: the figures go, the frozen map stays.
+    void clearFigures();
+    TilePanel& panel();
 
     LevelDocument& document_;
-    TunerView& view_;
+    ToolView& view_;
+    MapOverlay overlay_;
+    // The panel's text is the selected cell's, not a hover name.
+    bool panelShowsSelection_ = false;
     TunerState state_ = TunerState::NoSelection;
     int selX_ = 0;
     int selY_ = 0;

@@ -9,12 +9,10 @@ class QWidget;
 namespace mapsmith {
 
 // The document commands' questions and file dialogs as real Qt dialogs,
-// parented to the main window. The view effects are handed in as functions.
+// parented to the main window. Closing the window is handed in as a function.
 class DialogDocumentUi : public DocumentUi {
 public:
     struct ViewEffects {
-        std::function<void()> redrawMap;
-        std::function<void()> showLoadedLevel;
         std::function<void()> requestClose;
     };
 
@@ -27,8 +25,6 @@ public:
     void showError(const QString& text) override;
     void showErrorDetails(const QString& text, const QString& details) override;
     void printError(const QString& line) override;
-    void redrawMap() override { effects_.redrawMap(); }
-    void showLoadedLevel() override { effects_.showLoadedLevel(); }
     void requestClose() override { effects_.requestClose(); }
 
 private:

@@ -4,12 +4,11 @@
 #include "fixed_font.h"
 #include "level_codec.h"
 #include "level_drop_filter.h"
-#include "overlays.h"
+#include "map_presenter.h"
 #include "pictures.h"
 #include "recent_files_menu.h"
 #include "status_line.h"
 #include "tile_data_panel.h"
-#include "tile_data_text.h"
 #include "tile_palette.h"
 #include "tool_set.h"
 #include "tool_zoom.h"
@@ -17,8 +16,7 @@
 #include "tuner_panel_wiring.h"
 #include "view_menu.h"
 #include "window_key_filter.h"
-#include "window_tool_host.h"
-#include "window_tuner_view.h"
+#include "window_tool_view.h"
 #include "windows1252_validator.h"
 
 #include <QActionGroup>
@@ -74,15 +72,12 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
     setWindowIcon(programIcon());
     createMenu();
     createControls();
+    toolView_ = std::make_unique<WindowToolView>(*tiles_, *tileData_, [this] { presenter_->overlayChanged(); });
+    tools_ = std::make_unique<ToolSet>(document_, *toolView_);
+    presenter_ = std::make_unique<MapPresenter>(document_, *tools_, *mapView_, digits_);
     connectDocument();
     connectTuner();
-    toolHost_ = std::make_unique<WindowToolHost>(document_, *mapView_, *tiles_, *tileData_, digits_);
-    tools_ = std::make_unique<ToolSet>(*toolHost_, *tuner_, *tunerView_);
-    documentUi_ = makeDocumentUi(this, {
-                                           .redrawMap = [this] { redrawMapForDocument(); },
-                                           .showLoadedLevel = [this] { showLoadedLevel(); },
-                                           .requestClose = [this] { close(); },
-                                       });
+    documentUi_ = makeDocumentUi(this, {.requestClose = [this] { close(); }});
     commands_ = std::make_unique<DocumentCommands>(document_, *documentUi_);
     connectCommands();
     createRecentFilesMenu();
@@ -169,44 +164,23 @@ void MainWindow::createToolsMenu()
     menu->setObjectName(QStringLiteral("mnuTools"));
     toolGroup_ = new QActionGroup(this);
     toolGroup_->setExclusive(true);
-    struct Item {
-        Tool tool;
-        const char* objectName;
-        const char* caption;
-        Qt::Key key;
-        const char* picture;
-        const char* tip;
-    };
-    const Item items[] = {
-        {Tool::Brush, "mnuToolsBrush", "&Brush", Qt::Key_B, ":/tools/brush.xpm",
-         "Brush: left button paints the picked tile, right button erases"},
-        {Tool::Line, "mnuToolsLine", "&Line", Qt::Key_L, ":/tools/line.xpm",
-         "Line: paints a straight line of tiles from press to release"},
-        {Tool::Rectangle, "mnuToolsRectangle", "&Rectangle", Qt::Key_R, nullptr,
-         "Rectangle: fills the rectangle from press to release"},
-        {Tool::Fill, "mnuToolsFill", "&Fill", Qt::Key_F, nullptr,
-         "Fill: fills the area of one type around the pressed cell"},
-        {Tool::Tuner, "mnuToolsTuner", "&Tuner", Qt::Key_T, ":/tools/tuner.xpm",
-         "Tuner: select a cell to set its parameters and links"},
-        {Tool::Summary, "mnuToolsSummary", "&Summary", Qt::Key_S, nullptr,
-         "Summary of all links and parameters (Ctrl+D draws it over any view)"},
-    };
-    static_assert(std::size(items) == kAllTools.size());
-    for (const Item& item : items) {
-        QAction* action = menu->addAction(QString::fromLatin1(item.caption));
-        action->setObjectName(QString::fromLatin1(item.objectName));
-        action->setShortcut(QKeySequence(item.key));
+    for (const Tool tool : kAllTools) {
+        const ToolInfo& info = toolInfo(tool);
+        QAction* action = menu->addAction(QString::fromLatin1(info.menuText));
+        action->setObjectName(QStringLiteral("mnuTools") + QString::fromLatin1(info.name));
+        action->setShortcut(QKeySequence(info.key));
         action->setCheckable(true);
-        action->setToolTip(QString::fromLatin1(item.tip));
-        if (item.picture)
-            action->setIcon(toolIcon(QString::fromLatin1(item.picture)));
+        action->setToolTip(QString::fromLatin1(info.toolTip));
+        if (info.icon)
+            action->setIcon(toolIcon(QString::fromLatin1(info.icon)));
+        if (info.stripText)
+            action->setIconText(QString::fromLatin1(info.stripText));
         toolGroup_->addAction(action);
         // Triggered also when already checked: choosing the active tool runs it again.
-        connect(action, &QAction::triggered, this, [this, tool = item.tool] { toolChosen(tool); });
-        toolActions_[static_cast<std::size_t>(item.tool)] = action;
+        connect(action, &QAction::triggered, this, [this, tool] { toolChosen(tool); });
+        toolActions_[static_cast<std::size_t>(tool)] = action;
     }
     toolAction(Tool::Brush)->setChecked(true);
-    toolAction(Tool::Summary)->setIconText(QStringLiteral("SUM"));
 }
 
 void MainWindow::createControls()
@@ -255,21 +229,21 @@ void MainWindow::createControls()
         " border-color: #303030 #f0f0f0 #f0f0f0 #303030; }");
     // Each button shows and runs its tool's menu action, so it is checked
     // exactly while its tool is active: with Rectangle or Fill none is.
-    const auto addTool = [this, client, &toolStyle](Tool tool, const char* name, int x) {
+    for (const Tool tool : kAllTools) {
+        const ToolInfo& info = toolInfo(tool);
+        if (info.stripX == 0)
+            continue;
         auto* button = new QToolButton(client);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(x, 296, kToolButtonSize, kToolButtonSize);
+        button->setObjectName(QStringLiteral("opt") + QString::fromLatin1(info.name));
+        button->setGeometry(info.stripX, 296, kToolButtonSize, kToolButtonSize);
         button->setStyleSheet(toolStyle);
         button->setCursor(Qt::ArrowCursor);
         button->setIconSize(QSize(kToolIconSize, kToolIconSize));
         button->setDefaultAction(toolAction(tool));
+        if (info.stripText)
+            button->setFont(fixedFont(8));
         toolButtons_[static_cast<std::size_t>(tool)] = button;
-        return button;
-    };
-    addTool(Tool::Brush, "optBrush", 184);
-    addTool(Tool::Line, "optLine", 216);
-    addTool(Tool::Tuner, "optTuner", 248);
-    addTool(Tool::Summary, "optSummary", 280)->setFont(fixedFont(8));
+    }
 
     toolZoom_ = new ToolZoom(client);
     toolZoom_->setObjectName(QStringLiteral("picToolZoom"));
@@ -281,7 +255,7 @@ void MainWindow::createControls()
     connect(tiles_, &TilePalette::tilePicked, this, [this](TileType type) { toolZoom_->showTile(sheet_.tile(type)); });
 
     tileData_ = new TileDataPanel(client);
-    tileData_->move(WindowToolHost::kPanelHome);
+    tileData_->move(TileDataPanel::kHome);
     tileData_->hide();
     tileData_->raise();
     // The inverting outline shows where a dragged panel will land.
@@ -307,22 +281,12 @@ void MainWindow::connectDocument()
     });
     // Leaving the box ends a run of typing: the next one is a new undo step.
     connect(levelName_, &QLineEdit::editingFinished, &document_, &LevelDocument::endNameTyping);
-    connect(&document_, &LevelDocument::cellsChanged, this, &MainWindow::cellsChanged);
-}
-
-void MainWindow::cellsChanged(const CellChanges& changes, ChangeSource source)
-{
-    switch (source) {
-    case ChangeSource::Edit:
-        tools_->active().showEdit(changes);
-        break;
-    case ChangeSource::History:
-        tools_->active().showAfterHistory(changes);
-        break;
-    case ChangeSource::Document:
-        // New redraws and Open shows the summary: the document commands say which.
-        break;
-    }
+    // An opened level shows in SUM with its summary (after the presenter has
+    // drawn it as the tool of the moment shows it).
+    connect(&document_, &LevelDocument::cellsChanged, this, [this](const CellChanges&, ChangeSource source) {
+        if (source == ChangeSource::Opened)
+            chooseTool(Tool::Summary);
+    });
 }
 
 void MainWindow::undo()
@@ -391,24 +355,17 @@ void MainWindow::createRecentFilesMenu()
 
 void MainWindow::connectTuner()
 {
-    tunerView_ = std::make_unique<WindowTunerView>(*mapView_, *tileData_, document_);
-    tuner_ = std::make_unique<TunerController>(document_, *tunerView_);
-    connectPanelToTuner(*tileData_, *tuner_);
+    connectPanelToTuner(*tileData_, tuner());
     keyFilter_ = new WindowKeyFilter(this, {
-                                               .shiftHeld = [this](bool held) { tuner_->setShiftHeld(held); },
+                                               .shiftHeld = [this](bool held) { tuner().setShiftHeld(held); },
                                                .drawSummary = [this] { drawSummary(); },
                                            });
     qApp->installEventFilter(keyFilter_);
 }
 
-void MainWindow::redrawMapForDocument()
+TunerController& MainWindow::tuner()
 {
-    tools_->active().redrawMap();
-}
-
-void MainWindow::showLoadedLevel()
-{
-    chooseTool(Tool::Summary);
+    return tools_->tuner();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -421,12 +378,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 TunerState MainWindow::tunerState() const
 {
-    return tuner_->state();
+    return tools_->tuner().state();
 }
 
 void MainWindow::drawSummary()
 {
-    toolHost_->drawSummary();
+    presenter_->drawSummary();
 }
 
 void MainWindow::drawMap()
@@ -472,6 +429,7 @@ TileType MainWindow::selectedTile() const
 void MainWindow::toolChosen(Tool tool)
 {
     tools_->choose(tool);
+    presenter_->toolChosen();
     if (viewMenu_)
         viewMenu_->statusLine().refresh();
 }
@@ -495,9 +453,8 @@ void MainWindow::mapMouseMoved(QPointF position)
     setMapPointerShown(true);
 
     const CellPos cell = cellAt(position.x(), position.y());
-    mapView_->moveShape(ShapeId::Draw, cellOutlineCorner(cell.x, cell.y));
-    if (inMap(cell.x, cell.y) && tuner_->state() == TunerState::NoSelection)
-        tileData_->setInfoText(tileNameText(document_.cell(cell.x, cell.y).type));
+    presenter_->pointerAt(cell);
+    tools_->tuner().hover(cell.x, cell.y);
 }
 
 void MainWindow::mapMouseReleased(Qt::MouseButton qtButton, QPointF position)

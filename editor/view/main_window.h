@@ -7,7 +7,7 @@
 #include "map_view.h"
 #include "recent_files.h"
 #include "tile_sheet.h"
-#include "tool.h"
+#include "tool_list.h"
 #include "tuner_state.h"
 #include "user_settings.h"
 
@@ -26,6 +26,7 @@ class QMenu;
 
 namespace mapsmith {
 
+class MapPresenter;
 class RecentFilesMenu;
 class TileDataPanel;
 class TilePalette;
@@ -34,13 +35,13 @@ class ToolZoom;
 class TunerController;
 class ViewMenu;
 class WindowKeyFilter;
-class WindowToolHost;
-class WindowTunerView;
+class WindowToolView;
 
 // frmMain: the map view with its tool strip below, the menus, the level
 // being edited and the window-level state. It forwards the map's mouse
-// events to the active tool of its ToolSet; the Tuner's logic runs in a
-// TunerController, the File menu in DocumentCommands.
+// events to the active tool of its ToolSet (the Tuner among them); its
+// MapPresenter decides what the map view shows; the File menu runs in
+// DocumentCommands.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -48,8 +49,8 @@ public:
     static constexpr int kClientWidth = 480;
     static constexpr int kClientHeight = 333;
 
-    // Makes the dialogs and message boxes of the document commands from the
-    // window's own view effects. Tests hand in scripted ones.
+    // Makes the dialogs and message boxes of the document commands, given
+    // how the window closes. Tests hand in scripted ones.
     using DocumentUiFactory =
         std::function<std::unique_ptr<DocumentUi>(QWidget* parent, DialogDocumentUi::ViewEffects effects)>;
 
@@ -61,7 +62,7 @@ public:
     LevelDocument& document() { return document_; }
     const LevelDocument& document() const { return document_; }
     DocumentCommands& commands() { return *commands_; }
-    TunerController& tuner() { return *tuner_; }
+    TunerController& tuner();
     // Zoom, grid and status line.
     ViewMenu& viewMenu() const { return *viewMenu_; }
 
@@ -136,14 +137,7 @@ private:
     void connectCommands();
     void connectTuner();
     void createRecentFilesMenu();
-    // The document commands' view effects.
-    void redrawMapForDocument();
-    void showLoadedLevel();
 
-    // The map view follows the document: an edit draws the cells it wrote,
-    // an undo or redo shows a fresh draw in the current tool.
-    void cellsChanged(const CellChanges& changes, ChangeSource source);
-    void showAfterHistory(const CellChanges& changes);
     void undo();
     void redo();
     void showNameBoxMenu(QPoint position);
@@ -184,10 +178,9 @@ private:
     QAction* mnuEditRedo_ = nullptr;
 
     // Made once the controls exist.
-    std::unique_ptr<WindowTunerView> tunerView_;
-    std::unique_ptr<TunerController> tuner_;
-    std::unique_ptr<WindowToolHost> toolHost_;
+    std::unique_ptr<WindowToolView> toolView_;
     std::unique_ptr<ToolSet> tools_;
+    std::unique_ptr<MapPresenter> presenter_;
     std::unique_ptr<DocumentUi> documentUi_;
     std::unique_ptr<DocumentCommands> commands_;
     // Last, so it goes first: it hands a zoomed client area back to the window.

@@ -1,7 +1,6 @@
 #include "map_view.h"
 
 #include "cell_grid.h"
-#include "map_drawing.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,59 +9,64 @@
 
 namespace mapsmith {
 
-MapView::MapView(TileSheet sheet, QWidget* parent)
-    : QWidget(parent), sheet_(std::move(sheet)), surface_(kWidth, kHeight, QImage::Format_RGB32)
+MapView::MapView(TileSheet sheet, QWidget* parent) : QWidget(parent), canvas_(std::move(sheet))
 {
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    surface_.fill(Qt::black);
 }
 
 void MapView::clearSurface()
 {
-    if (background_)
-        surface_ = *background_;
-    else
-        surface_.fill(Qt::black);
+    canvas_.clear();
     update();
 }
 
 void MapView::freezeBackground()
 {
-    background_ = surface_;  // shared until the surface is next drawn on
+    canvas_.freezeBackground();
 }
 
 void MapView::dropBackground()
 {
-    background_.reset();
+    canvas_.dropBackground();
 }
 
 void MapView::drawMap(const Map& map)
 {
-    mapsmith::drawMap(surface_, map, sheet_);
-    update(0, 0, kMapPixelWidth, kMapPixelHeight);
+    update(canvas_.drawMap(map));
 }
 
 void MapView::drawTile(int x, int y, TileType type)
 {
-    drawCell(surface_, x, y, type, sheet_);
-    update(x * kCellPixels, y * kCellPixels, kCellPixels, kCellPixels);
+    update(canvas_.drawTile(x, y, type));
 }
 
 void MapView::drawTiles(const CellChanges& changes)
 {
-    if (changes.empty())
-        return;
-    CellPos first = changes.front().pos;
-    CellPos last = first;
-    const DoubledTileCanvas canvas(surface_, sheet_);
-    for (const CellChange& change : changes) {
-        canvas.draw(change.pos.x * kCellPixels, change.pos.y * kCellPixels, change.after.type);
-        first = {std::min(first.x, change.pos.x), std::min(first.y, change.pos.y)};
-        last = {std::max(last.x, change.pos.x), std::max(last.y, change.pos.y)};
-    }
-    update(QRect(QPoint(first.x, first.y) * kCellPixels, QPoint(last.x + 1, last.y + 1) * kCellPixels - QPoint(1, 1)));
+    const QRect changed = canvas_.drawTiles(changes);
+    if (!changed.isEmpty())
+        update(changed);
+}
+
+void MapView::drawSummary(const Map& map, const DigitFont& digits)
+{
+    update(canvas_.drawSummary(map, digits));
+}
+
+void MapView::drawSelectionOverlay(const Map& map, CellPos selected)
+{
+    update(canvas_.drawSelectionOverlay(map, selected));
+}
+
+void MapView::showMap(const Map& map, const DigitFont* summaryDigits)
+{
+    update(canvas_.showMap(map, summaryDigits));
+}
+
+void MapView::showFrozenMap(const Map& map)
+{
+    update(canvas_.showFrozenMap(map));
 }
 
 void MapView::moveShape(ShapeId id, QPoint topLeft)
@@ -130,12 +134,7 @@ void MapView::setGridVisible(bool visible)
 
 QImage MapView::composed() const
 {
-    QImage image = surface_.copy();
-    QPainter painter(&image);
-    if (gridVisible_)
-        paintCellGrid(painter, image.rect());
-    paintItems(painter, items_);
-    return image;
+    return composedView(canvas_.surface(), gridVisible_, &items_);
 }
 
 void MapView::paintEvent(QPaintEvent* event)
@@ -144,7 +143,7 @@ void MapView::paintEvent(QPaintEvent* event)
     // On a scaled screen every surface pixel becomes a sharp block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect dirty = event->rect();
-    painter.drawImage(dirty, surface_, dirty);
+    painter.drawImage(dirty, canvas_.surface(), dirty);
     painter.setClipRect(dirty);
     if (gridVisible_)
         paintCellGrid(painter, dirty);

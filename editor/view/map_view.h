@@ -2,6 +2,7 @@
 
 #include "cell_change.h"
 #include "level_map.h"
+#include "map_canvas.h"
 #include "tile_sheet.h"
 #include "view_items.h"
 
@@ -12,11 +13,12 @@
 
 namespace mapsmith {
 
-// The drawing surface of the window's client area: a persistent 480 by 333
-// picture, an optional frozen background that clearing brings back, and the
-// lightweight outlines and lines painted above it. Mouse events are passed on
-// as signals with the positions as delivered (fractional, and outside the
-// widget while a button is held).
+// The drawing surface of the window's client area: its MapCanvas (a
+// persistent 480 by 333 picture and an optional frozen background that
+// clearing brings back), and the lightweight outlines and lines painted
+// above it. What it draws is decided by the window's MapPresenter. Mouse
+// events are passed on as signals with the positions as delivered
+// (fractional, and outside the widget while a button is held).
 class MapView : public QWidget {
     Q_OBJECT
 
@@ -34,8 +36,8 @@ public:
     void freezeBackground();
     // DropBackground: no background any more; the surface keeps its content.
     void dropBackground();
-    bool hasBackground() const { return background_.has_value(); }
-    const std::optional<QImage>& background() const { return background_; }
+    bool hasBackground() const { return canvas_.hasBackground(); }
+    const std::optional<QImage>& background() const { return canvas_.background(); }
 
     // DrawMap: every cell of the edited area, column by column.
     void drawMap(const Map& map);
@@ -44,11 +46,17 @@ public:
     // Draws the tiles the changes left, with one repaint of their bounds.
     void drawTiles(const CellChanges& changes);
 
-    // The surface for overlay figures (Format_RGB32). Call update() with the
-    // changed rectangle after drawing into it.
-    QImage& surface() { return surface_; }
-    const QImage& surface() const { return surface_; }
-    const TileSheet& tileSheet() const { return sheet_; }
+    // DrawSummary and DrawSelectionOverlay into the surface.
+    void drawSummary(const Map& map, const DigitFont& digits);
+    void drawSelectionOverlay(const Map& map, CellPos selected);
+    // As choosing a tool shows the map: the plain map, with the summary when
+    // `summaryDigits` is given; or the map frozen as the background.
+    void showMap(const Map& map, const DigitFont* summaryDigits);
+    void showFrozenMap(const Map& map);
+
+    // The surface (Format_RGB32), read by tests and benchmarks.
+    const QImage& surface() const { return canvas_.surface(); }
+    const TileSheet& tileSheet() const { return canvas_.tileSheet(); }
 
     // --- Lightweight items. Each change repaints only what it left and entered.
 
@@ -82,9 +90,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    TileSheet sheet_;
-    QImage surface_;
-    std::optional<QImage> background_;
+    MapCanvas canvas_;
     ViewItems items_;
     bool gridVisible_ = false;
 };

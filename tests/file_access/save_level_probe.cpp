@@ -26,8 +26,6 @@ public:
         std::fprintf(stderr, "%s\n%s\n", text.toLocal8Bit().constData(), details.toLocal8Bit().constData());
     }
     void printError(const QString& line) override { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); }
-    void redrawMap() override {}
-    void showLoadedLevel() override {}
     void requestClose() override {}
 
 private:

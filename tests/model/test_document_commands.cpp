@@ -36,9 +36,19 @@ public:
         log << QStringLiteral("error(%1 %2)").arg(relative(text), relative(details).replace(u'\n', u'|'));
     }
     void printError(const QString& line) override { log << QStringLiteral("stderr(%1)").arg(relative(line)); }
-    void redrawMap() override { log << QStringLiteral("redraw"); }
-    void showLoadedLevel() override { log << QStringLiteral("summary"); }
     void requestClose() override { log << QStringLiteral("close"); }
+
+    // The view's part: New redraws, Open shows the level in SUM, each from
+    // the document's announcement.
+    void watch(const LevelDocument& document)
+    {
+        QObject::connect(&document, &LevelDocument::cellsChanged, [this](const CellChanges&, ChangeSource source) {
+            if (source == ChangeSource::New)
+                log << QStringLiteral("redraw");
+            else if (source == ChangeSource::Opened)
+                log << QStringLiteral("summary");
+        });
+    }
 
     QStringList log;
     QStringList unanswered() const { return script_; }
@@ -260,6 +270,8 @@ private slots:
         document.setModified(startModified);
 
         ScriptedUi ui(dir, script);
+
+        ui.watch(document);
         DocumentCommands commands(document, ui);
         if (command == QLatin1String("new"))
             commands.newCommand();
@@ -339,6 +351,7 @@ private slots:
         LevelDocument document;
         document.putTile(3, 3, Tile::Ring);
         ScriptedUi ui(dir, {});
+        ui.watch(document);
         DocumentCommands commands(document, ui);
         commands.loadLevel(path);
         QCOMPARE(ui.log, (QStringList{QStringLiteral("error(Error Loading File! %1|%2)").arg(shown, reason),
@@ -362,6 +375,7 @@ private slots:
         document.putTile(33, 2, Tile::Ring);
         QTemporaryDir temporary;
         ScriptedUi ui(QDir(temporary.path()), {QStringLiteral("ask:No")});
+        ui.watch(document);
         DocumentCommands commands(document, ui);
         commands.newCommand();
         QCOMPARE(document.cell(0, 0).type, Tile::Nothing);
@@ -376,6 +390,7 @@ private slots:
         LevelDocument document;
         ScriptedUi ui(dir, {QStringLiteral("save:first.lvl"), QStringLiteral("open:cancel"),
                             QStringLiteral("open:first.lvl"), QStringLiteral("save:cancel")});
+        ui.watch(document);
         DocumentCommands commands(document, ui);
         commands.saveAsCommand();
         commands.openCommand();
@@ -389,17 +404,20 @@ private slots:
         QVERIFY2(ui.log.contains(QStringLiteral("save(first.lvl)")), qPrintable(ui.log.join(u',')));
     }
 
-    void loadingMarksTheNameAsAnEditThenClearsTheMark()
+    // A load is one operation of the document: its name is no edit, and
+    // the mark for unsaved changes never comes up on the way.
+    void loadingSetsTheNameWithoutMarkingTheLevel()
     {
         QTemporaryDir temporary;
         const QDir dir(temporary.path());
         QVERIFY(writeLevelFile(dir.filePath(QStringLiteral("l.lvl")), QStringLiteral("Loaded"), Map{}, nullptr));
         LevelDocument document;
         ScriptedUi ui(dir, {});
+        ui.watch(document);
         DocumentCommands commands(document, ui);
         QSignalSpy modified(&document, &LevelDocument::modifiedChanged);
         commands.loadLevel(dir.filePath(QStringLiteral("l.lvl")));
-        QCOMPARE(modified.count(), 2);
+        QCOMPARE(modified.count(), 0);
         QCOMPARE(document.levelName(), QStringLiteral("Loaded"));
         QVERIFY(!document.isModified());
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The window's document commands without modal dialogs: the file dialogs and
-// message boxes answer from a script, while the view effects stay the
-// window's own (DialogDocumentUi forwards them).
+// message boxes answer from a script, while closing stays the window's own
+// (DialogDocumentUi forwards it).
 #include "dialog_document_ui.h"
 #include "main_window.h"
 

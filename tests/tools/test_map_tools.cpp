@@ -1,11 +1,9 @@
 // The Rectangle, Fill and picking without a window: a table of (level
 // before, gesture) -> grid after, with the undo step each gesture makes, and
-// the Rectangle's band.
-#include "quiet_tool_host.h"
-#include "quiet_tuner_view.h"
+// the Rectangle's band, all on a real document and read from the tools'
+// overlay state.
 #include "test_cells.h"
-#include "tool_set.h"
-#include "tuner_controller.h"
+#include "tool_test_view.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -77,23 +75,18 @@ QString firstDifference(const Map& actual, const Map& expected)
     return {};
 }
 
-// A window-free editor: the tool set over a document.
-struct Editor {
-    test::QuietToolHost host;
-    test::QuietTunerView tunerView;
-    TunerController tuner{host.document, tunerView};
-    ToolSet tools{host, tuner, tunerView};
-
+// The tool set over a document, as the window forwards the mouse.
+struct Editor : test::ToolEditor {
     void load(const Map& map)
     {
         for (int x = 0; x < kMapColumns; ++x) {
             for (int y = 0; y < kMapRows; ++y) {
-                host.document.putTile(x, y, map.at(x, y).type);
-                host.document.setParams(x, y, map.at(x, y).params);
+                document.putTile(x, y, map.at(x, y).type);
+                document.setParams(x, y, map.at(x, y).params);
             }
         }
-        host.document.startFreshHistory();
-        host.document.setModified(false);
+        document.startFreshHistory();
+        document.setModified(false);
     }
     // Press at `from`, move to `to`, release there: pixels, as the window forwards them.
     void drag(MouseButton button, bool ctrl, QPointF from, QPointF to)
@@ -232,12 +225,12 @@ void TestMapTools::gestures()
     const Map start = level(before);
     editor_->load(start);
     editor_->tools.choose(gesture.tool);
-    editor_->host.selected = gesture.tile;
-    LevelDocument& document = editor_->host.document;
+    editor_->view.picked = gesture.tile;
+    LevelDocument& document = editor_->document;
 
     editor_->drag(gesture.button, gesture.ctrl, gesture.from, gesture.to);
     QCOMPARE(firstDifference(document.map(), level(after)), QString());
-    QCOMPARE(int(editor_->host.selected), selectedAfter);
+    QCOMPARE(int(editor_->view.picked), selectedAfter);
     QVERIFY(!editor_->tools.active().isDrawing());
 
     // One step per gesture; undo restores the bytes and redo brings the gesture back.
@@ -257,26 +250,28 @@ void TestMapTools::rectangleBandFollowsTheDrag()
 {
     editor_->tools.choose(Tool::Rectangle);
     MapTool& rectangle = editor_->tools.active();
-    const test::QuietToolHost& host = editor_->host;
-    const LevelDocument& document = host.document;
+    const LevelDocument& document = editor_->document;
+    const auto band = [this] {
+        const std::optional<CellRectangle> cells = editor_->overlay().rectangleBand;
+        return cells ? QRect(cells->left, cells->top, cells->width(), cells->height()) : QRect();
+    };
     const auto mouse = [](MouseButton button, QPointF at) { return MapMouse{button, at.x(), at.y(), false}; };
 
     rectangle.press(mouse(MouseButton::Left, QPointF(16 * 6 + 3, 16 * 4 + 7)));
-    QVERIFY(host.rectangleBandVisible);
-    QCOMPARE(host.rectangleBand, QRect(6, 4, 1, 1));
+    QCOMPARE(band(), QRect(6, 4, 1, 1));
     rectangle.move(mouse(MouseButton::Other, centre(2, 9)));
-    QCOMPARE(host.rectangleBand, QRect(2, 4, 5, 6));
+    QCOMPARE(band(), QRect(2, 4, 5, 6));
     rectangle.move(mouse(MouseButton::Other, QPointF(40, 300)));  // the tool strip: the band stays
-    QCOMPARE(host.rectangleBand, QRect(2, 4, 5, 6));
+    QCOMPARE(band(), QRect(2, 4, 5, 6));
     rectangle.move(mouse(MouseButton::Other, QPointF(900, -100)));  // clipped like the cells
-    QCOMPARE(host.rectangleBand, QRect(6, 0, 24, 5));
+    QCOMPARE(band(), QRect(6, 0, 24, 5));
     QVERIFY(document.map() == Map{});  // nothing painted while dragging
 
     // A second press starts again; the tool chosen again mid-drag abandons it.
     rectangle.press(mouse(MouseButton::Right, centre(1, 1)));
-    QCOMPARE(host.rectangleBand, QRect(1, 1, 1, 1));
+    QCOMPARE(band(), QRect(1, 1, 1, 1));
     editor_->tools.choose(Tool::Rectangle);
-    QVERIFY(!host.rectangleBandVisible);
+    QVERIFY(!editor_->overlay().rectangleBand);
     rectangle.release(mouse(MouseButton::Right, centre(3, 3)));
     QVERIFY(document.map() == Map{});
     QVERIFY(!document.isModified());
@@ -284,9 +279,9 @@ void TestMapTools::rectangleBandFollowsTheDrag()
 
 void TestMapTools::fillAndRectangleAreOneAnnouncement()
 {
-    LevelDocument& document = editor_->host.document;
+    LevelDocument& document = editor_->document;
     QSignalSpy announced(&document, &LevelDocument::cellsChanged);
-    editor_->host.selected = Tile::Brick;
+    editor_->view.picked = Tile::Brick;
     constexpr auto kWholeMap = std::size_t(kMapColumns * kMapRows);
 
     editor_->tools.choose(Tool::Fill);

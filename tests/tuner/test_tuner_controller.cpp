@@ -1,7 +1,7 @@
 #include "level_document.h"
 #include "test_cells.h"
 #include "tuner_controller.h"
-#include "tuner_view.h"
+#include "tool_test_view.h"
 
 #include <QTest>
 
@@ -15,43 +15,7 @@ Q_DECLARE_METATYPE(mapsmith::ParameterControls)
 
 namespace {
 
-// Records what the controller asks of the window.
-class FakeView : public TunerView {
-public:
-    void clearSurface() override { ++clears; }
-    void redrawMapAndFreeze() override { ++freezes; }
-    void showHighlight(int col, int row) override
-    {
-        highlightVisible = true;
-        highlight = {col, row};
-    }
-    void moveHighlight(int col, int row) override { highlight = {col, row}; }
-    void hideHighlight() override { highlightVisible = false; }
-    void setPanelVisible(bool visible) override { panelVisible = visible; }
-    void setCursorOutlineVisible(bool visible) override { outlineVisible = visible; }
-    void showTileData(int selX, int selY) override
-    {
-        ++tileDataShown;
-        shownFor = {selX, selY};
-    }
-    void setParameterControls(const ParameterControls& which) override { controls = which; }
-    void setSetButtonActive(bool active) override { setActive = active; }
-    void setCopyButtonActive(bool active) override { copyActive = active; }
-
-    void resetCounts() { clears = freezes = tileDataShown = 0; }
-
-    int clears = 0;
-    int freezes = 0;
-    int tileDataShown = 0;
-    QPoint shownFor{-1, -1};
-    bool highlightVisible = false;
-    QPoint highlight{-1, -1};
-    bool panelVisible = false;
-    bool outlineVisible = false;
-    ParameterControls controls;
-    bool setActive = false;
-    bool copyActive = false;
-};
+QPoint point(const std::optional<CellPos>& cell) { return cell ? QPoint(cell->x, cell->y) : QPoint(-1, -1); }
 
 ParamBlock block(std::initializer_list<int> bytes) { return test::paramBlock(bytes); }
 
@@ -163,6 +127,7 @@ private slots:
     void shiftSetsTheStep();
     void fullButtonInSetMode_data();
     void fullButtonInSetMode();
+    void historyShowsTheSelectedCellAsItNowIs();
 };
 
 void TestTunerController::stateMachine_data()
@@ -303,13 +268,13 @@ void TestTunerController::stateMachine()
     QFETCH(int, tileDataShown);
 
     LevelDocument doc;
-    FakeView view;
+    test::ToolTestView view;
     TunerController tuner(doc, view);
     placeCells(doc, static_cast<TileType>(type));
     reach(tuner, doc, from, static_cast<TileType>(selectedBecomes));
     QCOMPARE(tuner.state(), from);
     doc.setModified(false);
-    view.resetCounts();
+    view.recordingPanel.cellsShown = 0;
     const Map before = doc.map();
 
     fire(tuner, static_cast<Event>(event));
@@ -321,55 +286,55 @@ void TestTunerController::stateMachine()
     QCOMPARE(doc.cell(kOther.x(), kOther.y()), before.at(kOther.x(), kOther.y()));
     // Types never change here.
     QCOMPARE(doc.cell(kSel.x(), kSel.y()).type, before.at(kSel.x(), kSel.y()).type);
-    QCOMPARE(view.controls, controls);
-    QCOMPARE(view.setActive, setGreen);
-    QCOMPARE(view.copyActive, copyGreen);
-    QCOMPARE(view.highlightVisible, highlight);
+    QCOMPARE(view.recordingPanel.controls, controls);
+    QCOMPARE(view.recordingPanel.setActive, setGreen);
+    QCOMPARE(view.recordingPanel.copyActive, copyGreen);
+    QCOMPARE(tuner.overlay().highlight.has_value(), highlight);
     if (highlight)
-        QCOMPARE(view.highlight, selection);
+        QCOMPARE(point(tuner.overlay().highlight), selection);
     QCOMPARE(doc.isModified(), modified);
-    QCOMPARE(view.tileDataShown, tileDataShown);
+    QCOMPARE(view.recordingPanel.cellsShown, tileDataShown);
     if (tileDataShown > 0)
-        QCOMPARE(view.shownFor, selection);
+        QCOMPARE(point(tuner.overlay().linkFigures), selection);
 }
 
 void TestTunerController::enteringTunerModeResetsEverythingButTheSelection()
 {
     LevelDocument doc;
-    FakeView view;
+    test::ToolTestView view;
     TunerController tuner(doc, view);
     placeCells(doc, Tile::Button);
     reach(tuner, doc, TunerState::SetMode, Tile::Button);
     doc.setModified(false);
-    view.resetCounts();
+    view.recordingPanel.cellsShown = 0;
 
     tuner.enterTunerMode();
 
     QCOMPARE(tuner.state(), TunerState::NoSelection);
-    QCOMPARE(view.freezes, 1);
-    QVERIFY(view.panelVisible);
-    QVERIFY(view.outlineVisible);
-    QVERIFY(!view.setActive);
-    QVERIFY(!view.copyActive);
-    QCOMPARE(view.controls, kNone);
-    QVERIFY(view.highlightVisible);  // shpHL keeps its visibility
+    QVERIFY(!tuner.overlay().linkFigures);  // the map is frozen afresh, without figures
+    QVERIFY(view.recordingPanel.visible);
+    QVERIFY(tuner.overlay().cursorOutline);
+    QVERIFY(!view.recordingPanel.setActive);
+    QVERIFY(!view.recordingPanel.copyActive);
+    QCOMPARE(view.recordingPanel.controls, kNone);
+    QVERIFY(tuner.overlay().highlight.has_value());  // shpHL keeps its visibility
     QCOMPARE(QPoint(tuner.selX(), tuner.selY()), kSel);
     QVERIFY(!doc.isModified());
-    QCOMPARE(view.tileDataShown, 0);
+    QCOMPARE(view.recordingPanel.cellsShown, 0);
 }
 
 void TestTunerController::leavingTunerModeHidesPanelAndHighlight()
 {
     LevelDocument doc;
-    FakeView view;
+    test::ToolTestView view;
     TunerController tuner(doc, view);
     reach(tuner, doc, TunerState::CopyMode, Tile::Nothing);
 
     tuner.leaveTunerMode();
 
     QCOMPARE(tuner.state(), TunerState::NoSelection);
-    QVERIFY(!view.panelVisible);
-    QVERIFY(!view.highlightVisible);
+    QVERIFY(!view.recordingPanel.visible);
+    QVERIFY(!tuner.overlay().highlight.has_value());
     QVERIFY(!doc.isModified());
 }
 
@@ -395,15 +360,15 @@ void TestTunerController::selectionShowsTheControlsOfEachType()
     QFETCH(int, type);
     QFETCH(ParameterControls, controls);
     LevelDocument doc;
-    FakeView view;
+    test::ToolTestView view;
     TunerController tuner(doc, view);
     doc.putTile(4, 5, static_cast<TileType>(type));
     doc.setModified(false);
     tuner.enterTunerMode();
     tuner.press(Qt::LeftButton, 4, 5);
-    QCOMPARE(view.controls, controls);
-    QCOMPARE(view.highlight, QPoint(4, 5));
-    QCOMPARE(view.clears, 1);  // the previous selection's overlay goes first
+    QCOMPARE(view.recordingPanel.controls, controls);
+    QCOMPARE(point(tuner.overlay().highlight), QPoint(4, 5));
+    QCOMPARE(point(tuner.overlay().linkFigures), QPoint(4, 5));  // the figures of this selection only
     QVERIFY(!doc.isModified());
 }
 
@@ -442,12 +407,12 @@ void TestTunerController::panelActions()
     QFETCH(int, tileDataShown);
 
     LevelDocument doc;
-    FakeView view;
+    test::ToolTestView view;
     TunerController tuner(doc, view);
     doc.putTile(kSel.x(), kSel.y(), static_cast<TileType>(type));
     reach(tuner, doc, TunerState::CellSelected, static_cast<TileType>(type));
     doc.setModified(false);
-    view.resetCounts();
+    view.recordingPanel.cellsShown = 0;
     tuner.setShiftHeld(shift);
 
     tuner.click(static_cast<PanelControl>(control), true);
@@ -457,14 +422,14 @@ void TestTunerController::panelActions()
         expected[static_cast<std::size_t>(index - 1)] = static_cast<std::uint8_t>(value);
     QCOMPARE(doc.cell(kSel.x(), kSel.y()).params, expected);
     QVERIFY(doc.isModified());  // every press marks, also a refused one
-    QCOMPARE(view.tileDataShown, tileDataShown);
+    QCOMPARE(view.recordingPanel.cellsShown, tileDataShown);
     QCOMPARE(tuner.state(), TunerState::CellSelected);
 }
 
 void TestTunerController::controlsStillActAfterTheSelectionIsDropped()
 {
     LevelDocument doc;
-    FakeView view;
+    test::ToolTestView view;
     TunerController tuner(doc, view);
     doc.putTile(kSel.x(), kSel.y(), Tile::CrumbleBrick);
     reach(tuner, doc, TunerState::CellSelected, Tile::CrumbleBrick);
@@ -478,7 +443,7 @@ void TestTunerController::controlsStillActAfterTheSelectionIsDropped()
 void TestTunerController::shiftSetsTheStep()
 {
     LevelDocument doc;
-    FakeView view;
+    test::ToolTestView view;
     TunerController tuner(doc, view);
     QCOMPARE(tuner.step(), 1);
     tuner.setShiftHeld(true);
@@ -507,20 +472,64 @@ void TestTunerController::fullButtonInSetMode()
     QFETCH(int, press);
     QFETCH(ParamBlock, expected);
     LevelDocument doc;
-    FakeView view;
+    test::ToolTestView view;
     TunerController tuner(doc, view);
     doc.putTile(kSel.x(), kSel.y(), Tile::Button);
     doc.setParams(kSel.x(), kSel.y(), block({1, 1, 2, 2, 3, 3, 4, 4, targetCount}));
     reach(tuner, doc, TunerState::SetMode, Tile::Button);
     doc.setModified(false);
-    view.resetCounts();
+    view.recordingPanel.cellsShown = 0;
 
     tuner.press(Qt::LeftButton, press == 0 ? 2 : 20, press == 0 ? 2 : 15);
 
     QCOMPARE(doc.cell(kSel.x(), kSel.y()).params, expected);
     QVERIFY(doc.isModified());
-    QCOMPARE(view.tileDataShown, 1);
+    QCOMPARE(view.recordingPanel.cellsShown, 1);
     QCOMPARE(tuner.state(), TunerState::SetMode);
+}
+
+// An undo or redo touching the selected cell: the panel shows the cell as it
+// now is, also once the selection was dropped (its controls still act on
+// it) or the cell has become another type; a hover name is left alone.
+void TestTunerController::historyShowsTheSelectedCellAsItNowIs()
+{
+    LevelDocument doc;
+    test::ToolTestView view;
+    TunerController tuner(doc, view);
+    QObject::connect(&doc, &LevelDocument::cellsChanged,
+                     [&tuner](const CellChanges& changes, ChangeSource source) { tuner.documentChanged(changes, source); });
+    const test::RecordingPanel& panel = view.recordingPanel;
+    doc.putTile(kSel.x(), kSel.y(), Tile::Transporter);
+    tuner.enterTunerMode();
+    tuner.press(Qt::LeftButton, kSel.x(), kSel.y());
+    tuner.set();
+    tuner.press(Qt::LeftButton, 7, 8);
+    QCOMPARE(panel.shownCell.param(Param::DestX), 7);
+    tuner.press(Qt::RightButton, 0, 0);
+    QCOMPARE(tuner.state(), TunerState::NoSelection);
+
+    doc.undo();
+    QCOMPARE(panel.shownCell, doc.cell(kSel.x(), kSel.y()));
+    QCOMPARE(panel.shownCell.param(Param::DestX), 0);
+    QVERIFY(!tuner.overlay().linkFigures);  // no selection, no figures
+    doc.redo();
+    QCOMPARE(panel.shownCell.param(Param::DestX), 7);
+
+    // Undoing the Transporter itself: the selection goes, the panel shows Nothing.
+    tuner.press(Qt::LeftButton, kSel.x(), kSel.y());
+    doc.undo();  // the destination
+    doc.undo();  // the tile
+    QCOMPARE(tuner.state(), TunerState::NoSelection);
+    QCOMPARE(panel.shownCell, Cell{});
+    QCOMPARE(panel.controls, kNone);
+
+    // A hover name shown since is not replaced.
+    doc.redo();
+    tuner.hover(5, 5);
+    const int shown = panel.cellsShown;
+    doc.undo();
+    QCOMPARE(panel.cellsShown, shown);
+    QCOMPARE(panel.shownName, std::optional<TileType>(Tile::Nothing));
 }
 
 QTEST_GUILESS_MAIN(TestTunerController)

@@ -4,9 +4,8 @@
 #include "brush_tool.h"
 #include "level_document.h"
 #include "line_tool.h"
-#include "quiet_tool_host.h"
-#include "quiet_tuner_view.h"
 #include "test_cells.h"
+#include "tool_test_view.h"
 #include "tuner_controller.h"
 
 #include <QTest>
@@ -15,27 +14,26 @@ using namespace mapsmith;
 
 namespace {
 
-// The window's part of a stroke: cells and steps go to the document.
+// The tools on a document, as the window drives them.
 struct Editor {
-    test::QuietToolHost target;
+    test::ToolEditor target;
     LevelDocument& document = target.document;
-    BrushTool brush{target};
-    LineTool lineTool{target};
-    test::QuietTunerView view;
-    TunerController tuner{document, view};
+    BrushTool brush{document, target.view};
+    LineTool lineTool{document, target.view};
+    TunerController& tuner = target.tuner();
 
     double px(int cell) const { return 16 * cell + 8; }
     MapMouse at(int x, int y, MouseButton button = MouseButton::Other) const { return {button, px(x), px(y), false}; }
     void brushPress(MouseButton button, int x, int y, TileType tile = Tile::Ring)
     {
-        target.selected = tile;
+        target.view.picked = tile;
         brush.press(at(x, y, button));
     }
     void brushMove(int x, int y) { brush.move(at(x, y)); }
     void brushRelease(int x, int y) { brush.release(at(x, y, MouseButton::Left)); }
     void line(MouseButton button, CellPos from, CellPos to, TileType tile)
     {
-        target.selected = tile;
+        target.view.picked = tile;
         lineTool.press(at(from.x, from.y, button));
         lineTool.move(at(to.x, to.y));
         lineTool.release(at(to.x, to.y, button));

@@ -6,12 +6,9 @@
 #include "line_raster.h"
 #include "line_tool.h"
 #include "palette_pick.h"
-#include "quiet_tool_host.h"
-#include "quiet_tuner_view.h"
 #include "status_text.h"
 #include "test_cells.h"
-#include "tool_set.h"
-#include "tuner_controller.h"
+#include "tool_test_view.h"
 #include "zoom_fit.h"
 
 #include <QTest>
@@ -43,12 +40,16 @@ char* toString(const std::vector<Put>& puts)
     return qstrdup(text.constData());
 }
 
-// Records what the strokes ask of the window.
-class FakeTarget : public test::QuietToolHost {
-public:
-    void putTile(int x, int y, TileType type) override { puts.push_back({x, y, type}); }
-    void beginEditStep(const QString&) override {}
-    void endEditStep() override {}
+// The strokes on a document: `puts` lists every cell it announces written,
+// in order.
+struct FakeTarget : test::ToolEditor {
+    FakeTarget()
+    {
+        QObject::connect(&document, &LevelDocument::cellsChanged, [this](const CellChanges& changes, ChangeSource) {
+            for (const CellChange& change : changes)
+                puts.push_back({change.pos.x, change.pos.y, change.after.type});
+        });
+    }
 
     std::vector<Put> puts;
 };
@@ -217,8 +218,8 @@ void TestViewLogic::caption()
 void TestViewLogic::brushPaintsEveryReportedPosition()
 {
     FakeTarget target;
-    BrushTool brush(target);
-    target.selected = Tile::Ladder;
+    BrushTool brush(target.document, target.view);
+    target.view.picked = Tile::Ladder;
     brush.press(at(px(2), px(3), MouseButton::Left));
     QVERIFY(brush.isDrawing());
     brush.move(at(px(2) + 1, px(3)));  // the same cell again
@@ -233,8 +234,9 @@ void TestViewLogic::brushPaintsEveryReportedPosition()
 
     target.puts.clear();
     brush.press(at(px(1), px(1), MouseButton::Right));
-    brush.move(at(16.0 * 40, px(1)));  // past the spare columns: the target skips it
-    const std::vector<Put> erased{{1, 1, Tile::Nothing}, {40, 1, Tile::Nothing}};
+    brush.move(at(px(37), px(1)));     // the last spare column
+    brush.move(at(16.0 * 40, px(1)));  // past the spare columns: the document skips it
+    const std::vector<Put> erased{{1, 1, Tile::Nothing}, {37, 1, Tile::Nothing}};
     QCOMPARE(target.puts, erased);
 }
 
@@ -257,37 +259,34 @@ void TestViewLogic::pressesThatStartNoStroke()
     QFETCH(MouseButton, button);
     QFETCH(double, y);
     FakeTarget target;
-    test::QuietTunerView tunerView;
-    TunerController tuner(target.document, tunerView);
-    ToolSet tools(target, tuner, tunerView);
+    ToolSet& tools = target.tools;
     tools.choose(tool);
-    target.selected = Tile::Brick;
+    target.view.picked = Tile::Brick;
     MapTool& strokes = tools.active();
     strokes.press(at(px(1), y, button));
     QVERIFY(!strokes.isDrawing());
     strokes.move(at(px(2), px(2)));
     strokes.release(at(px(2), px(2), button));
     QVERIFY(target.puts.empty());
-    QVERIFY(!target.bandVisible);
+    QVERIFY(!strokes.overlay().lineBand);
 }
 
 void TestViewLogic::lineShowsBandAndPaintsOnRelease()
 {
     FakeTarget target;
-    LineTool line(target);
-    target.selected = Tile::Spike;
+    LineTool line(target.document, target.view);
+    target.view.picked = Tile::Spike;
     line.press(at(33, 80, MouseButton::Left));  // cell (2, 5)
-    QVERIFY(target.bandVisible);
-    QCOMPARE(target.band, (std::array<int, 4>{40, 88, 40, 88}));
+    QVERIFY(line.overlay().lineBand == (LineBand{{2, 5}, {2, 5}}));
     QVERIFY(target.puts.empty());
 
     line.move(at(100, 90));  // cell (6, 5)
-    QCOMPARE(target.band, (std::array<int, 4>{40, 88, 104, 88}));
+    QVERIFY(line.overlay().lineBand == (LineBand{{2, 5}, {6, 5}}));
     line.move(at(200, 290));  // tool strip: the band stays
-    QCOMPARE(target.band, (std::array<int, 4>{40, 88, 104, 88}));
+    QVERIFY(line.overlay().lineBand == (LineBand{{2, 5}, {6, 5}}));
 
     line.release(at(120, 95, MouseButton::Left));  // cell (7, 5)
-    QVERIFY(!target.bandVisible);
+    QVERIFY(!line.overlay().lineBand);
     const std::vector<Put> expected{{7, 5, 10}, {6, 5, 10}, {5, 5, 10}, {4, 5, 10}, {3, 5, 10}, {2, 5, 10}};
     QCOMPARE(target.puts, expected);
 
@@ -301,21 +300,21 @@ void TestViewLogic::lineShowsBandAndPaintsOnRelease()
 void TestViewLogic::lineReleasedBelowMapEndsThere()
 {
     FakeTarget target;
-    LineTool line(target);
-    target.selected = Tile::Brick;
+    LineTool line(target.document, target.view);
+    target.view.picked = Tile::Brick;
     line.press(at(px(3), px(15), MouseButton::Left));
     line.release(at(px(3), px(20), MouseButton::Left));  // below the separator, row 20
     std::vector<Put> expected;
-    for (int y = 20; y >= 15; --y)
-        expected.push_back({3, y, Tile::Brick});  // the window skips rows 18..20
+    for (int y = 17; y >= 15; --y)
+        expected.push_back({3, y, Tile::Brick});  // rows 20..18 lie outside the storage
     QCOMPARE(target.puts, expected);
 }
 
 void TestViewLogic::secondPressRestartsStroke()
 {
     FakeTarget target;
-    BrushTool brush(target);
-    target.selected = Tile::Brick;
+    BrushTool brush(target.document, target.view);
+    target.view.picked = Tile::Brick;
     brush.press(at(px(1), px(1), MouseButton::Left));
     brush.press(at(px(2), px(2), MouseButton::Right));
     QCOMPARE(brush.paintTile(), Tile::Nothing);
@@ -324,8 +323,8 @@ void TestViewLogic::secondPressRestartsStroke()
     QCOMPARE(target.puts, (std::vector<Put>{{1, 1, Tile::Brick}, {2, 2, Tile::Nothing}}));
 
     target.puts.clear();
-    LineTool line(target);
-    target.selected = Tile::Ring;
+    LineTool line(target.document, target.view);
+    target.view.picked = Tile::Ring;
     line.press(at(px(1), px(1), MouseButton::Left));
     line.press(at(px(5), px(5), MouseButton::Left));
     QCOMPARE(line.lineStart(), (CellPos{5, 5}));
@@ -337,7 +336,7 @@ void TestViewLogic::secondPressRestartsStroke()
     target.puts.clear();
     line.press(at(px(1), px(1), MouseButton::Left));
     line.cancel();
-    QVERIFY(!target.bandVisible);
+    QVERIFY(!line.overlay().lineBand);
     line.release(at(px(4), px(4), MouseButton::Left));
     QVERIFY(target.puts.empty());
 }

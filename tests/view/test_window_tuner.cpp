@@ -6,10 +6,12 @@
 #include "test_cells.h"
 #include "test_files.h"
 #include "tile_data_panel.h"
+#include "tile_data_text.h"
 #include "tile_palette.h"
 #include "tuner_controller.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +35,7 @@ private slots:
     void panelDraggedByItsBackground_data();
     void panelDraggedByItsBackground();
     void linkingSessionSavedAndLoaded();
+    void undoShowsTheSelectedCellAsItNowIs();
 
 private:
     QWidget* map() const { return window_->mapView(); }
@@ -171,6 +174,29 @@ void TestWindowTuner::linkingSessionSavedAndLoaded()
     QTest::keyClick(window_.get(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(window_->document().cell(9, 9), linked);
     QCOMPARE(window_->currentTool(), Tool::Summary);
+}
+
+// The panel keeps showing the selected cell after a right press drops the
+// selection; an undo of that cell's destination shows the cell as it now is,
+// without the mouse moving.
+void TestWindowTuner::undoShowsTheSelectedCellAsItNowIs()
+{
+    window_->putTile(2, 3, Tile::Transporter);
+    window_->chooseTool(Tool::Tuner);
+    clickMap(2, 3);
+    clickPanel("cmdTD_Set");
+    clickMap(7, 8);
+    clickMap(0, 0, Qt::RightButton);
+    QCOMPARE(window_->tunerState(), TunerState::NoSelection);
+    const QString linked = tileDataText(window_->document().cell(2, 3));
+    QCOMPARE(window_->tileDataPanel()->infoText(), linked);
+
+    window_->mnuEditUndo()->trigger();
+    QCOMPARE(window_->document().cell(2, 3).destX(), 0);
+    QCOMPARE(window_->tileDataPanel()->infoText(), tileDataText(window_->document().cell(2, 3)));
+    QVERIFY(window_->tileDataPanel()->infoText() != linked);
+    window_->mnuEditRedo()->trigger();
+    QCOMPARE(window_->tileDataPanel()->infoText(), linked);
 }
 
 QTEST_MAIN(TestWindowTuner)

@@ -1,6 +1,7 @@
 #include "tile_data_panel.h"
 
 #include "fixed_font.h"
+#include "level_map.h"
 #include "panel_button.h"
 #include "panel_tool_tip.h"
 #include "pixel_font.h"
@@ -171,6 +172,19 @@ void TileDataPanel::setInfoText(const QString& text)
 }
 
 QString TileDataPanel::infoText() const { return infoText_; }
+
+void TileDataPanel::showPanel(bool visible)
+{
+    // A panel dragged wholly off the map could never be reached again.
+    if (visible && !geometry().intersects(QRect(0, 0, kMapPixelWidth, kMapPixelHeight)))
+        move(kHome);
+    setVisible(visible);
+}
+
+void TileDataPanel::showTileName(TileType type)
+{
+    setInfoText(tileNameText(type));
+}
 
 void TileDataPanel::setParameterControls(const ParameterControls& which)
 {

@@ -3,6 +3,7 @@
 #include "cell.h"
 #include "panel_control.h"
 #include "parameter_controls.h"
+#include "tile_panel.h"
 
 #include <QColor>
 #include <QPoint>
@@ -19,17 +20,20 @@ class PanelButton;
 // The floating tile data panel `picTileData`: the selected cell's text, its
 // parameter controls, the Reset/Set/Copy buttons, and dragging by its
 // background. It edits nothing itself: each control's click is a signal, and
-// the owner (the Tuner controller, through the window) acts on it.
+// the Tuner controller acts on it (connectPanelToTuner); the controller sets
+// the panel through its TilePanel side.
 //
 // Child controls carry their names as object names (lblTD_Info, chkTD_IV,
 // cmdTD_Minus, cmdTD_Plus, cmdTD_Minus2, cmdTD_Plus2, optButton_ON,
 // optButton_OFF, cmdTD_Reset, cmdTD_Set, cmdTD_Copy, Shape2).
-class TileDataPanel : public QWidget {
+class TileDataPanel : public QWidget, public TilePanel {
     Q_OBJECT
 
 public:
     static constexpr int kWidth = 105;
     static constexpr int kHeight = 73;
+    // Where the panel first shows, and comes back to.
+    static constexpr QPoint kHome{8, 8};
 
     explicit TileDataPanel(QWidget* parent = nullptr);
 
@@ -37,19 +41,24 @@ public:
     void setInfoText(const QString& text);
     QString infoText() const;
 
+    // Shown, a panel dragged wholly off the map comes back to kHome.
+    void showPanel(bool visible) override;
+    // The hover name.
+    void showTileName(TileType type) override;
+
     // Shows exactly the parameter controls named in `which`; the others hide.
-    void setParameterControls(const ParameterControls& which);
+    void setParameterControls(const ParameterControls& which) override;
     ParameterControls parameterControls() const;
 
     // Refreshes the text, the on/off option, the INVISIBLE check and the
     // controls' tooltips from the cell. Setting them is not a user's click: no click signal is emitted
     // and so nothing is written back. Types without those parameters leave
     // the option and the check as they were.
-    void showCell(const Cell& cell);
+    void showCell(const Cell& cell) override;
 
     // Green while Set or Copy mode is active, else the normal button colour.
-    void setSetButtonActive(bool active);
-    void setCopyButtonActive(bool active);
+    void setSetButtonActive(bool active) override;
+    void setCopyButtonActive(bool active) override;
     // The back colour of cmdTD_Copy as constructed: the normal button face.
     QColor defaultButtonColor() const { return defaultButtonColor_; }
     static QColor activeButtonColor() { return {0, 255, 0}; }

@@ -3,7 +3,7 @@
 #include "tile_data_text.h"
 #include "level_document.h"
 #include "tuner_controller.h"
-#include "quiet_tuner_view.h"
+#include "tool_test_view.h"
 #include "tuner_panel_wiring.h"
 
 #include <QAbstractButton>
@@ -384,9 +384,9 @@ void TestTileDataPanel::pressOnAControlDoesNotDrag()
 
 void TestTileDataPanel::wiringReachesTheController()
 {
-    LevelDocument doc;
-    test::QuietTunerView view;
-    TunerController tuner(doc, view);
+    test::ToolEditor editor;
+    LevelDocument& doc = editor.document;
+    TunerController& tuner = editor.tuner();
     TileDataPanel panel;
     connectPanelToTuner(panel, tuner);
     panel.setParameterControls({true, true, true, true});

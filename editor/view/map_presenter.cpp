@@ -1,0 +1,129 @@
+#include "map_presenter.h"
+
+#include "digit_font.h"
+#include "level_document.h"
+#include "map_view.h"
+#include "tool_set.h"
+
+namespace mapsmith {
+
+namespace {
+
+QPoint cellCentre(CellPos cell)
+{
+    return {kCellPixels * cell.x + kCellPixels / 2, kCellPixels * cell.y + kCellPixels / 2};
+}
+
+}  // namespace
+
+MapPresenter::MapPresenter(const LevelDocument& document, ToolSet& tools, MapView& view, const DigitFont& digits)
+    : document_(document), tools_(tools), view_(view), digits_(digits)
+{
+    connect(&document_, &LevelDocument::cellsChanged, this, &MapPresenter::documentChanged);
+}
+
+void MapPresenter::toolChosen()
+{
+    const MapTool& tool = tools_.active();
+    switch (tool.look()) {
+    case MapLook::Plain:
+        view_.showMap(document_.map(), nullptr);
+        break;
+    case MapLook::Summary:
+        view_.showMap(document_.map(), &digits_);
+        break;
+    case MapLook::Frozen:
+        view_.showFrozenMap(document_.map());
+        break;
+    }
+    overlayChanged();
+}
+
+void MapPresenter::overlayChanged()
+{
+    if (tools_.active().look() == MapLook::Frozen)
+        showFigures();
+    showItems(tools_.active().overlay());
+}
+
+void MapPresenter::pointerAt(CellPos cell)
+{
+    view_.moveShape(ShapeId::Draw, cellOutlineCorner(cell.x, cell.y));
+}
+
+void MapPresenter::drawSummary()
+{
+    view_.drawSummary(document_.map(), digits_);
+}
+
+void MapPresenter::documentChanged(const CellChanges& changes, ChangeSource source)
+{
+    MapTool& tool = tools_.active();
+    tool.documentChanged(changes, source);
+    switch (source) {
+    case ChangeSource::Edit:
+        // Cells painted into the map itself; the Tuner edits parameters
+        // only, which its figures show.
+        if (tool.look() != MapLook::Frozen)
+            view_.drawTiles(changes);
+        return;
+    case ChangeSource::History:
+        redrawMap(true);
+        break;
+    case ChangeSource::New:
+    case ChangeSource::Opened:
+        // The window then shows an opened level in SUM.
+        redrawMap(false);
+        break;
+    }
+    overlayChanged();
+}
+
+void MapPresenter::redrawMap(bool clearFirst)
+{
+    switch (tools_.active().look()) {
+    case MapLook::Plain:
+    case MapLook::Summary:
+        if (clearFirst)
+            view_.clearSurface();
+        view_.drawMap(document_.map());
+        // An undo shows what choosing SUM again would; New leaves the
+        // figures beside the map as they were.
+        if (clearFirst && tools_.active().look() == MapLook::Summary)
+            view_.drawSummary(document_.map(), digits_);
+        break;
+    case MapLook::Frozen:
+        view_.showFrozenMap(document_.map());
+        break;
+    }
+}
+
+void MapPresenter::showFigures()
+{
+    view_.clearSurface();
+    if (const std::optional<CellPos> cell = tools_.active().overlay().linkFigures)
+        view_.drawSelectionOverlay(document_.map(), *cell);
+}
+
+void MapPresenter::showItems(const MapOverlay& overlay)
+{
+    view_.setShapeVisible(ShapeId::Draw, overlay.cursorOutline);
+
+    if (overlay.lineBand)
+        view_.setLine(LineId::Draw, cellCentre(overlay.lineBand->from), cellCentre(overlay.lineBand->to));
+    view_.setLineVisible(LineId::Draw, overlay.lineBand.has_value());
+
+    if (const std::optional<CellRectangle>& band = overlay.rectangleBand) {
+        // Like shpHL around one cell: one pixel outside the cells, one inside.
+        view_.setShapeRect(ShapeId::RectangleBand,
+                           QRect(cellOutlineCorner(band->left, band->top),
+                                 QSize(kCellPixels * band->width() + 2, kCellPixels * band->height() + 2)));
+    }
+    view_.setShapeVisible(ShapeId::RectangleBand, overlay.rectangleBand.has_value());
+
+    if (overlay.highlight)
+        view_.moveShape(ShapeId::Highlight, cellOutlineCorner(overlay.highlight->x, overlay.highlight->y));
+    view_.setShapeVisible(ShapeId::Highlight, overlay.highlight.has_value());
+}
+
+}  // namespace mapsmith

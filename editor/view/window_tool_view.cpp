@@ -1,0 +1,33 @@
+#include "window_tool_view.h"
+
+#include "tile_data_panel.h"
+#include "tile_palette.h"
+
+namespace mapsmith {
+
+WindowToolView::WindowToolView(TilePalette& palette, TileDataPanel& panel, std::function<void()> overlayChanged)
+    : palette_(palette), panel_(panel), overlayChanged_(std::move(overlayChanged))
+{
+}
+
+TileType WindowToolView::pickedTile() const
+{
+    return palette_.selectedTile();
+}
+
+void WindowToolView::pickTile(TileType type)
+{
+    palette_.selectTile(type);
+}
+
+void WindowToolView::overlayChanged()
+{
+    overlayChanged_();
+}
+
+TilePanel& WindowToolView::panel()
+{
+    return panel_;
+}
+
+}  // namespace mapsmith

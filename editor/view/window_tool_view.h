@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tool_view.h"
+
+#include <functional>
+
+namespace mapsmith {
+
+class TileDataPanel;
+class TilePalette;
+
+// The tools' view of the main window: the palette, the tile data panel, and
+// overlay changes passed on to the window's MapPresenter.
+class WindowToolView : public ToolView {
+public:
+    WindowToolView(TilePalette& palette, TileDataPanel& panel, std::function<void()> overlayChanged);
+
+    TileType pickedTile() const override;
+    void pickTile(TileType type) override;
+    void overlayChanged() override;
+    TilePanel& panel() override;
+
+private:
+    TilePalette& palette_;
+    TileDataPanel& panel_;
+    std::function<void()> overlayChanged_;
+};
+
+}  // namespace mapsmith
