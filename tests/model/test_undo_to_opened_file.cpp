@@ -1,6 +1,6 @@
 // The edit history has no step limit: however long the session, undoing
 // everything gives back the file as it was opened, byte for byte.
-#include "document_commands.h"
+#include "level_document.h"
 #include "test_files.h"
 
 #include <QTemporaryDir>
@@ -9,23 +9,6 @@
 using namespace mapsmith;
 
 namespace {
-
-// Opening a level asks nothing and shows nothing that matters here.
-class SilentUi : public DocumentUi {
-public:
-    std::optional<QString> chooseOpenPath(const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseSavePath(const QString&) override { return std::nullopt; }
-    Answer askYesNoCancel(const QString&) override { return Answer::Cancel; }
-    Answer askYesNo(const QString&) override { return Answer::No; }
-    void showError(const QString& text) override { errors << text; }
-    void showErrorDetails(const QString& text, const QString& details) override { errors << text + u' ' + details; }
-    void printError(const QString& line) override { errors << line; }
-    void redrawMap() override {}
-    void showLoadedLevel() override {}
-    void requestClose() override {}
-
-    QStringList errors;
-};
 
 // The bytes a save of the document would write.
 QByteArray savedBytes(const LevelDocument& document, const QTemporaryDir& dir)
@@ -51,10 +34,8 @@ private slots:
         QTemporaryDir dir;
 
         LevelDocument document;
-        SilentUi ui;
-        DocumentCommands commands(document, ui);
-        commands.loadLevel(opened);
-        QCOMPARE(ui.errors, QStringList());
+        QString error;
+        QVERIFY2(document.load(opened, &error), qPrintable(error));
         QCOMPARE(savedBytes(document, dir), original);
 
         // One cell per step, each a change (a step that changes nothing
