@@ -20,6 +20,10 @@ struct CellRectangle {
     bool isEmpty() const { return right < left || bottom < top; }
     int width() const { return isEmpty() ? 0 : right - left + 1; }
     int height() const { return isEmpty() ? 0 : bottom - top + 1; }
+    bool contains(CellPos cell) const
+    {
+        return cell.x >= left && cell.x <= right && cell.y >= top && cell.y <= bottom;
+    }
     // Its cells, column by column.
     std::vector<CellPos> cells() const;
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace mapsmith {
+
+// What a file on disk held at one moment, so that a change made by another
+// program (a second window, a checkout) can be told from the editor's own
+// save. Level files are small: the bytes themselves are kept.
+struct DiskState {
+    bool exists = false;
+    qint64 size = 0;
+    QDateTime modified;
+    QByteArray bytes;
+
+    // Equal content is no change, whatever the time says: a checkout of the
+    // same bytes leaves the level as it is.
+    bool sameContentAs(const DiskState& other) const
+    {
+        return exists == other.exists && size == other.size && bytes == other.bytes;
+    }
+};
+
+// The file at `path` as it is now; a file that cannot be read counts as
+// missing.
+DiskState readDiskState(const QString& path);
+
+}  // namespace mapsmith

@@ -1,0 +1,180 @@
+#include "recovery_schedule.h"
+#include "recovery_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace mapsmith;
+
+namespace {
+
+RecoveryCopy copyOf(const QString& fileName, const QByteArray& bytes, qint64 when)
+{
+    return {fileName, bytes, QDateTime::fromMSecsSinceEpoch(when, Qt::UTC)};
+}
+
+// Keeps `copies` in a store of a child process that then ends as a crash
+// does, without cleaning up.
+void keepInProgramThatCrashes(const QString& root, const std::vector<RecoveryCopy>& copies)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        auto* store = new RecoveryStore(root);  // never destroyed: the program dies
+        int id = 0;
+        for (const RecoveryCopy& copy : copies) {
+            if (!store->keep(++id, copy))
+                _exit(1);
+        }
+        _exit(0);
+    }
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+}  // namespace
+
+class TestRecoveryStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copyBytesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("untitled") << QString();
+        QTest::newRow("plain") << "/home/ann/levels/cave.lvl";
+        QTest::newRow("blanks and newline") << "/tmp/my\nodd level.lvl";
+        // A name that is not UTF-8 reaches Qt as its file system bytes.
+        QTest::newRow("not UTF-8") << QFile::decodeName(QByteArray("/tmp/caf\xe9.lvl"));
+    }
+    void copyBytesRoundTrip()
+    {
+        QFETCH(QString, fileName);
+        const RecoveryCopy copy = copyOf(fileName, QByteArray("level\n\0bytes", 12), 1766000000123);
+        QCOMPARE(recoveryCopyFromBytes(recoveryCopyToBytes(copy)), std::optional<RecoveryCopy>(copy));
+    }
+
+    void bytesThatAreNoCopy_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("a level file") << QByteArray(572, '\0');
+        QTest::newRow("no time") << QByteArray("gridwright-recovery 1\n/a.lvl\n");
+        QTest::newRow("time not a number") << QByteArray("gridwright-recovery 1\n/a.lvl\nsoon\nbytes");
+        QTest::newRow("other form") << QByteArray("gridwright-recovery 2\n/a.lvl\n1\nbytes");
+    }
+    void bytesThatAreNoCopy()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!recoveryCopyFromBytes(bytes));
+    }
+
+    void copiesOfARunningProgramAreNotOffered()
+    {
+        QTemporaryDir root;
+        RecoveryStore running(root.path());
+        QVERIFY(running.keep(1, copyOf("/a.lvl", "A", 1)).ok());
+        RecoveryStore second(root.path());
+        QVERIFY(second.claimLeftCopies().empty());
+        QVERIFY(running.claimLeftCopies().empty());
+    }
+
+    void aNormalEndRemovesTheCopies()
+    {
+        QTemporaryDir root;
+        {
+            RecoveryStore store(root.path());
+            QVERIFY(store.keep(1, copyOf("/a.lvl", "A", 1)).ok());
+            QVERIFY(store.keep(2, copyOf("/b.lvl", "B", 2)).ok());
+            store.forget(2);
+            QCOMPARE(QDir(store.sessionFolder()).entryList({"*.recovery"}, QDir::Files),
+                     QStringList{"1.recovery"});
+        }
+        QVERIFY(QDir(root.path()).isEmpty());
+    }
+
+    void copiesLeftByACrashAreOfferedOnce()
+    {
+        QTemporaryDir root;
+        const RecoveryCopy older = copyOf("/levels/cave.lvl", "cave bytes", 1000);
+        const RecoveryCopy newer = copyOf(QString(), "untitled bytes", 2000);
+        keepInProgramThatCrashes(root.path(), {newer, older});
+
+        RecoveryStore first(root.path());
+        const std::vector<RecoveryStore::LeftCopy> left = first.claimLeftCopies();
+        QCOMPARE(left.size(), std::size_t(2));
+        QCOMPARE(left[0].copy, older);
+        QCOMPARE(left[1].copy, newer);
+        // A second program started meanwhile does not offer them as well.
+        {
+            RecoveryStore second(root.path());
+            QVERIFY(second.claimLeftCopies().empty());
+        }
+        first.removeLeftCopy(left[0]);
+        // The other one is put off: the next start offers it again.
+        QVERIFY(QFile::exists(left[1].path));
+    }
+
+    void aCopyPutOffIsOfferedAtTheNextStart()
+    {
+        QTemporaryDir root;
+        keepInProgramThatCrashes(root.path(), {copyOf("/a.lvl", "A", 1), copyOf("/b.lvl", "B", 2)});
+        {
+            RecoveryStore first(root.path());
+            const auto left = first.claimLeftCopies();
+            QCOMPARE(left.size(), std::size_t(2));
+            first.removeLeftCopy(left[0]);
+        }
+        RecoveryStore next(root.path());
+        const auto left = next.claimLeftCopies();
+        QCOMPARE(left.size(), std::size_t(1));
+        QCOMPARE(left[0].copy.fileName, QStringLiteral("/b.lvl"));
+        next.removeLeftCopy(left[0]);
+    }
+
+    void keepingWhereNoFolderCanBeMadeSaysSo()
+    {
+        QTemporaryDir parent;
+        QFile blocker(parent.filePath("recovery"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        RecoveryStore store(blocker.fileName());
+        const gridwright::Status<QString> failed = store.keep(1, copyOf("/a.lvl", "A", 1));
+        QVERIFY(!failed);
+        QVERIFY(failed.error().contains(blocker.fileName()));
+    }
+
+    void scheduleWaitsForTheEditsToSettle()
+    {
+        RecoverySchedule schedule(nullptr, std::chrono::milliseconds(30), std::chrono::milliseconds(60000));
+        QSignalSpy due(&schedule, &RecoverySchedule::due);
+        schedule.noteEdit();
+        QVERIFY(schedule.isPending());
+        QVERIFY(due.wait(5000));
+        QCOMPARE(due.count(), 1);
+        QVERIFY(!schedule.isPending());
+        schedule.noteEdit();
+        schedule.cancel();
+        QVERIFY(!due.wait(200));
+    }
+
+    void scheduleKeepsALongRunOfEdits()
+    {
+        // Edits come faster than they settle: the longest wait still brings a copy.
+        RecoverySchedule schedule(nullptr, std::chrono::milliseconds(60000), std::chrono::milliseconds(50));
+        QSignalSpy due(&schedule, &RecoverySchedule::due);
+        QTimer editing;
+        connect(&editing, &QTimer::timeout, &schedule, &RecoverySchedule::noteEdit);
+        editing.start(5);
+        QVERIFY(due.wait(5000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecoveryStore)
+#include "test_recovery_store.moc"
