@@ -82,8 +82,7 @@ std::vector<std::string> allLines(LineReader& reader)
 void runOnFile(const std::string& path, std::size_t bufferBytes, std::string_view text)
 {
     FileLineReader file(bufferBytes);
-    std::string reason;
-    require(file.open(path, reason));
+    require(file.open(path).ok());
     require(file.path() == path && file.identity().has_value());
     MemoryLineReader memory(text);
 
