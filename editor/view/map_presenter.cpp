@@ -5,8 +5,6 @@
 #include "map_view.h"
 #include "tool_set.h"
 
-#include <QPainter>
-
 namespace mapsmith {
 
 namespace {
@@ -118,12 +116,9 @@ void MapPresenter::showBlockFigure(const MapOverlay& overlay)
     if (const std::optional<FloatingBlock>& floating = overlay.floating) {
         const CellBlock& block = floating->block;
         QImage cells(kCellPixels * block.width(), kCellPixels * block.height(), QImage::Format_RGB32);
-        cells.fill(Qt::black);
-        QPainter painter(&cells);
         for (int y = 0; y < block.height(); ++y)
             for (int x = 0; x < block.width(); ++x)
-                painter.drawImage(kCellPixels * x, kCellPixels * y, view_.tileSheet().tile(block.at(x, y).type));
-        painter.end();
+                view_.tileSheet().drawDoubled(cells, kCellPixels * x, kCellPixels * y, block.at(x, y).type);
         view_.setBlockFigure(cellsFrame(floating->at.x, floating->at.y, block.width(), block.height()), cells);
     } else if (const std::optional<CellRectangle>& selection = overlay.selection) {
         view_.setBlockFigure(cellsFrame(selection->left, selection->top, selection->width(), selection->height()),
