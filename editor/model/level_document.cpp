@@ -75,6 +75,21 @@ void LevelDocument::setParams(int x, int y, const ParamBlock& params)
     writeCell(x, y, Cell{map_.at(x, y).type, params});
 }
 
+void LevelDocument::writeBlock(const QString& name, const CellChanges& changes)
+{
+    CellChanges writes;
+    writes.reserve(changes.size());
+    for (const CellChange& change : changes) {
+        if (inStorage(change.pos.x, change.pos.y))
+            writes.push_back({change.pos, {}, change.after});
+    }
+    if (writes.empty())
+        return;
+    beginStep(name);
+    writeCells(std::move(writes));
+    endStep();
+}
+
 void LevelDocument::writeCell(int x, int y, const Cell& cell)
 {
     writeCells({CellChange{{x, y}, {}, cell}});

@@ -52,6 +52,10 @@ public:
     void setParam(int x, int y, int index, std::uint8_t value);
     // Sets all sixteen parameter bytes of a cell of the edited area.
     void setParams(int x, int y, const ParamBlock& params);
+    // The `after` cell of each change, written as one undo step named
+    // `name`: what a block operation (a paste, a move, a flip) computed.
+    // Cells outside the storage are skipped; nothing to write makes no step.
+    void writeBlock(const QString& name, const CellChanges& changes);
     // The text of the level-name box; every change of it counts as an edit.
     void setLevelName(const QString& name);
     // An edit that was refused or changed nothing still marks the level.

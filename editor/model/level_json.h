@@ -7,7 +7,7 @@
 
 namespace mapsmith {
 
-// A level as JSON text with one cell per line, so that line-based diffs of
+// A level as JSON text with one cell per line (cell_json.h), so that line-based diffs of
 // levels read well:
 //   {"format": "mapsmith-level", "version": 1, "name": "...", "cells": [
 //   {"x": 3, "y": 0, "code": 8, "type": "Button", "targets": [[1, 2]], "timer": 30, "on": 1},

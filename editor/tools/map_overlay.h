@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cell_block.h"
 #include "cell_rectangle.h"
 #include "pixel_to_cell.h"
 
@@ -21,6 +22,14 @@ struct LineBand {
     friend bool operator==(const LineBand&, const LineBand&) = default;
 };
 
+// A block of cells floating over the map, its top-left cell at `at`: a
+// paste waiting for its click, or the cells of a selection being dragged.
+struct FloatingBlock {
+    CellBlock block;
+    CellPos at;
+    friend bool operator==(const FloatingBlock&, const FloatingBlock&) = default;
+};
+
 // What a tool shows over the map besides the map itself, as plain state:
 // the tool keeps it and the view draws it. A new kind of overlay is one
 // more member here and its drawing in MapPresenter.
@@ -36,6 +45,10 @@ struct MapOverlay {
     // The selection figures of a cell (targets, destination, direction),
     // drawn on the frozen map.
     std::optional<CellPos> linkFigures;
+    // The Select tool's selection, framed so that it reads on every tile.
+    std::optional<CellRectangle> selection;
+    // Its stamp, drawn see-through with a frame.
+    std::optional<FloatingBlock> floating;
 
     friend bool operator==(const MapOverlay&, const MapOverlay&) = default;
 };

@@ -13,6 +13,7 @@ namespace mapsmith {
     TOOL(Rectangle)              \
     TOOL(Fill)                   \
     TOOL(Tuner)                  \
+    TOOL(Select)                 \
     TOOL(Summary)
 
 #define MAPSMITH_TOOL_ID(name) name,

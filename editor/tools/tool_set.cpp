@@ -4,6 +4,7 @@
 #include "fill_tool.h"
 #include "line_tool.h"
 #include "rectangle_tool.h"
+#include "select_tool.h"
 #include "summary_tool.h"
 #include "tuner_tool.h"
 

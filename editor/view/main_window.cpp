@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "caption.h"
+#include "edit_menu.h"
 #include "fixed_font.h"
 #include "level_codec.h"
 #include "level_drop_filter.h"
@@ -87,6 +88,7 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
     installEventFilter(levelDrops);
     levelName_->installEventFilter(levelDrops);
     viewMenu_ = std::make_unique<ViewMenu>(*this, *mapView_, document_, [this] { return tools_->activeName(); });
+    editMenu_ = std::make_unique<EditMenu>(*this, *menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit")));
     // The client area is fixed; the window is exactly it plus the menu bar
     // (and the status bar while shown).
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -500,6 +502,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
                 event->accept();
                 return true;
             }
+        }
+        // X, Y, Del, Escape and the arrows edit the name; Escape then leaves the box.
+        if (editMenu_ && editMenu_->staysText(pressed)) {
+            event->accept();
+            return true;
         }
         // The name box would take Ctrl+A as select-all; the window's shortcuts win.
         for (const QAction* action : {mnuFileClear_, mnuFileLoad_, mnuFileSave_, mnuFileSaveAs_, mnuFileClose_}) {

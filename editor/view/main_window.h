@@ -26,6 +26,7 @@ class QMenu;
 
 namespace mapsmith {
 
+class EditMenu;
 class MapPresenter;
 class RecentFilesMenu;
 class TileDataPanel;
@@ -63,6 +64,8 @@ public:
     const LevelDocument& document() const { return document_; }
     DocumentCommands& commands() { return *commands_; }
     TunerController& tuner();
+    // Cut, Copy, Paste and the other block commands of the Edit menu.
+    EditMenu& editMenu() const { return *editMenu_; }
     // Zoom, grid and status line.
     ViewMenu& viewMenu() const { return *viewMenu_; }
 
@@ -185,6 +188,8 @@ private:
     std::unique_ptr<DocumentCommands> commands_;
     // Last, so it goes first: it hands a zoomed client area back to the window.
     std::unique_ptr<ViewMenu> viewMenu_;
+    // It shows the selection on the status line.
+    std::unique_ptr<EditMenu> editMenu_;
 };
 
 }  // namespace mapsmith

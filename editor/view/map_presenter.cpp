@@ -9,6 +9,12 @@ namespace mapsmith {
 
 namespace {
 
+// Like shpHL around one cell: one pixel outside the cells.
+QRect cellsFrame(int left, int top, int width, int height)
+{
+    return {cellOutlineCorner(left, top), QSize(kCellPixels * width + 2, kCellPixels * height + 2)};
+}
+
 QPoint cellCentre(CellPos cell)
 {
     return {kCellPixels * cell.x + kCellPixels / 2, kCellPixels * cell.y + kCellPixels / 2};
@@ -105,6 +111,23 @@ void MapPresenter::showFigures()
         view_.drawSelectionOverlay(document_.map(), *cell);
 }
 
+void MapPresenter::showBlockFigure(const MapOverlay& overlay)
+{
+    if (const std::optional<FloatingBlock>& floating = overlay.floating) {
+        const CellBlock& block = floating->block;
+        QImage cells(kCellPixels * block.width(), kCellPixels * block.height(), QImage::Format_RGB32);
+        for (int y = 0; y < block.height(); ++y)
+            for (int x = 0; x < block.width(); ++x)
+                view_.tileSheet().drawDoubled(cells, kCellPixels * x, kCellPixels * y, block.at(x, y).type);
+        view_.setBlockFigure(cellsFrame(floating->at.x, floating->at.y, block.width(), block.height()), cells);
+    } else if (const std::optional<CellRectangle>& selection = overlay.selection) {
+        view_.setBlockFigure(cellsFrame(selection->left, selection->top, selection->width(), selection->height()),
+                             QImage());
+    } else {
+        view_.hideBlockFigure();
+    }
+}
+
 void MapPresenter::showItems(const MapOverlay& overlay)
 {
     view_.setShapeVisible(ShapeId::Draw, overlay.cursorOutline);
@@ -120,6 +143,8 @@ void MapPresenter::showItems(const MapOverlay& overlay)
                                  QSize(kCellPixels * band->width() + 2, kCellPixels * band->height() + 2)));
     }
     view_.setShapeVisible(ShapeId::RectangleBand, overlay.rectangleBand.has_value());
+
+    showBlockFigure(overlay);
 
     if (overlay.highlight)
         view_.moveShape(ShapeId::Highlight, cellOutlineCorner(overlay.highlight->x, overlay.highlight->y));

@@ -41,6 +41,8 @@ private:
     // Frozen look: the layer above the frozen map holds the tool's figures only.
     void showFigures();
     void showItems(const MapOverlay& overlay);
+    // The Select tool's selection or floating block.
+    void showBlockFigure(const MapOverlay& overlay);
 
     const LevelDocument& document_;
     ToolSet& tools_;

@@ -132,9 +132,53 @@ void MapView::setGridVisible(bool visible)
     update(0, 0, kMapPixelWidth, kMapPixelHeight);
 }
 
+void MapView::setBlockFigure(const QRect& frame, const QImage& cells)
+{
+    if (blockFrame_)
+        update(*blockFrame_);
+    blockFrame_ = frame;
+    blockCells_ = cells;
+    update(frame);
+}
+
+void MapView::hideBlockFigure()
+{
+    if (!blockFrame_)
+        return;
+    update(*blockFrame_);
+    blockFrame_.reset();
+    blockCells_ = QImage();
+}
+
+void MapView::paintBlockFigure(QPainter& painter) const
+{
+    if (!blockFrame_)
+        return;
+    painter.save();
+    painter.setClipRect(QRect(0, 0, kMapPixelWidth, kMapPixelHeight), Qt::IntersectClip);
+    if (!blockCells_.isNull()) {
+        // See-through, so that the cells beneath stay visible.
+        painter.setOpacity(0.6);
+        painter.drawImage(blockFrame_->topLeft() + QPoint(1, 1), blockCells_);
+        painter.setOpacity(1.0);
+    }
+    const QRect outline = blockFrame_->adjusted(0, 0, -1, -1);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(outline);
+    QPen dashes(Qt::black, 1, Qt::CustomDashLine, Qt::FlatCap);
+    dashes.setDashPattern({3, 3});
+    painter.setPen(dashes);
+    painter.drawRect(outline);
+    painter.restore();
+}
+
 QImage MapView::composed() const
 {
-    return composedView(canvas_.surface(), gridVisible_, &items_);
+    QImage picture = composedView(canvas_.surface(), gridVisible_, &items_);
+    QPainter painter(&picture);
+    paintBlockFigure(painter);
+    return picture;
 }
 
 void MapView::paintEvent(QPaintEvent* event)
@@ -148,6 +192,7 @@ void MapView::paintEvent(QPaintEvent* event)
     if (gridVisible_)
         paintCellGrid(painter, dirty);
     paintItems(painter, items_);
+    paintBlockFigure(painter);
 }
 
 void MapView::mousePressEvent(QMouseEvent* event)

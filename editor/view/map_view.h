@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class QPainter;
+
 namespace mapsmith {
 
 // The drawing surface of the window's client area: its MapCanvas (a
@@ -69,6 +71,14 @@ public:
     void setLine(LineId id, QPoint from, QPoint to);
     void setLineVisible(LineId id, bool visible);
 
+    // The block figure above the items' layer: `cells` (a stamp, cells being
+    // dragged; may be null) drawn see-through with its top-left corner one
+    // pixel inside `frame`, and `frame` as a dashed black-and-white outline
+    // that reads on every tile. Both are clipped to the map.
+    void setBlockFigure(const QRect& frame, const QImage& cells);
+    void hideBlockFigure();
+    const std::optional<QRect>& blockFrame() const { return blockFrame_; }
+
     // Show Grid: lines between the cells, painted over the surface and
     // beneath the items; the surface itself never holds them.
     void setGridVisible(bool visible);
@@ -90,7 +100,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void paintBlockFigure(QPainter& painter) const;
+
     MapCanvas canvas_;
+    std::optional<QRect> blockFrame_;
+    QImage blockCells_;
     ViewItems items_;
     bool gridVisible_ = false;
 };

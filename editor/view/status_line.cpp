@@ -40,6 +40,14 @@ void StatusLine::showNotice(const QString& message)
     bar_.showMessage(message, kNoticeMilliseconds);
 }
 
+void StatusLine::setSelection(const QString& text)
+{
+    if (text == selection_)
+        return;
+    selection_ = text;
+    refresh();
+}
+
 void StatusLine::pointerAt(QPointF position)
 {
     // The tool strip and anything a held button drags the pointer to beyond
@@ -57,7 +65,8 @@ void StatusLine::refresh()
     std::optional<CellUnderPointer> under;
     if (cell_)
         under = CellUnderPointer{cell_->x, cell_->y, document_.cell(cell_->x, cell_->y)};
-    label_->setText(statusText(under, activeToolName_(), zoom_));
+    const QString tool = selection_.isEmpty() ? activeToolName_() : activeToolName_() + QStringLiteral(" · ") + selection_;
+    label_->setText(statusText(under, tool, zoom_));
 }
 
 QString StatusLine::text() const

@@ -29,6 +29,9 @@ public:
     void setZoom(int zoom);
     // Shows `message` in place of the line for a few seconds.
     void showNotice(const QString& message);
+    // The Select tool's selection or stamp ("Selection 4 x 3"), shown after
+    // the tool; empty for none.
+    void setSelection(const QString& text);
     // Reads the cell, the tool and the zoom again.
     void refresh();
     QString text() const;
@@ -45,6 +48,7 @@ private:
     std::function<QString()> activeToolName_;
     std::optional<CellPos> cell_;  // under the pointer, in the edited area
     int zoom_ = 1;
+    QString selection_;
 };
 
 }  // namespace mapsmith

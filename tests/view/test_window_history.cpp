@@ -106,7 +106,8 @@ void TestWindowHistory::editMenuFollowsTheHistory()
     QCOMPARE(menus[2]->text(), QStringLiteral("&Tools"));
     QAction* undo = window_->mnuEditUndo();
     QAction* redo = window_->mnuEditRedo();
-    QCOMPARE(menus[1]->menu()->actions(), (QList<QAction*>{undo, redo}));
+    // Undo and Redo lead it; the block commands follow.
+    QCOMPARE(menus[1]->menu()->actions().mid(0, 2), (QList<QAction*>{undo, redo}));
     QCOMPARE(undo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)}));
     QCOMPARE(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                                      QKeySequence(Qt::CTRL | Qt::Key_Y)}));

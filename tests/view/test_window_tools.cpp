@@ -71,8 +71,8 @@ void TestWindowTools::toolsMenu()
     QVERIFY(menus.size() >= 3);
     QCOMPARE(menus[2]->text(), QStringLiteral("&Tools"));
     const QList<QAction*> items = menus[2]->menu()->actions();
-    const QStringList captions{"&Brush", "&Line", "&Rectangle", "&Fill", "&Tuner", "&Summary"};
-    const QString keys = QStringLiteral("BLRFTS");
+    const QStringList captions{"&Brush", "&Line", "&Rectangle", "&Fill", "&Tuner", "S&elect", "&Summary"};
+    const QString keys = QStringLiteral("BLRFTMS");
     QCOMPARE(items.size(), captions.size());
     for (int i = 0; i < items.size(); ++i) {
         QCOMPARE(items[i], window_->toolAction(kAllTools[i]));
@@ -130,6 +130,7 @@ void TestWindowTools::toolKeys_data()
     QTest::newRow("R") << int(Qt::Key_R) << Tool::Rectangle;
     QTest::newRow("F") << int(Qt::Key_F) << Tool::Fill;
     QTest::newRow("T") << int(Qt::Key_T) << Tool::Tuner;
+    QTest::newRow("M") << int(Qt::Key_M) << Tool::Select;
     QTest::newRow("S") << int(Qt::Key_S) << Tool::Summary;
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "cell_block.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QMimeData;
+
+namespace mapsmith {
+
+// The clipboard's private type for a block: its bytes (block_bytes.h), for
+// an exact paste into another mapsmith window or run.
+inline constexpr char kBlockMimeType[] = "application/x-mapsmith-block";
+
+// A copied block as the clipboard holds it: the private bytes and, as text,
+// the block's JSON (block_json.h) for a text editor.
+std::unique_ptr<QMimeData> blockMimeData(const CellBlock& block);
+
+struct ClipboardBlock {
+    std::optional<CellBlock> block;
+    QString error;  // why the clipboard's text is no block
+};
+
+// The block on the clipboard: from the private bytes when they are there
+// and sound, else from the text read as block JSON. Nothing at all to read
+// is an error too.
+ClipboardBlock blockFromMimeData(const QMimeData* data);
+
+// Whether Paste may find something: the private type or any text.
+bool mayHoldBlock(const QMimeData* data);
+
+}  // namespace mapsmith
