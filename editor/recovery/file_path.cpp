@@ -68,6 +68,11 @@ QString FilePath::text() const
     return QFile::decodeName(native_);
 }
 
+bool pathExists(const FilePath& path)
+{
+    return !path.isEmpty() && exists(path.native());
+}
+
 FilePath filePathForText(const QString& text)
 {
     return FilePath::fromNative(nativeFor(text));

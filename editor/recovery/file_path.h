@@ -31,6 +31,9 @@ private:
     QByteArray native_;
 };
 
+// Whether anything has that name (a file, a folder, a link).
+bool pathExists(const FilePath& path);
+
 // The file a text names, for texts that come from Qt (a file dialog, the
 // recent files, which list a folder through QString): when no file has the
 // text's own bytes, the one entry of its folder whose name shows as that
