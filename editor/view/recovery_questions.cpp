@@ -9,9 +9,10 @@ RestoreAnswer RecoveryMessageBox::askRestore(const QString& text)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Gridwright"), text, QMessageBox::NoButton, parent_);
     box.setObjectName(QStringLiteral("recoveryQuestion"));
+    // One role for all three, so that every platform shows them in this order.
     QPushButton* restore = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
-    QPushButton* later = box.addButton(QStringLiteral("&Later"), QMessageBox::RejectRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::AcceptRole);
+    QPushButton* later = box.addButton(QStringLiteral("&Later"), QMessageBox::AcceptRole);
     box.setDefaultButton(restore);
     box.setEscapeButton(later);
     box.exec();
