@@ -38,9 +38,16 @@ void OutsideChangeGuard::saved(const FilePath& path)
 
 void OutsideChangeGuard::fileChanged()
 {
+    if (asking_)
+        return;
     const FilePath path = watch_.path();
-    if (document_.isModified() && !ui_.askReloadChanged(path.text()))
-        return;  // the save will ask before it replaces the other program's file
+    if (document_.isModified()) {
+        asking_ = true;
+        const bool reload = ui_.askReloadChanged(path.text());
+        asking_ = false;
+        if (!reload)
+            return;  // the save will ask before it replaces the other program's file
+    }
     const gridwright::Result<std::optional<QString>, QString> loaded = document_.load(path);
     if (!loaded) {
         // Perhaps still being written; what is open stays as it is.

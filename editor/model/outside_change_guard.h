@@ -38,6 +38,9 @@ private:
     LevelDocument& document_;
     OutsideChangeUi& ui_;
     FileWatch watch_;
+    // While a question waits, further changes are not asked about again:
+    // the answer acts on the file as it is then.
+    bool asking_ = false;
 };
 
 }  // namespace mapsmith
