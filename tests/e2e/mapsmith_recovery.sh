@@ -158,3 +158,14 @@ xdotool windowfocus --sync "$window" key alt+s
 for _ in $(seq 50); do [[ $(cell_at 9 9) == 0b ]] && break; sleep 0.1; done
 [[ $(cell_at 9 9) == 0b && $(cell_at 7 2) == 00 ]] || { echo "FAIL: Save in the question did not write the second window's level"; exit 1; }
 echo "PASS: two windows on one file: the second save asked; Cancel kept the first one's file, Save replaced it"
+
+# 4. A name that is not UTF-8 (byte 0xE9 alone) opens from the command line.
+kill -9 "$first" "$second" 2>/dev/null || true
+accent=$work/caf$'\xe9'.lvl
+cp "$level" "$accent"
+start "$accent"
+wait_window '^Gridwright - caf.*\.lvl$'
+if xdotool search --all --onlyvisible --pid "$app" --name '^Gridwright$' >/dev/null 2>&1; then
+  echo "FAIL: opening a name that is not UTF-8 reported an error"; exit 1
+fi
+echo "PASS: a name that is not UTF-8 opened from the command line"
