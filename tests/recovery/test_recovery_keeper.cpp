@@ -92,12 +92,12 @@ private slots:
     {
         QTemporaryDir root;
         RecoveryStore store(root.path());
-        RecoveryKeeper keeper(store, nullptr, 100ms, 300ms);
+        // Edits never settle for a minute: only the longest wait writes.
+        RecoveryKeeper keeper(store, nullptr, 60s, 200ms);
         LevelDocument document;
         keeper.watch(document, 1);
         QElapsedTimer editing;
         editing.start();
-        // An edit every 50 ms never settles for 100 ms.
         for (int x = 0; copiesIn(store).isEmpty() && editing.elapsed() < 3000; x = (x + 1) % kMapColumns) {
             document.putTile(x, 0, Tile::Dude);
             QTest::qWait(50);
