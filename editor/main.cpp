@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "main_window.h"
 #include "run_command.h"
+#include "window_recovery.h"
 
 #include <QApplication>
 
@@ -19,13 +20,18 @@ int main(int argc, char* argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     // QApplication takes its own arguments (-platform, ...) out of argc and argv.
     QApplication app(argc, argv);
-    QStringList arguments;
+    // Their bytes, not text: a file name need not be UTF-8.
+    QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << QByteArray(argv[i]);
 
     mapsmith::MainWindow window;
     // Before the window first shows, so that a failed load reports before it.
     window.commands().openFromCommandLine(mapsmith::argumentText(arguments));
+    // Recovery copies of unsaved changes: kept while this program runs, and
+    // those a crashed one left offered after the command-line open.
+    mapsmith::WindowRecovery recovery(window);
+    recovery.offerLeftCopies();
     window.show();
     return app.exec();
 }

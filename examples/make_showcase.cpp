@@ -125,9 +125,10 @@ int main(int argc, char* argv[])
         errors << "usage: make_showcase <output.lvl>\n";
         return 2;
     }
-    QString error;
-    if (!writeLevelFile(QString::fromLocal8Bit(argv[1]), QStringLiteral("Showcase"), showcase(), &error)) {
-        errors << "make_showcase: " << error << "\n";
+    const gridwright::Status<QString> written =
+        writeLevelFile(FilePath::fromNative(QByteArray(argv[1])), QStringLiteral("Showcase"), showcase());
+    if (!written) {
+        errors << "make_showcase: " << written.error() << "\n";
         return 1;
     }
     return 0;

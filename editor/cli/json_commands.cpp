@@ -41,9 +41,10 @@ gridwright::Status<> runFromJson(const std::string& json, const std::string& lev
         levelFromJson(std::string_view(reinterpret_cast<const char*>(read->bytes.data()), read->bytes.size()));
     if (!parsed.ok())
         return gridwright::failure(json + ": " + parsed.error);
-    QString error;
-    if (!writeLevelFile(QString::fromLocal8Bit(level), QString::fromStdU16String(parsed.name), parsed.map, &error))
-        return gridwright::failure(level + ": " + error.toLocal8Bit().toStdString());
+    const gridwright::Status<QString> written =
+        writeLevelFile(FilePath::fromNative(QByteArray::fromStdString(level)), QString::fromStdU16String(parsed.name), parsed.map);
+    if (!written)
+        return gridwright::failure(level + ": " + written.error().toLocal8Bit().toStdString());
     return {};
 }
 

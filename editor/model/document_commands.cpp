@@ -1,12 +1,14 @@
 #include "document_commands.h"
 
-#include <QFileInfo>
+#include "outside_change_guard.h"
 
 namespace mapsmith {
 
 namespace {
+
 const QString kUntitledName = QStringLiteral("Untitled");
-}
+
+}  // namespace
 
 DocumentCommands::DocumentCommands(LevelDocument& document, DocumentUi& ui) : document_(document), ui_(ui) {}
 
@@ -26,7 +28,7 @@ void DocumentCommands::openCommand()
     openFile(*path);
 }
 
-void DocumentCommands::openFile(const QString& path)
+void DocumentCommands::openFile(const FilePath& path)
 {
     if (resolveUnsavedChanges())
         loadLevel(path);
@@ -61,6 +63,14 @@ void DocumentCommands::openFromCommandLine(const QString& argumentText)
               LoadOrigin::CommandLine);
 }
 
+void DocumentCommands::openFromCommandLine(const QByteArray& argumentText)
+{
+    if (argumentText.isEmpty())
+        return;
+    loadLevel(FilePath::fromNative(argumentText.size() >= 2 ? argumentText.mid(1, argumentText.size() - 2) : QByteArray()),
+              LoadOrigin::CommandLine);
+}
+
 void DocumentCommands::newLevel()
 {
     document_.reset();
@@ -68,27 +78,32 @@ void DocumentCommands::newLevel()
 
 bool DocumentCommands::saveLevel(bool useCurrentName)
 {
-    QString path = document_.fileName();
+    FilePath path = document_.filePath();
     if (!useCurrentName || path.isEmpty()) {
         for (;;) {
             const std::optional<QString> chosen = ui_.chooseSavePath(lastChosenPath_);
             if (!chosen)
                 return false;
             lastChosenPath_ = *chosen;
+            const FilePath chosenPath = filePathForText(*chosen);
             // The old file is not deleted here: the write replaces it only
             // once the new one is complete.
-            if (!QFileInfo::exists(*chosen) || confirmReplace(*chosen) == Answer::Yes) {
-                path = *chosen;
+            if (!pathExists(chosenPath) || confirmReplace(*chosen) == Answer::Yes) {
+                path = chosenPath;
                 break;
             }
         }
     }
-    QString error;
-    if (!document_.writeFile(path, &error)) {
-        ui_.showError(QStringLiteral("Could not save %1:\n%2").arg(path, error));
+    if (guard_ && !guard_->maySave(path))
+        return false;
+    const gridwright::Status<QString> written = document_.writeFile(path);
+    if (!written) {
+        ui_.showError(QStringLiteral("Could not save %1:\n%2").arg(path.text(), written.error()));
         return false;
     }
-    document_.setFileName(path);
+    if (guard_)
+        guard_->saved(path);
+    document_.setFilePath(path);
     document_.setModified(false);
     return true;
 }
@@ -104,15 +119,20 @@ Answer DocumentCommands::confirmReplace(const QString& path)
     return ui_.askYesNo(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"));
 }
 
-void DocumentCommands::loadLevel(const QString& path, LoadOrigin origin)
+void DocumentCommands::loadLevel(const FilePath& path, LoadOrigin origin)
 {
-    QString error;
-    if (document_.load(path, &error))
+    const gridwright::Result<std::optional<QString>, QString> loaded = document_.load(path);
+    if (loaded) {
+        if (const std::optional<QString>& why = *loaded)
+            ui_.showNotice(QStringLiteral("%1 may not be a level file: %2").arg(path.text(), *why));
         return;
+    }
+    const QString& error = loaded.error();
+    const QString shown = path.text();
     // Before the box: it waits for the user, the terminal need not.
     if (origin == LoadOrigin::CommandLine)
-        ui_.printError(QStringLiteral("mapsmith: cannot load%1: %2").arg(path.isEmpty() ? QString() : u' ' + path, error));
-    ui_.showErrorDetails(QStringLiteral("Error Loading File!"), path.isEmpty() ? error : path + u'\n' + error);
+        ui_.printError(QStringLiteral("mapsmith: cannot load%1: %2").arg(shown.isEmpty() ? QString() : u' ' + shown, error));
+    ui_.showErrorDetails(QStringLiteral("Error Loading File!"), shown.isEmpty() ? error : shown + u'\n' + error);
     newLevel();
 }
 

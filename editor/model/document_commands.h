@@ -1,12 +1,17 @@
 #pragma once
 
 #include "document_ui.h"
+#include "file_path.h"
 #include "level_document.h"
+
+#include <QByteArray>
 
 namespace mapsmith {
 
 // The File menu and the questions guarding unsaved changes and existing files:
 // when the document's file name and its modified mark change.
+class OutsideChangeGuard;
+
 class DocumentCommands {
 public:
     DocumentCommands(LevelDocument& document, DocumentUi& ui);
@@ -16,7 +21,8 @@ public:
     void openCommand();
     // Open of a file chosen without the dialog (a recent file, a drop): the
     // unsaved-changes question, then the load. The dialogs' start path stays.
-    void openFile(const QString& path);
+    void openFile(const QString& path) { openFile(filePathForText(path)); }
+    void openFile(const FilePath& path);
     void saveCommand() { saveLevel(true); }
     void saveAsCommand() { saveLevel(false); }
     void exitCommand() { ui_.requestClose(); }
@@ -27,6 +33,12 @@ public:
     // At start-up: the argument text is one path between two quote characters,
     // which are removed without being looked at. An empty text opens nothing.
     void openFromCommandLine(const QString& argumentText);
+    // The same with the arguments' own bytes, so that a name that is not
+    // UTF-8 opens as it is.
+    void openFromCommandLine(const QByteArray& argumentText);
+
+    // The watch on the open file, asked before each save and told after it.
+    void setOutsideChangeGuard(OutsideChangeGuard* guard) { guard_ = guard; }
 
     // New: the document's reset.
     void newLevel();
@@ -40,7 +52,12 @@ public:
     enum class LoadOrigin { Window, CommandLine };
     // Makes the file at `path` the document, or reports that it cannot be
     // read, and why, and starts a new level.
-    void loadLevel(const QString& path, LoadOrigin origin = LoadOrigin::Window);
+    // A file that loads but may not be a level file says so in the status line.
+    void loadLevel(const FilePath& path, LoadOrigin origin = LoadOrigin::Window);
+    void loadLevel(const QString& path, LoadOrigin origin = LoadOrigin::Window)
+    {
+        loadLevel(FilePath::fromText(path), origin);
+    }
 
 private:
     // True when there is nothing to save or the user saved or declined to.
@@ -49,6 +66,7 @@ private:
     LevelDocument& document_;
     DocumentUi& ui_;
     QString lastChosenPath_;  // shared by the open and save dialogs
+    OutsideChangeGuard* guard_ = nullptr;
 };
 
 }  // namespace mapsmith

@@ -32,6 +32,9 @@ public:
     // a terminal.
     virtual void printError(const QString& line) = 0;
 
+    // One line in the status line, for what needs no answer.
+    virtual void showNotice(const QString& text) { static_cast<void>(text); }
+
     // Asks the window to close, exactly as its close box does.
     virtual void requestClose() = 0;
 };

@@ -212,28 +212,42 @@ void LevelDocument::reset()
 {
     Map cleared = map_;
     cleared.clearEditedArea();
-    replaceDocument(cleared, QStringLiteral("Untitled"), QString(), ChangeSource::New);
+    replaceDocument(cleared, QStringLiteral("Untitled"), FilePath(), ChangeSource::New);
 }
 
 bool LevelDocument::load(const QString& path, QString* error)
 {
-    Map loaded = map_;
-    QString name;
-    if (!readLevelFile(path, loaded, name, error))
-        return false;
-    replaceDocument(loaded, name, path, ChangeSource::Opened);
-    return true;
+    const gridwright::Result<std::optional<QString>, QString> loaded = load(FilePath::fromText(path));
+    if (!loaded && error)
+        *error = loaded.error();
+    return loaded.ok();
 }
 
-void LevelDocument::replaceDocument(const Map& next, const QString& name, const QString& fileName, ChangeSource source)
+gridwright::Result<std::optional<QString>, QString> LevelDocument::load(const FilePath& path)
+{
+    gridwright::Result<LevelFileContent, QString> read = readLevelFile(path, map_);
+    if (!read)
+        return gridwright::failure(read.error());
+    replaceDocument(read->map, read->name, path, ChangeSource::Opened);
+    return read->notALevelFile;
+}
+
+void LevelDocument::restore(const Map& map, const QString& name, const FilePath& path)
+{
+    replaceDocument(map, name, path, ChangeSource::Opened);
+    setModified(true);
+}
+
+void LevelDocument::replaceDocument(const Map& next, const QString& name, const FilePath& path, ChangeSource source)
 {
     const CellChanges changes = levelReplacement(map_, next);
     const bool renamed = name != levelName_;
     const bool wasModified = modified_;
-    const bool refiled = fileName != fileName_;
+    const bool refiled = path != filePath_;
     map_ = next;
     levelName_ = name;
-    fileName_ = fileName;
+    filePath_ = path;
+    fileName_ = path.text();
     modified_ = false;
     startFreshHistory();
     emit cellsChanged(changes, source);
@@ -247,7 +261,15 @@ void LevelDocument::replaceDocument(const Map& next, const QString& name, const 
 
 bool LevelDocument::writeFile(const QString& path, QString* error) const
 {
-    return writeLevelFile(path, levelName_, map_, error);
+    const gridwright::Status<QString> written = writeFile(FilePath::fromText(path));
+    if (!written && error)
+        *error = written.error();
+    return written.ok();
+}
+
+gridwright::Status<QString> LevelDocument::writeFile(const FilePath& path) const
+{
+    return writeLevelFile(path, levelName_, map_);
 }
 
 void LevelDocument::setModified(bool modified)
@@ -265,11 +287,12 @@ void LevelDocument::setModified(bool modified)
     emit modifiedChanged(modified_);
 }
 
-void LevelDocument::setFileName(const QString& fileName)
+void LevelDocument::setFilePath(const FilePath& path)
 {
-    if (fileName == fileName_)
+    if (path == filePath_)
         return;
-    fileName_ = fileName;
+    filePath_ = path;
+    fileName_ = path.text();
     emit fileNameChanged(fileName_);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "cell_change.h"
+#include "file_path.h"
 #include "level_map.h"
+#include "result.h"
 #include "step_record.h"
 
 #include <QObject>
@@ -37,6 +39,8 @@ public:
     const Cell& cell(int x, int y) const { return map_.at(x, y); }
     const QString& levelName() const { return levelName_; }
     const QString& fileName() const { return fileName_; }
+    // The file's name as the file system holds it; fileName() is its text.
+    const FilePath& filePath() const { return filePath_; }
     bool isModified() const { return modified_; }
 
     // --- Edits: each marks the level modified.
@@ -89,13 +93,23 @@ public:
     // name, no history, unmodified; announced as ChangeSource::Opened. On
     // failure nothing changes and `error` says why.
     bool load(const QString& path, QString* error);
+    // The same; on success, why the file may not be a level file (its
+    // length), when it may not be.
+    gridwright::Result<std::optional<QString>, QString> load(const FilePath& path);
+    // A level kept from an earlier session (read over this document's map):
+    // it becomes the document as if opened from `path`, and is modified, as
+    // it holds what `path` does not.
+    // Announced as ChangeSource::Opened.
+    void restore(const Map& map, const QString& name, const FilePath& path);
 
     bool writeFile(const QString& path, QString* error) const;
+    gridwright::Status<QString> writeFile(const FilePath& path) const;
     // False also makes the present state the one that undo and redo compare
     // with: reaching it again clears the mark.
     void setModified(bool modified);
     // Save As: the file the level now belongs to.
-    void setFileName(const QString& fileName);
+    void setFileName(const QString& fileName) { setFilePath(FilePath::fromText(fileName)); }
+    void setFilePath(const FilePath& path);
     // Forget every step; the present state is the clean one.
     void startFreshHistory();
 
@@ -117,7 +131,7 @@ private:
     void writeCells(CellChanges writes);
     void renameTo(const QString& name);
     // Puts a whole new level in place (New, a load), outside the edit history.
-    void replaceDocument(const Map& next, const QString& name, const QString& fileName, ChangeSource source);
+    void replaceDocument(const Map& next, const QString& name, const FilePath& path, ChangeSource source);
     // Pushes what the open step has recorded so far, if anything.
     void recordOpenStep();
     // Undo (forward false) or redo of one step, called by its command.
@@ -126,7 +140,8 @@ private:
 
     Map map_;
     QString levelName_ = QStringLiteral("Untitled");
-    QString fileName_;
+    FilePath filePath_;
+    QString fileName_;  // its text
     bool modified_ = false;
 
     QUndoStack history_;

@@ -2,61 +2,80 @@
 
 #include "atomic_file.h"
 #include "input_file.h"
+#include "level_check.h"
 #include "level_codec.h"
 
-#include <QFile>
+#include <span>
 
 namespace mapsmith {
 
 namespace {
-void setError(QString* error, const QString& text)
+
+gridwright::Result<LevelFileContent, QString> decodeFile(std::span<const std::uint8_t> bytes, std::uint64_t fileSize,
+                                                         const Map& base)
 {
-    if (error)
-        *error = text;
+    LevelFileContent content{base, {}, std::nullopt};
+    const LevelDecoding decoding = decodeLevel(bytes, content.map);
+    if (!decoding.ok())
+        return gridwright::failure(QString::fromStdString(decoding.error));
+    content.name = QString::fromStdU16String(decoding.name);
+    if (const std::optional<std::string> why = whyNotALevelFile(bytes, fileSize))
+        content.notALevelFile = QString::fromStdString(*why);
+    return content;
 }
+
 }  // namespace
 
-bool writeLevelFile(const QString& path, const QString& name, const Map& map, QString* error)
+gridwright::Result<QByteArray, QString> levelFileBytes(const QString& name, const Map& map)
 {
     const LevelEncoding encoding = encodeLevel(name.toStdU16String(), map);
-    if (!encoding.ok()) {
-        setError(error, QString::fromStdString(encoding.error));
-        return false;
-    }
-    // Not QSaveFile: Qt 6.4 ignores a write that fails inside commit() and
-    // renames the empty file over the level.
-    const gridwright::Status<file_access::WriteError> written = file_access::writeFileAtomically(
-        QFile::encodeName(path).toStdString(), encoding.bytes.data(), encoding.bytes.size());
-    if (!written) {
-        // The user needs the reason ("No space left on device"), not the step.
-        setError(error, QString::fromLocal8Bit(written.error().reason));
-        return false;
-    }
-    return true;
+    if (!encoding.ok())
+        return gridwright::failure(QString::fromStdString(encoding.error));
+    return QByteArray(reinterpret_cast<const char*>(encoding.bytes.data()), qsizetype(encoding.bytes.size()));
 }
 
-bool readLevelFile(const QString& path, Map& map, QString& name, QString* error)
+gridwright::Status<QString> writeLevelFile(const FilePath& path, const QString& name, const Map& map)
 {
-    if (path.isEmpty()) {
-        setError(error, QStringLiteral("no file name was given"));
-        return false;
+    const gridwright::Result<QByteArray, QString> bytes = levelFileBytes(name, map);
+    if (!bytes)
+        return gridwright::failure(bytes.error());
+    // Not QSaveFile: Qt 6.4 ignores a write that fails inside commit() and
+    // renames the empty file over the level.
+    const gridwright::Status<file_access::WriteError> written =
+        file_access::writeFileAtomically(path.nativeString(), bytes->constData(), static_cast<std::size_t>(bytes->size()));
+    if (!written) {
+        // The user needs the reason ("No space left on device"), not the step.
+        return gridwright::failure(QString::fromLocal8Bit(written.error().reason));
     }
+    return {};
+}
+
+gridwright::Status<QString> writeLevelFile(const QString& path, const QString& name, const Map& map)
+{
+    return writeLevelFile(FilePath::fromText(path), name, map);
+}
+
+gridwright::Result<LevelFileContent, QString> readLevelFile(const FilePath& path, const Map& base)
+{
+    if (path.isEmpty())
+        return gridwright::failure(QStringLiteral("no file name was given"));
     // No level needs more bytes than this; whatever follows is ignored anyway.
-    const gridwright::Result<file_access::FileBytes> read =
-        file_access::readFileBytes(QFile::encodeName(path).toStdString(), kMaxLevelFileBytes);
-    if (!read) {
-        setError(error, QString::fromLocal8Bit(read.error()));
-        return false;
-    }
-    Map loaded = map;
-    const LevelDecoding decoding = decodeLevel(read->bytes, loaded);
-    if (!decoding.ok()) {
-        setError(error, QString::fromStdString(decoding.error));
-        return false;
-    }
-    map = loaded;
-    name = QString::fromStdU16String(decoding.name);
-    return true;
+    const gridwright::Result<file_access::FileBytes> read = file_access::readFileBytes(path.nativeString(), kMaxLevelFileBytes);
+    if (!read)
+        return gridwright::failure(QString::fromLocal8Bit(read.error()));
+    return decodeFile(read->bytes, read->fileSize, base);
+}
+
+gridwright::Result<LevelFileContent, QString> readLevelFile(const QString& path, const Map& base)
+{
+    return readLevelFile(FilePath::fromText(path), base);
+}
+
+gridwright::Result<LevelFileContent, QString> levelFromBytes(const QByteArray& bytes, const Map& base)
+{
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    const std::size_t size = static_cast<std::size_t>(bytes.size());
+    return decodeFile(std::span<const std::uint8_t>(data, std::min(size, kMaxLevelFileBytes)), size, base);
 }
 
 }  // namespace mapsmith

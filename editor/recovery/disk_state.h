@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_path.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -25,6 +27,7 @@ struct DiskState {
 
 // The file at `path` as it is now; a file that cannot be read counts as
 // missing.
+DiskState readDiskState(const FilePath& path);
 DiskState readDiskState(const QString& path);
 
 }  // namespace mapsmith

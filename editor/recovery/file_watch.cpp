@@ -10,7 +10,7 @@ FileWatch::FileWatch(QObject* parent) : QObject(parent)
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FileWatch::look);
 }
 
-void FileWatch::watch(const QString& path)
+void FileWatch::watch(const FilePath& path)
 {
     if (!watcher_.files().isEmpty())
         watcher_.removePaths(watcher_.files());
@@ -21,17 +21,26 @@ void FileWatch::watch(const QString& path)
     if (path.isEmpty())
         return;
     expectCurrent();
-    watcher_.addPath(QFileInfo(path).absolutePath());
+    // The watcher names files by text; a name whose bytes are not UTF-8 is
+    // seen through its folder alone.
+    watcher_.addPath(QFileInfo(path.text()).absolutePath());
     if (known_.exists)
-        watcher_.addPath(path);
+        watchFile();
+}
+
+void FileWatch::watchFile()
+{
+    const QString text = path_.text();
+    if (FilePath::fromText(text) == path_ && !watcher_.files().contains(text))
+        watcher_.addPath(text);
 }
 
 void FileWatch::look()
 {
     const DiskState now = readDiskState(path_);
     // A file replaced by a rename is a new file: watch it again.
-    if (now.exists && !watcher_.files().contains(path_))
-        watcher_.addPath(path_);
+    if (now.exists)
+        watchFile();
     if (now.sameContentAs(seen_))
         return;
     const bool wasThere = seen_.exists;

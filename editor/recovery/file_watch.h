@@ -19,11 +19,12 @@ public:
     explicit FileWatch(QObject* parent = nullptr);
 
     // Watches `path` (nothing for an empty one), expecting it as it is now.
-    void watch(const QString& path);
+    void watch(const FilePath& path);
+    void watch(const QString& path) { watch(FilePath::fromText(path)); }
     // The file holds what the editor just wrote or read.
     void expect(const DiskState& state) { known_ = seen_ = state; }
     void expectCurrent() { expect(readDiskState(path_)); }
-    const QString& path() const { return path_; }
+    const FilePath& path() const { return path_; }
     // Whether the file differs from what the editor last read or wrote, also
     // when the user chose to keep their own changes: the check before a save.
     bool changedOnDisk() const { return !readDiskState(path_).sameContentAs(known_); }
@@ -36,9 +37,10 @@ signals:
 
 private:
     void look();
+    void watchFile();
 
     QFileSystemWatcher watcher_;
-    QString path_;
+    FilePath path_;
     DiskState known_;  // as the editor last read or wrote it
     DiskState seen_;   // as last seen here, so each change is told once
 };

@@ -1,6 +1,5 @@
 #include "recovery_copy.h"
 
-#include <QFile>
 
 namespace mapsmith {
 
@@ -12,7 +11,7 @@ const QByteArray kFormatLine = QByteArrayLiteral("gridwright-recovery 1\n");
 
 QByteArray recoveryCopyToBytes(const RecoveryCopy& copy)
 {
-    return kFormatLine + QFile::encodeName(copy.fileName).toPercentEncoding() + '\n'
+    return kFormatLine + copy.fileName.native().toPercentEncoding() + '\n'
            + QByteArray::number(copy.written.toMSecsSinceEpoch()) + '\n' + copy.levelBytes;
 }
 
@@ -31,7 +30,7 @@ std::optional<RecoveryCopy> recoveryCopyFromBytes(const QByteArray& bytes)
     if (!isNumber)
         return std::nullopt;
     const QByteArray name = QByteArray::fromPercentEncoding(bytes.mid(kFormatLine.size(), nameEnd - kFormatLine.size()));
-    return RecoveryCopy{QFile::decodeName(name), bytes.mid(timeEnd + 1),
+    return RecoveryCopy{FilePath::fromNative(name), bytes.mid(timeEnd + 1),
                         QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC)};
 }
 

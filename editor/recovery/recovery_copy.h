@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_path.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -13,7 +15,7 @@ namespace mapsmith {
 // the user meant them for (empty for an untitled level) and when they were
 // kept.
 struct RecoveryCopy {
-    QString fileName;
+    FilePath fileName;
     QByteArray levelBytes;
     QDateTime written;
 

@@ -67,6 +67,8 @@ bool RecoveryStore::openSession()
     const QString folder = root_ + QLatin1Char('/') + name;
     if (!QDir().mkpath(folder))
         return false;
+    // The copies are the user's work: theirs alone to read.
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     auto lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + kLockName);
     // Only a program that no longer runs leaves a lock free, however old it is.
     lock->setStaleLockTime(0);

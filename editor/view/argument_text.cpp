@@ -9,4 +9,11 @@ QString argumentText(const QStringList& arguments)
     return QLatin1Char('"') + arguments.join(QLatin1Char(' ')) + QLatin1Char('"');
 }
 
+QByteArray argumentText(const QList<QByteArray>& arguments)
+{
+    if (arguments.isEmpty())
+        return {};
+    return '"' + arguments.join(' ') + '"';
+}
+
 }  // namespace mapsmith

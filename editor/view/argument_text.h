@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QStringList>
 
 namespace mapsmith {
@@ -10,5 +12,7 @@ namespace mapsmith {
 // `mapsmith "my level.lvl"` and `mapsmith my level.lvl` name that file.
 // Empty when there are no arguments.
 QString argumentText(const QStringList& arguments);
+// The same with the arguments' bytes, which need not be UTF-8.
+QByteArray argumentText(const QList<QByteArray>& arguments);
 
 }  // namespace mapsmith

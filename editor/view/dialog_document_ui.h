@@ -14,6 +14,8 @@ class DialogDocumentUi : public DocumentUi {
 public:
     struct ViewEffects {
         std::function<void()> requestClose;
+        // The status line's notice; none shows nothing.
+        std::function<void(const QString&)> showNotice;
     };
 
     DialogDocumentUi(QWidget* parent, ViewEffects effects);
@@ -25,6 +27,11 @@ public:
     void showError(const QString& text) override;
     void showErrorDetails(const QString& text, const QString& details) override;
     void printError(const QString& line) override;
+    void showNotice(const QString& text) override
+    {
+        if (effects_.showNotice)
+            effects_.showNotice(text);
+    }
     void requestClose() override { effects_.requestClose(); }
 
 private:

@@ -20,7 +20,15 @@ std::optional<QString> droppedLevelPath(const QMimeData& data)
     return path;
 }
 
-LevelDropFilter::LevelDropFilter(QObject* parent, std::function<void(const QString& path)> open)
+std::optional<FilePath> droppedLevelFile(const QMimeData& data)
+{
+    if (!droppedLevelPath(data))
+        return std::nullopt;
+    const QUrl url = data.urls().constFirst();
+    return FilePath::fromNative(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+}
+
+LevelDropFilter::LevelDropFilter(QObject* parent, std::function<void(const FilePath& path)> open)
     : QObject(parent), open_(std::move(open))
 {
 }
@@ -48,7 +56,7 @@ bool LevelDropFilter::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        const std::optional<QString> path = drop->mimeData() ? droppedLevelPath(*drop->mimeData()) : std::nullopt;
+        const std::optional<FilePath> path = drop->mimeData() ? droppedLevelFile(*drop->mimeData()) : std::nullopt;
         if (!path) {
             if (takesOtherDrops(watched))
                 break;

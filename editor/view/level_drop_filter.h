@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_path.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,6 +16,9 @@ namespace mapsmith {
 // any case). Several files, other names and data that are not files give
 // nothing, and the drop is refused.
 std::optional<QString> droppedLevelPath(const QMimeData& data);
+// The same file with its name's bytes as the file system holds them, also
+// those that are not UTF-8 (the address carries them percent-encoded).
+std::optional<FilePath> droppedLevelFile(const QMimeData& data);
 
 // Installed on a window (its parent) and on those of its controls that take
 // drops of their own: a drop of one level file is accepted and its path
@@ -23,7 +28,7 @@ class LevelDropFilter : public QObject {
     Q_OBJECT
 
 public:
-    LevelDropFilter(QObject* parent, std::function<void(const QString& path)> open);
+    LevelDropFilter(QObject* parent, std::function<void(const FilePath& path)> open);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,7 +36,7 @@ protected:
 private:
     bool takesOtherDrops(const QObject* watched) const;
 
-    std::function<void(const QString& path)> open_;
+    std::function<void(const FilePath& path)> open_;
 };
 
 }  // namespace mapsmith

@@ -6,6 +6,8 @@
 #include "level_codec.h"
 #include "level_drop_filter.h"
 #include "map_presenter.h"
+#include "outside_change_guard.h"
+#include "outside_change_questions.h"
 #include "pictures.h"
 #include "recent_files_menu.h"
 #include "status_line.h"
@@ -78,13 +80,15 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
     presenter_ = std::make_unique<MapPresenter>(document_, *tools_, *mapView_, digits_);
     connectDocument();
     connectTuner();
-    documentUi_ = makeDocumentUi(this, {.requestClose = [this] { close(); }});
+    documentUi_ = makeDocumentUi(this, {.requestClose = [this] { close(); },
+                                        .showNotice = [this](const QString& text) { showNotice(text); }});
     commands_ = std::make_unique<DocumentCommands>(document_, *documentUi_);
+    watchOutsideChanges();
     connectCommands();
     createRecentFilesMenu();
     // The controls but the name box leave drops to the window.
     setAcceptDrops(true);
-    auto* levelDrops = new LevelDropFilter(this, [this](const QString& path) { commands_->openFile(path); });
+    auto* levelDrops = new LevelDropFilter(this, [this](const FilePath& path) { commands_->openFile(path); });
     installEventFilter(levelDrops);
     levelName_->installEventFilter(levelDrops);
     viewMenu_ = std::make_unique<ViewMenu>(*this, *mapView_, document_, [this] { return tools_->activeName(); });
@@ -353,6 +357,19 @@ void MainWindow::createRecentFilesMenu()
         recentFiles_.add(fileName);
         mnuFileRecent_->refresh();
     });
+}
+
+void MainWindow::watchOutsideChanges()
+{
+    outsideChangeUi_ = std::make_unique<OutsideChangeQuestions>(this, [this](const QString& text) { showNotice(text); });
+    outsideChanges_ = std::make_unique<OutsideChangeGuard>(document_, *outsideChangeUi_);
+    commands_->setOutsideChangeGuard(outsideChanges_.get());
+}
+
+void MainWindow::showNotice(const QString& text)
+{
+    if (viewMenu_)
+        viewMenu_->statusLine().showNotice(text);
 }
 
 void MainWindow::connectTuner()

@@ -28,6 +28,8 @@ namespace mapsmith {
 
 class EditMenu;
 class MapPresenter;
+class OutsideChangeGuard;
+class OutsideChangeUi;
 class RecentFilesMenu;
 class TileDataPanel;
 class TilePalette;
@@ -140,6 +142,8 @@ private:
     void connectCommands();
     void connectTuner();
     void createRecentFilesMenu();
+    void watchOutsideChanges();
+    void showNotice(const QString& text);
 
     void undo();
     void redo();
@@ -186,6 +190,9 @@ private:
     std::unique_ptr<MapPresenter> presenter_;
     std::unique_ptr<DocumentUi> documentUi_;
     std::unique_ptr<DocumentCommands> commands_;
+    // The watch on the open file for other programs' changes, and its questions.
+    std::unique_ptr<OutsideChangeUi> outsideChangeUi_;
+    std::unique_ptr<OutsideChangeGuard> outsideChanges_;
     // Last, so it goes first: it hands a zoomed client area back to the window.
     std::unique_ptr<ViewMenu> viewMenu_;
     // It shows the selection on the status line.

@@ -1,5 +1,6 @@
 #include "recent_files_menu.h"
 
+#include "file_path.h"
 #include "recent_files.h"
 
 #include <QDir>
@@ -69,7 +70,9 @@ QList<QAction*> RecentFilesMenu::fileActions() const
 
 void RecentFilesMenu::choose(const QString& path)
 {
-    if (!QFileInfo::exists(path)) {
+    // The list keeps names as text; one whose bytes are not UTF-8 is found
+    // again in its folder.
+    if (!pathExists(filePathForText(path))) {
         recentFiles_.remove(path);
         refresh();
     }

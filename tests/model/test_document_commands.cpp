@@ -100,10 +100,9 @@ QString describeFiles(const QDir& dir)
 {
     QStringList parts;
     for (const QString& entry : dir.entryList(QDir::Files, QDir::Name)) {
-        Map map;
-        QString name;
-        if (readLevelFile(dir.filePath(entry), map, name, nullptr))
-            parts << QStringLiteral("%1=%2").arg(entry, name);
+        const auto read = readLevelFile(dir.filePath(entry), Map{});
+        if (read)
+            parts << QStringLiteral("%1=%2").arg(entry, read->name);
         else
             parts << QStringLiteral("%1:%2").arg(entry, QString::fromLatin1(fileBytes(dir.filePath(entry))));
     }
@@ -256,7 +255,7 @@ private slots:
 
         QTemporaryDir temporary;
         const QDir dir(temporary.path());
-        QVERIFY(writeLevelFile(dir.filePath(QStringLiteral("a.lvl")), QStringLiteral("Level A"), Map{}, nullptr));
+        QVERIFY(writeLevelFile(dir.filePath(QStringLiteral("a.lvl")), QStringLiteral("Level A"), Map{}).ok());
         {
             QFile old(dir.filePath(QStringLiteral("old.lvl")));
             QVERIFY(old.open(QIODevice::WriteOnly));
@@ -410,7 +409,7 @@ private slots:
     {
         QTemporaryDir temporary;
         const QDir dir(temporary.path());
-        QVERIFY(writeLevelFile(dir.filePath(QStringLiteral("l.lvl")), QStringLiteral("Loaded"), Map{}, nullptr));
+        QVERIFY(writeLevelFile(dir.filePath(QStringLiteral("l.lvl")), QStringLiteral("Loaded"), Map{}).ok());
         LevelDocument document;
         ScriptedUi ui(dir, {});
         ui.watch(document);

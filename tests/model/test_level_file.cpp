@@ -30,15 +30,14 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("one.lvl"));
-        QString error;
-        QVERIFY2(writeLevelFile(path, QStringLiteral("First"), sampleMap(), &error), qPrintable(error));
+        const gridwright::Status<QString> written = writeLevelFile(path, QStringLiteral("First"), sampleMap());
+        QVERIFY2(written.ok(), written.ok() ? "" : qPrintable(written.error()));
         QCOMPARE(QFileInfo(path).size(), 572 + 2);
 
-        Map map;
-        QString name;
-        QVERIFY2(readLevelFile(path, map, name, &error), qPrintable(error));
-        QCOMPARE(name, QStringLiteral("First"));
-        QVERIFY(map == sampleMap());
+        const auto read = readLevelFile(path, Map{});
+        QVERIFY2(read.ok(), read.ok() ? "" : qPrintable(read.error()));
+        QCOMPARE(read->name, QStringLiteral("First"));
+        QVERIFY(read->map == sampleMap());
         QVERIFY(QDir(dir.path()).entryList(QDir::Files) == QStringList{QStringLiteral("one.lvl")});
     }
 
@@ -47,7 +46,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("long.lvl"));
         QVERIFY(test::writeFileBytes(path, QByteArray(9000, 'x')));
-        QVERIFY(writeLevelFile(path, QStringLiteral("Short"), Map{}, nullptr));
+        QVERIFY(writeLevelFile(path, QStringLiteral("Short"), Map{}).ok());
         QCOMPARE(test::fileBytes(path).size(), 572);
     }
 
@@ -63,12 +62,9 @@ private slots:
         QFETCH(QString, relativePath);
         QTemporaryDir dir;
         const QString path = relativePath.isEmpty() ? QString() : dir.filePath(relativePath);
-        Map map = sampleMap();
-        QString name;
-        QString error;
-        QVERIFY(!readLevelFile(path, map, name, &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(map == sampleMap());
+        const auto read = readLevelFile(path, sampleMap());
+        QVERIFY(!read.ok());
+        QVERIFY(!read.error().isEmpty());
         QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 
@@ -85,12 +81,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("damaged.lvl"));
         QVERIFY(test::writeFileBytes(path, bytes));
-        Map map = sampleMap();
-        QString name;
-        QString error;
-        QVERIFY(!readLevelFile(path, map, name, &error));
-        QVERIFY(error.contains(QStringLiteral("ends before")));
-        QVERIFY(map == sampleMap());
+        const auto read = readLevelFile(path, sampleMap());
+        QVERIFY(!read.ok());
+        QVERIFY(read.error().contains(QStringLiteral("ends before")));
         QCOMPARE(test::fileBytes(path), bytes);  // reading never writes
     }
 
@@ -114,9 +107,9 @@ private slots:
         QVERIFY(test::writeFileBytes(oldPath, oldBytes));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
 
-        QString error;
-        QVERIFY(!writeLevelFile(dir.filePath(target), name, sampleMap(), &error));
-        QVERIFY(!error.isEmpty());
+        const gridwright::Status<QString> written = writeLevelFile(dir.filePath(target), name, sampleMap());
+        QVERIFY(!written.ok());
+        QVERIFY(!written.error().isEmpty());
         QCOMPARE(test::fileBytes(oldPath), oldBytes);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("folder"), QStringLiteral("old.lvl")}));
@@ -130,11 +123,10 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("kept.lvl"));
         QVERIFY(test::writeFileBytes(path, QByteArray("kept")));
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QString error;
-        const bool written = writeLevelFile(path, QStringLiteral("New"), Map{}, &error);
+        const gridwright::Status<QString> written = writeLevelFile(path, QStringLiteral("New"), Map{});
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(!written);
-        QVERIFY(!error.isEmpty());
+        QVERIFY(!written.ok());
+        QVERIFY(!written.error().isEmpty());
         QCOMPARE(test::fileBytes(path), QByteArray("kept"));
     }
 };

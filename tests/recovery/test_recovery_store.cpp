@@ -16,7 +16,7 @@ namespace {
 
 RecoveryCopy copyOf(const QString& fileName, const QByteArray& bytes, qint64 when)
 {
-    return {fileName, bytes, QDateTime::fromMSecsSinceEpoch(when, Qt::UTC)};
+    return {FilePath::fromText(fileName), bytes, QDateTime::fromMSecsSinceEpoch(when, Qt::UTC)};
 }
 
 // Keeps `copies` in a store of a child process that then ends as a crash
@@ -47,17 +47,18 @@ class TestRecoveryStore : public QObject {
 private slots:
     void copyBytesRoundTrip_data()
     {
-        QTest::addColumn<QString>("fileName");
-        QTest::newRow("untitled") << QString();
-        QTest::newRow("plain") << "/home/ann/levels/cave.lvl";
-        QTest::newRow("blanks and newline") << "/tmp/my\nodd level.lvl";
-        // A name that is not UTF-8 reaches Qt as its file system bytes.
-        QTest::newRow("not UTF-8") << QFile::decodeName(QByteArray("/tmp/caf\xe9.lvl"));
+        QTest::addColumn<QByteArray>("fileName");
+        QTest::newRow("untitled") << QByteArray();
+        QTest::newRow("plain") << QByteArray("/home/ann/levels/cave.lvl");
+        QTest::newRow("blanks and newline") << QByteArray("/tmp/my\nodd level.lvl");
+        // A name that is not UTF-8 keeps its file system bytes.
+        QTest::newRow("not UTF-8") << QByteArray("/tmp/caf\xe9.lvl");
     }
     void copyBytesRoundTrip()
     {
-        QFETCH(QString, fileName);
-        const RecoveryCopy copy = copyOf(fileName, QByteArray("level\n\0bytes", 12), 1766000000123);
+        QFETCH(QByteArray, fileName);
+        const RecoveryCopy copy{FilePath::fromNative(fileName), QByteArray("level\n\0bytes", 12),
+                                QDateTime::fromMSecsSinceEpoch(1766000000123, Qt::UTC)};
         QCOMPARE(recoveryCopyFromBytes(recoveryCopyToBytes(copy)), std::optional<RecoveryCopy>(copy));
     }
 
@@ -135,7 +136,7 @@ private slots:
         RecoveryStore next(root.path());
         const auto left = next.claimLeftCopies();
         QCOMPARE(left.size(), std::size_t(1));
-        QCOMPARE(left[0].copy.fileName, QStringLiteral("/b.lvl"));
+        QCOMPARE(left[0].copy.fileName.text(), QStringLiteral("/b.lvl"));
         next.removeLeftCopy(left[0]);
     }
 

@@ -1,0 +1,66 @@
+#include "outside_change_guard.h"
+
+#include "level_document.h"
+
+namespace mapsmith {
+
+OutsideChangeGuard::OutsideChangeGuard(LevelDocument& document, OutsideChangeUi& ui, QObject* parent)
+    : QObject(parent), document_(document), ui_(ui)
+{
+    connect(&watch_, &FileWatch::changed, this, &OutsideChangeGuard::fileChanged);
+    connect(&watch_, &FileWatch::removed, this, &OutsideChangeGuard::fileRemoved);
+    // Each New, Open, reload and restore: the file the document now holds.
+    connect(&document_, &LevelDocument::cellsChanged, this, [this](const CellChanges&, ChangeSource source) {
+        if (source == ChangeSource::New || source == ChangeSource::Opened)
+            followDocument();
+    });
+    connect(&document_, &LevelDocument::fileNameChanged, this, &OutsideChangeGuard::followDocument);
+    followDocument();
+}
+
+void OutsideChangeGuard::followDocument()
+{
+    watch_.watch(document_.filePath());
+}
+
+bool OutsideChangeGuard::maySave(const FilePath& path)
+{
+    // A file deleted meanwhile is simply written again.
+    if (path.isEmpty() || path != watch_.path() || !readDiskState(path).exists || !watch_.changedOnDisk())
+        return true;
+    return ui_.askReplaceChanged(path.text());
+}
+
+void OutsideChangeGuard::saved(const FilePath& path)
+{
+    watch_.watch(path);
+}
+
+void OutsideChangeGuard::fileChanged()
+{
+    if (asking_)
+        return;
+    const FilePath path = watch_.path();
+    if (document_.isModified()) {
+        asking_ = true;
+        const bool reload = ui_.askReloadChanged(path.text());
+        asking_ = false;
+        if (!reload)
+            return;  // the save will ask before it replaces the other program's file
+    }
+    const gridwright::Result<std::optional<QString>, QString> loaded = document_.load(path);
+    if (!loaded) {
+        // Perhaps still being written; what is open stays as it is.
+        ui_.showNotice(QStringLiteral("%1 changed on disk and cannot be read: %2").arg(path.text(), loaded.error()));
+        return;
+    }
+    ui_.showNotice(QStringLiteral("Reloaded %1: it changed on disk").arg(path.text()));
+}
+
+void OutsideChangeGuard::fileRemoved()
+{
+    document_.markModified();
+    ui_.showNotice(QStringLiteral("%1 was deleted on disk; saving writes it again").arg(watch_.path().text()));
+}
+
+}  // namespace mapsmith

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "recovery_keeper.h"
+#include "recovery_store.h"
+
+#include <memory>
+
+namespace mapsmith {
+
+class MainWindow;
+
+// The window's recovery copies: the store of this session, the keeper of the
+// window's document and the question about copies an ended program left.
+// Made once the window exists; a normal end (this object's) removes the
+// session's copies.
+class WindowRecovery {
+public:
+    // `questions` default to message boxes over the window.
+    explicit WindowRecovery(MainWindow& window, QString root = RecoveryStore::defaultRoot(),
+                            std::unique_ptr<RecoveryQuestions> questions = nullptr);
+    ~WindowRecovery();
+    WindowRecovery(const WindowRecovery&) = delete;
+    WindowRecovery& operator=(const WindowRecovery&) = delete;
+
+    // At start, before the window shows: the copies left by programs that
+    // no longer run. The window holds one level, so at most one is restored;
+    // the others wait for the next start.
+    void offerLeftCopies();
+
+    RecoveryKeeper& keeper() { return keeper_; }
+    RecoveryStore& store() { return store_; }
+
+private:
+    MainWindow& window_;
+    RecoveryStore store_;
+    RecoveryKeeper keeper_;
+    std::unique_ptr<RecoveryQuestions> questions_;
+};
+
+}  // namespace mapsmith
