@@ -1,6 +1,7 @@
 #include "argument_text.h"
 #include "command_line.h"
 #include "main_window.h"
+#include "world_menu.h"
 #include "run_command.h"
 
 #include <QApplication>
@@ -12,7 +13,8 @@ int main(int argc, char* argv[])
 {
     // Options are read before Qt starts, so the commands need no display.
     const mapsmith::CommandLine commandLine = mapsmith::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (commandLine.command != mapsmith::Command::Window || !commandLine.ok())
+    const bool window = commandLine.command == mapsmith::Command::Window || commandLine.command == mapsmith::Command::World;
+    if (!window || !commandLine.ok())
         return mapsmith::runCommand(commandLine, stdout, stderr);
 
     // Whole scale factors only, so every map pixel stays a sharp square block.
@@ -23,9 +25,12 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
-    mapsmith::MainWindow window;
+    mapsmith::MainWindow mainWindow;
     // Before the window first shows, so that a failed load reports before it.
-    window.commands().openFromCommandLine(mapsmith::argumentText(arguments));
-    window.show();
+    if (commandLine.command == mapsmith::Command::World)
+        mainWindow.worldMenu().openWorld(QString::fromLocal8Bit(commandLine.files.front().c_str()));
+    else if (arguments.isEmpty() || !mainWindow.worldMenu().openIfWorld(arguments.join(u' ')))
+        mainWindow.commands().openFromCommandLine(mapsmith::argumentText(arguments));
+    mainWindow.show();
     return app.exec();
 }

@@ -8,7 +8,7 @@ namespace {
 const QString kUntitledName = QStringLiteral("Untitled");
 }
 
-DocumentCommands::DocumentCommands(LevelDocument& document, DocumentUi& ui) : document_(document), ui_(ui) {}
+DocumentCommands::DocumentCommands(LevelDocument& document, DocumentUi& ui) : document_(&document), ui_(ui) {}
 
 void DocumentCommands::newCommand()
 {
@@ -39,7 +39,7 @@ bool DocumentCommands::queryClose()
 
 bool DocumentCommands::resolveUnsavedChanges()
 {
-    if (!document_.isModified())
+    if (!document_->isModified())
         return true;
     switch (askSaveChanges()) {
     case Answer::Yes:
@@ -63,12 +63,12 @@ void DocumentCommands::openFromCommandLine(const QString& argumentText)
 
 void DocumentCommands::newLevel()
 {
-    document_.reset();
+    document_->reset();
 }
 
 bool DocumentCommands::saveLevel(bool useCurrentName)
 {
-    QString path = document_.fileName();
+    QString path = document_->fileName();
     if (!useCurrentName || path.isEmpty()) {
         for (;;) {
             const std::optional<QString> chosen = ui_.chooseSavePath(lastChosenPath_);
@@ -84,18 +84,18 @@ bool DocumentCommands::saveLevel(bool useCurrentName)
         }
     }
     QString error;
-    if (!document_.writeFile(path, &error)) {
+    if (!document_->writeFile(path, &error)) {
         ui_.showError(QStringLiteral("Could not save %1:\n%2").arg(path, error));
         return false;
     }
-    document_.setFileName(path);
-    document_.setModified(false);
+    document_->setFileName(path);
+    document_->setModified(false);
     return true;
 }
 
 Answer DocumentCommands::askSaveChanges()
 {
-    const QString name = document_.fileName().isEmpty() ? kUntitledName : document_.fileName();
+    const QString name = document_->fileName().isEmpty() ? kUntitledName : document_->fileName();
     return ui_.askYesNoCancel(QStringLiteral("Save changes to %1?").arg(name));
 }
 
@@ -107,7 +107,7 @@ Answer DocumentCommands::confirmReplace(const QString& path)
 void DocumentCommands::loadLevel(const QString& path, LoadOrigin origin)
 {
     QString error;
-    if (document_.load(path, &error))
+    if (document_->load(path, &error))
         return;
     // Before the box: it waits for the user, the terminal need not.
     if (origin == LoadOrigin::CommandLine)

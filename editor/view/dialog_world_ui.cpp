@@ -1,0 +1,75 @@
+#include "dialog_world_ui.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mapsmith {
+
+namespace {
+const QString kTitle = QStringLiteral("Gridwright");
+}
+
+std::optional<QString> DialogWorldUi::chooseWorldPath(const QString& startPath)
+{
+    QFileDialog dialog(parent_);
+    dialog.setNameFilters({QStringLiteral("Build file (*.txt)"), QStringLiteral("All files (*)")});
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!startPath.isEmpty())
+        dialog.selectFile(startPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+UnsavedLevelsAnswer DialogWorldUi::askUnsavedLevels(const QStringList& names)
+{
+    QMessageBox box(QMessageBox::Warning, kTitle,
+                    QStringLiteral("Save changes to these files?\n\n") + names.join(u'\n'), QMessageBox::NoButton,
+                    parent_);
+    QPushButton* saveAll = box.addButton(QStringLiteral("Save All"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(saveAll);
+    box.exec();
+    if (box.clickedButton() == saveAll)
+        return UnsavedLevelsAnswer::SaveAll;
+    if (box.clickedButton() == discard)
+        return UnsavedLevelsAnswer::Discard;
+    return UnsavedLevelsAnswer::Cancel;
+}
+
+void DialogWorldUi::showError(const QString& text, const QString& details)
+{
+    QMessageBox box(QMessageBox::Critical, kTitle, text, QMessageBox::Ok, parent_);
+    box.setInformativeText(details);
+    box.exec();
+}
+
+void DialogWorldUi::showBuildLog(const QString& log, bool failed)
+{
+    QDialog dialog(parent_);
+    dialog.setWindowTitle(kTitle);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* heading = new QLabel(failed ? QStringLiteral("The world was not built; the old world file is unchanged.")
+                                      : QStringLiteral("The world was built."),
+                               &dialog);
+    layout->addWidget(heading);
+    auto* text = new QPlainTextEdit(log, &dialog);
+    text->setObjectName(QStringLiteral("txtBuildLog"));
+    text->setReadOnly(true);
+    text->setMinimumSize(420, 220);
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog.exec();
+}
+
+}  // namespace mapsmith

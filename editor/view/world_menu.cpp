@@ -1,0 +1,189 @@
+#include "world_menu.h"
+
+#include "dialog_world_ui.h"
+#include "document_commands.h"
+#include "open_levels.h"
+#include "recent_files_menu.h"
+#include "world_panel.h"
+#include "world_session.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace mapsmith {
+
+WorldMenu::WorldMenu(QMainWindow& window, OpenLevels& levels, DocumentCommands& commands)
+    : QObject(&window),
+      window_(window),
+      levels_(levels),
+      commands_(commands),
+      ui_(std::make_unique<DialogWorldUi>(&window)),
+      session_(std::make_unique<WorldSession>(levels))
+{
+    createMenu();
+    connect(&levels_, &OpenLevels::currentChanged, this, &WorldMenu::updateActions);
+    connect(&levels_, &OpenLevels::listChanged, this, &WorldMenu::updateActions);
+    updateActions();
+}
+
+WorldMenu::~WorldMenu() = default;
+
+void WorldMenu::setUi(std::unique_ptr<WorldUi> ui)
+{
+    ui_ = std::move(ui);
+}
+
+bool WorldMenu::isWorldOpen() const
+{
+    return session_->isOpen();
+}
+
+void WorldMenu::createMenu()
+{
+    // Before the View menu, which stays the last one.
+    menu_ = new QMenu(QStringLiteral("Wo&rld"), window_.menuBar());
+    menu_->setObjectName(QStringLiteral("mnuWorld"));
+    const QList<QAction*> menus = window_.menuBar()->actions();
+    if (menus.isEmpty())
+        window_.menuBar()->addMenu(menu_);
+    else
+        window_.menuBar()->insertMenu(menus.last(), menu_);
+    const auto add = [this](const char* name, const QString& caption, const QKeySequence& shortcut) {
+        QAction* action = menu_->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        return action;
+    };
+    open_ = add("mnuWorldOpen", QStringLiteral("Open &World..."), QKeySequence());
+    recent_ = new RecentFilesMenu(recentWorlds_, menu_);
+    recent_->setTitle(QStringLiteral("Open Recent Wor&ld"));
+    recent_->setObjectName(QStringLiteral("mnuWorldRecent"));
+    menu_->addMenu(recent_);
+    close_ = add("mnuWorldClose", QStringLiteral("&Close World"), QKeySequence());
+    menu_->addSeparator();
+    saveAll_ = add("mnuWorldSaveAll", QStringLiteral("Save A&ll"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    menu_->addSeparator();
+    next_ = add("mnuWorldNext", QStringLiteral("&Next Level"), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    previous_ = add("mnuWorldPrevious", QStringLiteral("&Previous Level"), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+
+    connect(open_, &QAction::triggered, this, [this] {
+        const std::optional<QString> path = ui_->chooseWorldPath(lastWorldPath_);
+        if (!path)
+            return;
+        lastWorldPath_ = *path;
+        openWorld(*path);
+    });
+    connect(recent_, &RecentFilesMenu::fileChosen, this, [this](const QString& path) { openWorld(path); });
+    connect(close_, &QAction::triggered, this, [this] { closeWorld(); });
+    connect(saveAll_, &QAction::triggered, this, [this] { saveAll(); });
+    connect(next_, &QAction::triggered, this, [this] { stepLevel(1); });
+    connect(previous_, &QAction::triggered, this, [this] { stepLevel(-1); });
+}
+
+void WorldMenu::updateActions()
+{
+    const bool open = session_->isOpen();
+    close_->setEnabled(open);
+    const std::optional<std::size_t> at = session_->indexOf(levels_.current());
+    next_->setEnabled(open && at && *at + 1 < session_->levelCount());
+    previous_->setEnabled(open && at && *at > 0);
+}
+
+bool WorldMenu::resolveUnsaved()
+{
+    if (!session_->isOpen())
+        return commands_.queryClose();
+    const QStringList names = session_->unsavedNames();
+    if (names.isEmpty())
+        return true;
+    switch (ui_->askUnsavedLevels(names)) {
+    case UnsavedLevelsAnswer::SaveAll:
+        return saveAll();
+    case UnsavedLevelsAnswer::Discard:
+        return true;
+    case UnsavedLevelsAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool WorldMenu::openWorld(const QString& path)
+{
+    if (!resolveUnsaved())
+        return false;
+    if (const gridwright::Status<QString> opened = session_->open(path); !opened) {
+        ui_->showError(QStringLiteral("Error Loading World!"), opened.error());
+        return false;
+    }
+    recentWorlds_.add(path);
+    if (!panel_) {
+        panel_ = new WorldPanel(*session_, levels_, &window_);
+        window_.addDockWidget(Qt::RightDockWidgetArea, panel_);
+        connect(panel_, &WorldPanel::levelChosen, this, &WorldMenu::chooseLevel);
+        connect(session_.get(), &WorldSession::closed, panel_, &QWidget::hide);
+    }
+    panel_->rebuild();
+    panel_->show();
+    updateActions();
+    emit worldOpened();
+    return true;
+}
+
+bool WorldMenu::openIfWorld(const QString& path)
+{
+    if (!looksLikeBuildFile(path))
+        return false;
+    openWorld(path);
+    return true;
+}
+
+bool WorldMenu::closeWorld()
+{
+    if (!session_->isOpen())
+        return true;
+    if (!resolveUnsaved())
+        return false;
+    session_->close();
+    updateActions();
+    return true;
+}
+
+bool WorldMenu::queryClose()
+{
+    return resolveUnsaved();
+}
+
+bool WorldMenu::saveAll()
+{
+    if (!session_->isOpen())
+        return !levels_.current().isModified() || commands_.saveLevel(true);
+    const QStringList failures = session_->saveAll();
+    if (failures.isEmpty())
+        return true;
+    ui_->showError(QStringLiteral("Not everything was saved."), failures.join(u'\n'));
+    return false;
+}
+
+void WorldMenu::stepLevel(int step)
+{
+    const std::optional<std::size_t> at = session_->indexOf(levels_.current());
+    if (!at)
+        return;
+    const auto target = static_cast<std::ptrdiff_t>(*at) + step;
+    if (target < 0 || target >= static_cast<std::ptrdiff_t>(session_->levelCount()))
+        return;
+    chooseLevel(static_cast<std::size_t>(target));
+}
+
+void WorldMenu::chooseLevel(std::size_t index)
+{
+    if (index >= session_->levelCount())
+        return;
+    levels_.setCurrent(levels_.indexOf(session_->document(index)));
+}
+
+}  // namespace mapsmith

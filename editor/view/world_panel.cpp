@@ -1,0 +1,120 @@
+#include "world_panel.h"
+
+#include "level_document.h"
+#include "level_picture.h"
+#include "open_levels.h"
+#include "world_session.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTimer>
+
+namespace mapsmith {
+
+namespace {
+constexpr int kRedrawDelayMilliseconds = 150;
+const QColor kTroubleColour(190, 40, 30);
+}  // namespace
+
+WorldPanel::WorldPanel(WorldSession& session, OpenLevels& levels, QWidget* parent)
+    : QDockWidget(QStringLiteral("World"), parent), session_(session), levels_(levels)
+{
+    setObjectName(QStringLiteral("worldPanel"));
+    setFeatures(QDockWidget::DockWidgetMovable);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("lstWorldLevels"));
+    list_->setIconSize(QSize(kThumbnailWidth, kThumbnailHeight));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setMinimumWidth(kThumbnailWidth + 200);
+    setWidget(list_);
+
+    redraw_ = new QTimer(this);
+    redraw_->setSingleShot(true);
+    redraw_->setInterval(kRedrawDelayMilliseconds);
+    connect(redraw_, &QTimer::timeout, this, &WorldPanel::drawPending);
+
+    const auto choose = [this](QListWidgetItem* item) {
+        if (item)
+            emit levelChosen(static_cast<std::size_t>(list_->row(item)));
+    };
+    connect(list_, &QListWidget::itemClicked, this, choose);
+    connect(list_, &QListWidget::itemActivated, this, choose);
+    connect(&session_, &WorldSession::levelChanged, this, &WorldPanel::levelChanged);
+    connect(&levels_, &OpenLevels::currentChanged, this, &WorldPanel::followCurrent);
+    rebuild();
+}
+
+void WorldPanel::rebuild()
+{
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    pending_.clear();
+    for (std::size_t i = 0; i < session_.levelCount(); ++i) {
+        list_->addItem(new QListWidgetItem());
+        updateRow(i);
+        pending_.insert(i);
+    }
+    drawPending();
+    followCurrent();
+}
+
+QString WorldPanel::rowText(std::size_t index) const
+{
+    const LevelDocument& document = session_.document(index);
+    QString text = QStringLiteral("%1  %2").arg(index + 1).arg(session_.levelLine(index));
+    if (document.isModified())
+        text += u'*';
+    if (session_.loadError(index))
+        text += QStringLiteral("\n(cannot be loaded)");
+    else
+        text += u'\n' + document.levelName();
+    return text;
+}
+
+void WorldPanel::updateRow(std::size_t index)
+{
+    QListWidgetItem* item = list_->item(static_cast<int>(index));
+    if (!item)
+        return;
+    item->setText(rowText(index));
+    const QStringList findings = session_.findings(index);
+    const bool trouble = !findings.isEmpty();
+    item->setToolTip(trouble ? findings.join(u'\n') : QString());
+    item->setData(Qt::UserRole, trouble);
+    item->setForeground(trouble ? QBrush(kTroubleColour) : QBrush());
+    item->setData(Qt::AccessibleDescriptionRole, trouble ? findings.join(u'\n') : QString());
+}
+
+void WorldPanel::levelChanged(std::size_t index)
+{
+    updateRow(index);
+    pending_.insert(index);
+    redraw_->start();
+}
+
+void WorldPanel::drawPending()
+{
+    for (const std::size_t index : pending_) {
+        QListWidgetItem* item = list_->item(static_cast<int>(index));
+        if (!item)
+            continue;
+        const QImage picture = levelPicture(session_.document(index).map(), LevelPictureOptions{}, sheet_, digits_);
+        QPixmap thumbnail = QPixmap::fromImage(
+            picture.scaled(kThumbnailWidth, kThumbnailHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        item->setIcon(QIcon(thumbnail));
+        if (session_.loadError(index))
+            item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
+    }
+    pending_.clear();
+}
+
+void WorldPanel::followCurrent()
+{
+    const std::optional<std::size_t> index = session_.indexOf(levels_.current());
+    const QSignalBlocker quiet(list_);
+    list_->setCurrentRow(index ? static_cast<int>(*index) : -1);
+}
+
+}  // namespace mapsmith

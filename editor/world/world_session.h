@@ -1,0 +1,95 @@
+#pragma once
+
+#include "build_file.h"
+#include "result.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace mapsmith {
+
+class LevelDocument;
+class OpenLevels;
+
+// The world open in the window: its build file and, for every listed level,
+// an open document of OpenLevels in world order. A listed file that is
+// missing or cannot be loaded still has its document (empty, named after
+// the file, so that a save writes it) and keeps the reason. No widgets.
+class WorldSession : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WorldSession(OpenLevels& levels, QObject* parent = nullptr);
+
+    bool isOpen() const { return open_; }
+    // The build file's path as given.
+    const QString& path() const { return path_; }
+    const world::BuildFile& buildFile() const { return buildFile_; }
+    bool isBuildFileModified() const { return buildFileModified_; }
+
+    std::size_t levelCount() const { return entries_.size(); }
+    // The level's line in the build file, and the file it names (the build
+    // file's folder, as stitchkit takes it, followed by the line).
+    QString levelLine(std::size_t index) const;
+    QString levelPath(std::size_t index) const;
+    LevelDocument& document(std::size_t index) const { return *entries_.at(index).document; }
+    // Why the listed file could not be loaded; nothing when it was.
+    const std::optional<QString>& loadError(std::size_t index) const { return entries_.at(index).loadError; }
+    // What a check finds in the level as it is now: the reason it could not
+    // be loaded, or the cells the editor never writes, one line each.
+    QStringList findings(std::size_t index) const;
+    // Where the level of `document` stands in the world, if it is one.
+    std::optional<std::size_t> indexOf(const LevelDocument& document) const;
+
+    // Opens the build file at `path` in place of what is open (the caller has
+    // resolved unsaved changes): every listed level in a document of its own,
+    // the first one current. On failure, "PATH: reason", and nothing changed.
+    gridwright::Status<QString> open(const QString& path);
+    // Back to one-level editing with one fresh untitled level.
+    void close();
+
+    // The level files and the build file with unsaved changes, for the
+    // question before they would be lost.
+    QStringList unsavedNames() const;
+    bool hasUnsavedChanges() const { return !unsavedNames().isEmpty(); }
+    // Save All: every modified level to its file, then the build file when
+    // it changed. Each failure is "PATH: reason"; what failed stays modified.
+    QStringList saveAll();
+
+signals:
+    void opened();
+    void closed();
+    // A level entry changed: loaded, saved, its document's name or mark.
+    void levelChanged(std::size_t index);
+
+private:
+    struct Entry {
+        LevelDocument* document = nullptr;
+        std::optional<QString> loadError;
+    };
+
+    void watch(std::size_t index);
+
+    OpenLevels& levels_;
+    bool open_ = false;
+    QString path_;
+    world::BuildFile buildFile_;
+    bool buildFileModified_ = false;
+    std::vector<Entry> entries_;
+};
+
+// The folder part of a build file's path as stitchkit takes it: up to and
+// including the last "/" or "\", empty when there is neither.
+QString buildFileFolder(const QString& path);
+
+// Whether the file at `path` is taken for a world's build file: it holds
+// the line "[levels]" and its length is not that of a level file (32 plus
+// its stream length field).
+bool looksLikeBuildFile(const QString& path);
+
+}  // namespace mapsmith
