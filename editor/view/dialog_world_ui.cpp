@@ -13,7 +13,7 @@ namespace mapsmith {
 
 namespace {
 const QString kTitle = QStringLiteral("Gridwright");
-}
+}  // namespace
 
 std::optional<QString> DialogWorldUi::chooseWorldPath(const QString& startPath)
 {
@@ -28,21 +28,33 @@ std::optional<QString> DialogWorldUi::chooseWorldPath(const QString& startPath)
     return dialog.selectedFiles().constFirst();
 }
 
-UnsavedLevelsAnswer DialogWorldUi::askUnsavedLevels(const QStringList& names)
+static UnsavedLevelsAnswer askThree(QWidget* parent, const QString& text, const QString& other)
 {
-    QMessageBox box(QMessageBox::Warning, kTitle,
-                    QStringLiteral("Save changes to these files?\n\n") + names.join(u'\n'), QMessageBox::NoButton,
-                    parent_);
+    QMessageBox box(QMessageBox::Warning, kTitle, text, QMessageBox::NoButton, parent);
     QPushButton* saveAll = box.addButton(QStringLiteral("Save All"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+    QPushButton* second = box.addButton(other, QMessageBox::DestructiveRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(saveAll);
     box.exec();
     if (box.clickedButton() == saveAll)
         return UnsavedLevelsAnswer::SaveAll;
-    if (box.clickedButton() == discard)
+    if (box.clickedButton() == second)
         return UnsavedLevelsAnswer::Discard;
     return UnsavedLevelsAnswer::Cancel;
+}
+
+UnsavedLevelsAnswer DialogWorldUi::askUnsavedLevels(const QStringList& names)
+{
+    return askThree(parent_, QStringLiteral("Save changes to these files?\n\n") + names.join(u'\n'),
+                    QStringLiteral("Discard"));
+}
+
+UnsavedLevelsAnswer DialogWorldUi::askSaveBeforeBuild(const QStringList& names)
+{
+    return askThree(parent_,
+                    QStringLiteral("The world is built from the saved files. Save these first?\n\n") +
+                        names.join(u'\n'),
+                    QStringLiteral("Build Without Saving"));
 }
 
 void DialogWorldUi::showError(const QString& text, const QString& details)

@@ -14,6 +14,7 @@ public:
 
     std::optional<QString> chooseWorldPath(const QString& startPath) override;
     UnsavedLevelsAnswer askUnsavedLevels(const QStringList& names) override;
+    UnsavedLevelsAnswer askSaveBeforeBuild(const QStringList& names) override;
     void showError(const QString& text, const QString& details) override;
     void showBuildLog(const QString& log, bool failed) override;
 

@@ -5,6 +5,7 @@
 #include "open_levels.h"
 #include "recent_files_menu.h"
 #include "world_panel.h"
+#include "world_build.h"
 #include "world_session.h"
 
 #include <QAction>
@@ -66,6 +67,7 @@ void WorldMenu::createMenu()
     close_ = add("mnuWorldClose", QStringLiteral("&Close World"), QKeySequence());
     menu_->addSeparator();
     saveAll_ = add("mnuWorldSaveAll", QStringLiteral("Save A&ll"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    build_ = add("mnuWorldBuild", QStringLiteral("&Build"), QKeySequence(Qt::CTRL | Qt::Key_B));
     menu_->addSeparator();
     next_ = add("mnuWorldNext", QStringLiteral("&Next Level"), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
     previous_ = add("mnuWorldPrevious", QStringLiteral("&Previous Level"), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
@@ -80,6 +82,7 @@ void WorldMenu::createMenu()
     connect(recent_, &RecentFilesMenu::fileChosen, this, [this](const QString& path) { openWorld(path); });
     connect(close_, &QAction::triggered, this, [this] { closeWorld(); });
     connect(saveAll_, &QAction::triggered, this, [this] { saveAll(); });
+    connect(build_, &QAction::triggered, this, [this] { build(); });
     connect(next_, &QAction::triggered, this, [this] { stepLevel(1); });
     connect(previous_, &QAction::triggered, this, [this] { stepLevel(-1); });
 }
@@ -88,6 +91,7 @@ void WorldMenu::updateActions()
 {
     const bool open = session_->isOpen();
     close_->setEnabled(open);
+    build_->setEnabled(open);
     const std::optional<std::size_t> at = session_->indexOf(levels_.current());
     next_->setEnabled(open && at && *at + 1 < session_->levelCount());
     previous_->setEnabled(open && at && *at > 0);
@@ -166,6 +170,26 @@ bool WorldMenu::saveAll()
         return true;
     ui_->showError(QStringLiteral("Not everything was saved."), failures.join(u'\n'));
     return false;
+}
+
+void WorldMenu::build()
+{
+    if (!session_->isOpen())
+        return;
+    if (const QStringList names = session_->unsavedNames(); !names.isEmpty()) {
+        switch (ui_->askSaveBeforeBuild(names)) {
+        case UnsavedLevelsAnswer::SaveAll:
+            if (!saveAll())
+                return;
+            break;
+        case UnsavedLevelsAnswer::Discard:
+            break;
+        case UnsavedLevelsAnswer::Cancel:
+            return;
+        }
+    }
+    const WorldBuild built = buildWorld(session_->path().toLocal8Bit().toStdString());
+    ui_->showBuildLog(QString::fromLocal8Bit(built.log.data(), static_cast<qsizetype>(built.log.size())), !built.written);
 }
 
 void WorldMenu::stepLevel(int step)

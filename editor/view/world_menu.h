@@ -54,6 +54,9 @@ public:
     bool queryClose();
     // Save All: every modified level and the build file. True when all saved.
     bool saveAll();
+    // World > Build: offers to save first, then writes the world from the
+    // saved files with the assembler's run and shows its log.
+    void build();
     // Makes the level `step` rows down (up when negative) the edited one.
     void stepLevel(int step);
     void chooseLevel(std::size_t index);
@@ -64,6 +67,7 @@ public:
     QAction* mnuWorldNext() const { return next_; }
     QAction* mnuWorldPrevious() const { return previous_; }
     RecentFilesMenu* mnuWorldRecent() const { return recent_; }
+    QAction* mnuWorldBuild() const { return build_; }
 
 signals:
     // A world was opened: its first level is the edited one.
@@ -92,6 +96,7 @@ private:
     QAction* saveAll_ = nullptr;
     QAction* next_ = nullptr;
     QAction* previous_ = nullptr;
+    QAction* build_ = nullptr;
 };
 
 }  // namespace mapsmith

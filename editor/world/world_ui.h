@@ -20,6 +20,9 @@ public:
     // Once for all the levels (and the build file) named: Save All, Discard
     // or Cancel.
     virtual UnsavedLevelsAnswer askUnsavedLevels(const QStringList& names) = 0;
+    // Before a build, which reads the files as saved: Save All first, build
+    // from the files as they are (Discard stands for that), or Cancel.
+    virtual UnsavedLevelsAnswer askSaveBeforeBuild(const QStringList& names) = 0;
     // A report with the error icon.
     virtual void showError(const QString& text, const QString& details) = 0;
     // The log of a build, ending with the path written or why it failed.
