@@ -6,6 +6,7 @@
 #include "recent_files_menu.h"
 #include "world_panel.h"
 #include "world_build.h"
+#include "world_facts.h"
 #include "world_session.h"
 
 #include <QAction>
@@ -139,7 +140,7 @@ bool WorldMenu::openWorld(const QString& path)
 
 bool WorldMenu::openIfWorld(const QString& path)
 {
-    if (!looksLikeBuildFile(path))
+    if (!looksLikeBuildFile(path.toLocal8Bit().toStdString()))
         return false;
     openWorld(path);
     return true;

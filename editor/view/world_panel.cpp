@@ -6,7 +6,9 @@
 #include "world_session.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
+#include <QVBoxLayout>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -23,12 +25,24 @@ WorldPanel::WorldPanel(WorldSession& session, OpenLevels& levels, QWidget* paren
 {
     setObjectName(QStringLiteral("worldPanel"));
     setFeatures(QDockWidget::DockWidgetMovable);
-    list_ = new QListWidget(this);
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    findings_ = new QLabel(content);
+    findings_->setObjectName(QStringLiteral("lblWorldFindings"));
+    findings_->setWordWrap(true);
+    QPalette red = findings_->palette();
+    red.setColor(QPalette::WindowText, kTroubleColour);
+    findings_->setPalette(red);
+    findings_->hide();
+    layout->addWidget(findings_);
+    list_ = new QListWidget(content);
+    layout->addWidget(list_);
     list_->setObjectName(QStringLiteral("lstWorldLevels"));
     list_->setIconSize(QSize(kThumbnailWidth, kThumbnailHeight));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setMinimumWidth(kThumbnailWidth + 200);
-    setWidget(list_);
+    setWidget(content);
 
     redraw_ = new QTimer(this);
     redraw_->setSingleShot(true);
@@ -58,6 +72,14 @@ void WorldPanel::rebuild()
     }
     drawPending();
     followCurrent();
+    showWorldFindings();
+}
+
+void WorldPanel::showWorldFindings()
+{
+    const QStringList found = session_.worldFindings();
+    findings_->setText(found.join(u'\n'));
+    findings_->setVisible(!found.isEmpty());
 }
 
 QString WorldPanel::rowText(std::size_t index) const
@@ -90,6 +112,7 @@ void WorldPanel::updateRow(std::size_t index)
 void WorldPanel::levelChanged(std::size_t index)
 {
     updateRow(index);
+    showWorldFindings();
     pending_.insert(index);
     redraw_->start();
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <set>
 
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QTimer;
@@ -32,6 +33,8 @@ public:
     WorldPanel(WorldSession& session, OpenLevels& levels, QWidget* parent);
 
     QListWidget* list() const { return list_; }
+    // What the checks say of the world as a whole; hidden when nothing.
+    QLabel* worldFindings() const { return findings_; }
     // The row's text, as shown.
     QString rowText(std::size_t index) const;
     // Every row afresh (a world opened, levels added, removed or moved).
@@ -44,6 +47,7 @@ private:
     void updateRow(std::size_t index);
     void levelChanged(std::size_t index);
     void followCurrent();
+    void showWorldFindings();
     void drawPending();
 
     WorldSession& session_;
@@ -51,6 +55,7 @@ private:
     TileSheet sheet_{tileSheetPicture()};
     DigitFont digits_;
     QListWidget* list_ = nullptr;
+    QLabel* findings_ = nullptr;
     // Thumbnails are drawn again shortly after edits settle, not per cell.
     QTimer* redraw_ = nullptr;
     std::set<std::size_t> pending_;

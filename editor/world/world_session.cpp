@@ -4,6 +4,7 @@
 #include "input_file.h"
 #include "level_check.h"
 #include "open_levels.h"
+#include "world_facts.h"
 
 #include <QFileInfo>
 
@@ -18,19 +19,7 @@ QString fromLocal(const std::string& text) { return QString::fromLocal8Bit(text.
 
 QString buildFileFolder(const QString& path)
 {
-    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    return path.left(slash + 1);
-}
-
-bool looksLikeBuildFile(const QString& path)
-{
-    const gridwright::Result<file_access::FileBytes> read = file_access::readFileBytes(local(path), world::kMaxBuildFileBytes);
-    if (!read || read->fileSize > read->bytes.size())
-        return false;
-    if (!whyNotALevelFile(read->bytes, read->fileSize))
-        return false;
-    const std::string_view text(reinterpret_cast<const char*>(read->bytes.data()), read->bytes.size());
-    return world::BuildFile::fromText(text).hasLevelList();
+    return fromLocal(buildFileFolder(local(path)));
 }
 
 WorldSession::WorldSession(OpenLevels& levels, QObject* parent) : QObject(parent), levels_(levels) {}
@@ -62,7 +51,36 @@ QStringList WorldSession::findings(std::size_t index) const
     QStringList found;
     for (const LevelProblem& problem : checkLevelCells(entry.document->map()))
         found << QStringLiteral("warning: ") + QString::fromStdString(problem.located());
+    for (const world::WorldFinding& finding : acrossLevels()) {
+        if (finding.level == index)
+            found << QStringLiteral("warning: ") + QString::fromStdString(finding.text);
+    }
     return found;
+}
+
+QStringList WorldSession::worldFindings() const
+{
+    QStringList found;
+    if (!open_)
+        return found;
+    for (const world::WorldFinding& finding : acrossLevels()) {
+        if (!finding.level)
+            found << QStringLiteral("warning: ") + QString::fromStdString(finding.text);
+    }
+    return found;
+}
+
+const std::vector<world::WorldFinding>& WorldSession::acrossLevels() const
+{
+    if (!acrossLevels_) {
+        std::vector<std::optional<std::string>> names;
+        for (const Entry& entry : entries_) {
+            names.push_back(entry.loadError ? std::nullopt
+                                            : std::optional<std::string>(entry.document->levelName().toStdString()));
+        }
+        acrossLevels_ = world::checkWorld(worldFacts(buildFile_, local(buildFileFolder(path_)), names));
+    }
+    return *acrossLevels_;
 }
 
 gridwright::Status<QString> WorldSession::open(const QString& path)
@@ -78,6 +96,7 @@ gridwright::Status<QString> WorldSession::open(const QString& path)
     buildFile_ = std::move(*read);
     buildFileModified_ = false;
     entries_.clear();
+    acrossLevels_.reset();
     // The levels go after the one-level document, which leaves once they are in.
     const std::size_t levelCount = buildFile_.levelCount();
     for (std::size_t i = 0; i < levelCount; ++i) {
@@ -109,8 +128,14 @@ void WorldSession::watch(std::size_t index)
         if (const std::optional<std::size_t> at = indexOf(*document))
             emit levelChanged(*at);
     };
+    // A new name may clash with another level's, or stop clashing: every row may change.
+    const auto renamed = [this] {
+        acrossLevels_.reset();
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            emit levelChanged(i);
+    };
     connect(document, &LevelDocument::modifiedChanged, this, changed);
-    connect(document, &LevelDocument::levelNameChanged, this, changed);
+    connect(document, &LevelDocument::levelNameChanged, this, renamed);
     connect(document, &LevelDocument::fileNameChanged, this, changed);
     connect(document, &LevelDocument::cellsChanged, this, changed);
 }
@@ -122,6 +147,7 @@ void WorldSession::close()
     for (const Entry& entry : entries_)
         disconnect(entry.document, nullptr, this, nullptr);
     entries_.clear();
+    acrossLevels_.reset();
     open_ = false;
     path_.clear();
     buildFile_ = {};
@@ -157,6 +183,7 @@ QStringList WorldSession::saveAll()
         document->setModified(false);
         if (const std::optional<std::size_t> at = indexOf(*document)) {
             entries_[*at].loadError.reset();
+            acrossLevels_.reset();
             emit levelChanged(*at);
         }
     }

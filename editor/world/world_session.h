@@ -1,6 +1,7 @@
 #pragma once
 
 #include "build_file.h"
+#include "world_check.h"
 #include "result.h"
 
 #include <QObject>
@@ -40,9 +41,14 @@ public:
     LevelDocument& document(std::size_t index) const { return *entries_.at(index).document; }
     // Why the listed file could not be loaded; nothing when it was.
     const std::optional<QString>& loadError(std::size_t index) const { return entries_.at(index).loadError; }
-    // What a check finds in the level as it is now: the reason it could not
-    // be loaded, or the cells the editor never writes, one line each.
+    // What a check finds in the level as it is now, one line each: the
+    // reason it could not be loaded, the cells the editor never writes, and
+    // what the checks across the levels say of it (a file listed twice, a
+    // level name used twice).
     QStringList findings(std::size_t index) const;
+    // What the checks across the levels say of the world as a whole (name
+    // or author too long, nlevels not the number of listed levels).
+    QStringList worldFindings() const;
     // Where the level of `document` stands in the world, if it is one.
     std::optional<std::size_t> indexOf(const LevelDocument& document) const;
 
@@ -74,6 +80,8 @@ private:
     };
 
     void watch(std::size_t index);
+    // The checks across the levels, made again when a name or a file changed.
+    const std::vector<world::WorldFinding>& acrossLevels() const;
 
     OpenLevels& levels_;
     bool open_ = false;
@@ -81,15 +89,10 @@ private:
     world::BuildFile buildFile_;
     bool buildFileModified_ = false;
     std::vector<Entry> entries_;
+    mutable std::optional<std::vector<world::WorldFinding>> acrossLevels_;
 };
 
-// The folder part of a build file's path as stitchkit takes it: up to and
-// including the last "/" or "\", empty when there is neither.
+// The folder part of a build file's path as stitchkit takes it.
 QString buildFileFolder(const QString& path);
-
-// Whether the file at `path` is taken for a world's build file: it holds
-// the line "[levels]" and its length is not that of a level file (32 plus
-// its stream length field).
-bool looksLikeBuildFile(const QString& path);
 
 }  // namespace mapsmith

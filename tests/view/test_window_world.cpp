@@ -13,6 +13,7 @@
 #include "world_ui.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -88,6 +89,7 @@ private slots:
     void closeAsksOnceNamingTheUnsavedLevels();
     void buildOffersToSaveThenWritesTheWorld();
     void aDroppedBuildFileOpensAsAWorld();
+    void panelShowsWhatTheChecksFind();
 
 private:
     QString path(const QString& name) const { return QDir(dir_->path()).filePath(name); }
@@ -301,6 +303,28 @@ void TestWindowWorld::aDroppedBuildFileOpensAsAWorld()
     QVERIFY(window_->worldMenu().openIfWorld(path(QStringLiteral("w.txt"))));
     QCOMPARE(window_->openLevels().count(), 3u);
     QVERIFY(!window_->worldMenu().openIfWorld(path(QStringLiteral("one.lvl"))));
+}
+
+void TestWindowWorld::panelShowsWhatTheChecksFind()
+{
+    QVERIFY(writeFileBytes(path(QStringLiteral("w.txt")),
+                           "name=Test\nauthor=Me\ndiff=1\nnlevels=4\noutput=w.dat\n[levels]\none.lvl\none.lvl\nnone.lvl\n"));
+    openWorld();
+    QCOMPARE(rows()->count(), 3);
+    QCOMPARE(rows()->item(0)->toolTip(), QString());
+    QCOMPARE(rows()->item(1)->toolTip(), QStringLiteral("warning: Level1 is the same file as Level0"));
+    QCOMPARE(rows()->item(2)->text(), QStringLiteral("3  none.lvl\n(cannot be loaded)"));
+    QVERIFY(rows()->item(2)->toolTip().startsWith(QStringLiteral("error: ")));
+    QLabel* world = window_->worldMenu().panel()->worldFindings();
+    QVERIFY(world->isVisible());
+    QVERIFY(world->text().contains(QStringLiteral("nlevels is 4, but the level list holds 3")));
+
+    // A cell the editor never writes is marked while it is there.
+    window_->document().putTile(2, 2, Tile::Transporter);
+    window_->document().setParam(2, 2, Param::DestX, 200);
+    QVERIFY(rows()->item(0)->toolTip().startsWith(QStringLiteral("warning: 2, 2: ")));
+    window_->document().undo();
+    QCOMPARE(rows()->item(0)->toolTip(), QString());
 }
 
 QTEST_MAIN(TestWindowWorld)

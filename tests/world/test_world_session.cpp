@@ -8,6 +8,7 @@
 #include "program_run.h"
 #include "test_files.h"
 #include "world_build.h"
+#include "world_facts.h"
 #include "world_session.h"
 
 #include <QDir>
@@ -266,8 +267,8 @@ void TestWorldSession::takenForABuildFile()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, world);
     QVERIFY(writeFileBytes(path(QStringLiteral("file")), bytes));
-    QCOMPARE(looksLikeBuildFile(path(QStringLiteral("file"))), world);
-    QVERIFY(!looksLikeBuildFile(path(QStringLiteral("missing"))));
+    QCOMPARE(looksLikeBuildFile(path(QStringLiteral("file")).toStdString()), world);
+    QVERIFY(!looksLikeBuildFile(path(QStringLiteral("missing")).toStdString()));
 }
 
 QTEST_GUILESS_MAIN(TestWorldSession)
