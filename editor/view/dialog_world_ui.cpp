@@ -1,5 +1,7 @@
 #include "dialog_world_ui.h"
 
+#include "world_settings_dialog.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -12,8 +14,50 @@
 namespace mapsmith {
 
 namespace {
+
 const QString kTitle = QStringLiteral("Gridwright");
+const QString kLevelFilter = QStringLiteral("Trevarn Level (*.lvl)");
+
+QStringList chooseLevels(QWidget* parent, const QString& folder, QFileDialog::AcceptMode mode, QFileDialog::FileMode files)
+{
+    QFileDialog dialog(parent);
+    dialog.setNameFilter(kLevelFilter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(files);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
 }  // namespace
+
+std::optional<QString> DialogWorldUi::chooseNewLevelPath(const QString& folder)
+{
+    const QStringList chosen = chooseLevels(parent_, folder, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen.first());
+}
+
+std::optional<QString> DialogWorldUi::chooseLevelPath(const QString& folder)
+{
+    const QStringList chosen = chooseLevels(parent_, folder, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+    return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen.first());
+}
+
+QStringList DialogWorldUi::chooseLevelPaths(const QString& folder)
+{
+    return chooseLevels(parent_, folder, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
+}
+
+std::optional<WorldSession::Settings> DialogWorldUi::editSettings(const WorldSession::Settings& settings)
+{
+    WorldSettingsDialog dialog(settings, parent_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.settings();
+}
 
 std::optional<QString> DialogWorldUi::chooseWorldPath(const QString& startPath)
 {

@@ -15,6 +15,10 @@ public:
     std::optional<QString> chooseWorldPath(const QString& startPath) override;
     UnsavedLevelsAnswer askUnsavedLevels(const QStringList& names) override;
     UnsavedLevelsAnswer askSaveBeforeBuild(const QStringList& names) override;
+    std::optional<QString> chooseNewLevelPath(const QString& folder) override;
+    std::optional<QString> chooseLevelPath(const QString& folder) override;
+    QStringList chooseLevelPaths(const QString& folder) override;
+    std::optional<WorldSession::Settings> editSettings(const WorldSession::Settings& settings) override;
     void showError(const QString& text, const QString& details) override;
     void showBuildLog(const QString& log, bool failed) override;
 

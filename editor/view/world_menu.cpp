@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUndoStack>
 
 namespace mapsmith {
 
@@ -72,6 +73,7 @@ void WorldMenu::createMenu()
     menu_->addSeparator();
     next_ = add("mnuWorldNext", QStringLiteral("&Next Level"), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
     previous_ = add("mnuWorldPrevious", QStringLiteral("&Previous Level"), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    createEditActions();
 
     connect(open_, &QAction::triggered, this, [this] {
         const std::optional<QString> path = ui_->chooseWorldPath(lastWorldPath_);
@@ -88,9 +90,114 @@ void WorldMenu::createMenu()
     connect(previous_, &QAction::triggered, this, [this] { stepLevel(-1); });
 }
 
+void WorldMenu::createEditActions()
+{
+    const auto add = [this](const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
+        QAction* action = menu_->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        return action;
+    };
+    menu_->addSeparator();
+    addNew_ = add("mnuWorldAddNew", QStringLiteral("Add New &Level..."));
+    addExisting_ = add("mnuWorldAddExisting", QStringLiteral("Add &Existing Levels..."));
+    duplicate_ = add("mnuWorldDuplicate", QStringLiteral("&Duplicate Level..."));
+    replace_ = add("mnuWorldReplace", QStringLiteral("Re&place Level File..."));
+    remove_ = add("mnuWorldRemove", QStringLiteral("Re&move Level"));
+    moveUp_ = add("mnuWorldMoveUp", QStringLiteral("Move Level &Up"), QKeySequence(Qt::ALT | Qt::Key_Up));
+    moveDown_ = add("mnuWorldMoveDown", QStringLiteral("Move Level Do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down));
+    menu_->addSeparator();
+    settingsAction_ = add("mnuWorldSettings", QStringLiteral("World &Settings..."));
+    undo_ = add("mnuWorldUndo", QStringLiteral("Undo World Edit"));
+    redo_ = add("mnuWorldRedo", QStringLiteral("Redo World Edit"));
+
+    const auto after = [this] {
+        const std::optional<std::size_t> at = editedIndex();
+        return at ? *at + 1 : session_->levelCount();
+    };
+    connect(addNew_, &QAction::triggered, this, [this, after] {
+        if (const std::optional<QString> path = ui_->chooseNewLevelPath(worldFolder()))
+            reportFailure(session_->addNewLevel(after(), *path));
+    });
+    connect(addExisting_, &QAction::triggered, this, [this, after] {
+        const QStringList paths = ui_->chooseLevelPaths(worldFolder());
+        session_->addLevels(after(), paths);
+    });
+    connect(duplicate_, &QAction::triggered, this, [this] {
+        const std::optional<std::size_t> at = editedIndex();
+        if (!at)
+            return;
+        if (const std::optional<QString> path = ui_->chooseNewLevelPath(worldFolder()))
+            reportFailure(session_->duplicateLevel(*at, *path));
+    });
+    connect(replace_, &QAction::triggered, this, [this] {
+        const std::optional<std::size_t> at = editedIndex();
+        if (!at)
+            return;
+        if (const std::optional<QString> path = ui_->chooseLevelPath(worldFolder()))
+            session_->replaceLevel(*at, *path);
+    });
+    connect(remove_, &QAction::triggered, this, [this] {
+        if (const std::optional<std::size_t> at = editedIndex())
+            session_->removeLevel(*at);
+    });
+    connect(moveUp_, &QAction::triggered, this, [this] { moveEdited(-1); });
+    connect(moveDown_, &QAction::triggered, this, [this] { moveEdited(1); });
+    connect(settingsAction_, &QAction::triggered, this, [this] {
+        if (const std::optional<WorldSession::Settings> wanted = ui_->editSettings(session_->settings())) {
+            if (!session_->setSettings(*wanted))
+                ui_->showError(QStringLiteral("The settings were not changed."),
+                               QStringLiteral("A value holds a line break or lies outside its limits."));
+        }
+    });
+    connect(undo_, &QAction::triggered, session_.get(), &WorldSession::undo);
+    connect(redo_, &QAction::triggered, session_.get(), &WorldSession::redo);
+    connect(&session_->history(), &QUndoStack::indexChanged, this, &WorldMenu::updateActions);
+    connect(session_.get(), &WorldSession::listChanged, this, &WorldMenu::updateActions);
+}
+
+std::optional<std::size_t> WorldMenu::editedIndex() const
+{
+    return session_->indexOf(levels_.current());
+}
+
+QString WorldMenu::worldFolder() const
+{
+    return buildFileFolder(session_->path());
+}
+
+void WorldMenu::moveEdited(int step)
+{
+    const std::optional<std::size_t> at = editedIndex();
+    if (!at)
+        return;
+    const auto target = static_cast<std::ptrdiff_t>(*at) + step;
+    if (target < 0 || target >= static_cast<std::ptrdiff_t>(session_->levelCount()))
+        return;
+    session_->moveLevel(*at, static_cast<std::size_t>(target));
+}
+
+void WorldMenu::reportFailure(const gridwright::Status<QString>& done)
+{
+    if (!done)
+        ui_->showError(QStringLiteral("The level was not added."), done.error());
+}
+
 void WorldMenu::updateActions()
 {
     const bool open = session_->isOpen();
+    const bool onLevel = open && editedIndex().has_value();
+    for (QAction* action : {addNew_, addExisting_, settingsAction_})
+        action->setEnabled(open);
+    for (QAction* action : {duplicate_, replace_, remove_})
+        action->setEnabled(onLevel);
+    moveUp_->setEnabled(onLevel && *editedIndex() > 0);
+    moveDown_->setEnabled(onLevel && *editedIndex() + 1 < session_->levelCount());
+    const QUndoStack& history = session_->history();
+    undo_->setEnabled(history.canUndo());
+    undo_->setText(history.canUndo() ? QStringLiteral("Undo ") + history.undoText() : QStringLiteral("Undo World Edit"));
+    redo_->setEnabled(history.canRedo());
+    redo_->setText(history.canRedo() ? QStringLiteral("Redo ") + history.redoText() : QStringLiteral("Redo World Edit"));
     close_->setEnabled(open);
     build_->setEnabled(open);
     const std::optional<std::size_t> at = session_->indexOf(levels_.current());
@@ -129,6 +236,10 @@ bool WorldMenu::openWorld(const QString& path)
         panel_ = new WorldPanel(*session_, levels_, &window_);
         window_.addDockWidget(Qt::RightDockWidgetArea, panel_);
         connect(panel_, &WorldPanel::levelChosen, this, &WorldMenu::chooseLevel);
+        connect(panel_, &WorldPanel::undoRequested, session_.get(), &WorldSession::undo);
+        connect(panel_, &WorldPanel::redoRequested, session_.get(), &WorldSession::redo);
+        connect(panel_, &WorldPanel::moveRequested, this,
+                [this](std::size_t from, std::size_t to) { session_->moveLevel(from, to); });
         connect(session_.get(), &WorldSession::closed, panel_, &QWidget::hide);
     }
     panel_->rebuild();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recent_files.h"
+#include "result.h"
 #include "user_settings.h"
 #include "world_ui.h"
 
@@ -8,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMainWindow;
@@ -68,6 +70,16 @@ public:
     QAction* mnuWorldPrevious() const { return previous_; }
     RecentFilesMenu* mnuWorldRecent() const { return recent_; }
     QAction* mnuWorldBuild() const { return build_; }
+    QAction* mnuWorldAddNew() const { return addNew_; }
+    QAction* mnuWorldAddExisting() const { return addExisting_; }
+    QAction* mnuWorldDuplicate() const { return duplicate_; }
+    QAction* mnuWorldRemove() const { return remove_; }
+    QAction* mnuWorldReplace() const { return replace_; }
+    QAction* mnuWorldMoveUp() const { return moveUp_; }
+    QAction* mnuWorldMoveDown() const { return moveDown_; }
+    QAction* mnuWorldSettings() const { return settingsAction_; }
+    QAction* mnuWorldUndo() const { return undo_; }
+    QAction* mnuWorldRedo() const { return redo_; }
 
 signals:
     // A world was opened: its first level is the edited one.
@@ -76,6 +88,12 @@ signals:
 private:
     void createMenu();
     void updateActions();
+    void createEditActions();
+    // The edited level's place in the world; nothing without one.
+    std::optional<std::size_t> editedIndex() const;
+    QString worldFolder() const;
+    void moveEdited(int step);
+    void reportFailure(const gridwright::Status<QString>& done);
     // True when nothing unsaved is left or the user chose to lose it.
     bool resolveUnsaved();
 
@@ -97,6 +115,16 @@ private:
     QAction* next_ = nullptr;
     QAction* previous_ = nullptr;
     QAction* build_ = nullptr;
+    QAction* addNew_ = nullptr;
+    QAction* addExisting_ = nullptr;
+    QAction* duplicate_ = nullptr;
+    QAction* remove_ = nullptr;
+    QAction* replace_ = nullptr;
+    QAction* moveUp_ = nullptr;
+    QAction* moveDown_ = nullptr;
+    QAction* settingsAction_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };
 
 }  // namespace mapsmith

@@ -6,6 +6,7 @@
 #include "world_session.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -41,8 +42,11 @@ WorldPanel::WorldPanel(WorldSession& session, OpenLevels& levels, QWidget* paren
     list_->setObjectName(QStringLiteral("lstWorldLevels"));
     list_->setIconSize(QSize(kThumbnailWidth, kThumbnailHeight));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setDragDropMode(QAbstractItemView::InternalMove);
+    list_->setDefaultDropAction(Qt::MoveAction);
     list_->setMinimumWidth(kThumbnailWidth + 200);
     setWidget(content);
+    list_->installEventFilter(this);
 
     redraw_ = new QTimer(this);
     redraw_->setSingleShot(true);
@@ -56,8 +60,44 @@ WorldPanel::WorldPanel(WorldSession& session, OpenLevels& levels, QWidget* paren
     connect(list_, &QListWidget::itemClicked, this, choose);
     connect(list_, &QListWidget::itemActivated, this, choose);
     connect(&session_, &WorldSession::levelChanged, this, &WorldPanel::levelChanged);
+    connect(&session_, &WorldSession::listChanged, this, &WorldPanel::rebuild);
+    // The list has moved the row already; the world moves the level, and the
+    // rows are made again from it.
+    connect(list_->model(), &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int start, int, const QModelIndex&, int row) {
+                const int to = row > start ? row - 1 : row;
+                QTimer::singleShot(0, this, [this, start, to] {
+                    if (start != to)
+                        emit moveRequested(static_cast<std::size_t>(start), static_cast<std::size_t>(to));
+                    else
+                        rebuild();
+                });
+            });
     connect(&levels_, &OpenLevels::currentChanged, this, &WorldPanel::followCurrent);
     rebuild();
+}
+
+bool WorldPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        const bool undo = key->matches(QKeySequence::Undo);
+        const bool redo = key->matches(QKeySequence::Redo) || pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
+                          pressed == QKeySequence(Qt::CTRL | Qt::Key_Y);
+        if (undo || redo) {
+            // Taken before the window's Edit menu sees the key.
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                if (undo)
+                    emit undoRequested();
+                else
+                    emit redoRequested();
+            }
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void WorldPanel::rebuild()

@@ -42,6 +42,15 @@ public:
 
 signals:
     void levelChosen(std::size_t index);
+    // A row was dragged from `from` so that it lands at `to`.
+    void moveRequested(std::size_t from, std::size_t to);
+    // The undo and redo keys pressed while the list has the keyboard: they
+    // are the world's there, and the edited level's everywhere else.
+    void undoRequested();
+    void redoRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateRow(std::size_t index);

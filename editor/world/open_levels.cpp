@@ -38,8 +38,12 @@ std::vector<LevelDocument*> OpenLevels::modified() const
 
 LevelDocument& OpenLevels::insert(std::size_t index)
 {
+    return insert(index, std::make_unique<LevelDocument>());
+}
+
+LevelDocument& OpenLevels::insert(std::size_t index, std::unique_ptr<LevelDocument> made)
+{
     index = std::min(index, documents_.size());
-    auto made = std::make_unique<LevelDocument>();
     LevelDocument& document = *made;
     documents_.insert(documents_.begin() + static_cast<std::ptrdiff_t>(index), std::move(made));
     if (index <= current_ && documents_.size() > 1)
@@ -53,6 +57,16 @@ bool OpenLevels::remove(std::size_t index)
 {
     if (index >= documents_.size() || documents_.size() == 1)
         return false;
+    take(index);
+    return true;
+}
+
+std::unique_ptr<LevelDocument> OpenLevels::take(std::size_t index)
+{
+    if (index >= documents_.size())
+        return nullptr;
+    if (documents_.size() == 1)
+        insert(1);
     if (index == current_)
         setCurrent(index + 1 < documents_.size() ? index + 1 : index - 1);
     emit documentRemoved(*documents_[index]);
@@ -62,7 +76,7 @@ bool OpenLevels::remove(std::size_t index)
     if (index < current_)
         --current_;
     emit listChanged();
-    return true;
+    return gone;
 }
 
 bool OpenLevels::move(std::size_t from, std::size_t to)

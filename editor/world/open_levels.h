@@ -37,6 +37,11 @@ public:
     // A new untitled document at `index` (at most count()). The current
     // one stays current.
     LevelDocument& insert(std::size_t index);
+    // Puts `document` (one taken before) at `index`; the current one stays current.
+    LevelDocument& insert(std::size_t index, std::unique_ptr<LevelDocument> document);
+    // Takes the document at `index` out, for its owner to keep (an undo may
+    // bring it back). When it is the last, a fresh untitled one takes its place.
+    std::unique_ptr<LevelDocument> take(std::size_t index);
     // Closes the document at `index`; the last one is never closed (false).
     // When it was the current one, its neighbour becomes current first.
     bool remove(std::size_t index);

@@ -6,7 +6,10 @@
 #include "open_levels.h"
 #include "world_facts.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace mapsmith {
 
@@ -22,7 +25,16 @@ QString buildFileFolder(const QString& path)
     return fromLocal(buildFileFolder(local(path)));
 }
 
-WorldSession::WorldSession(OpenLevels& levels, QObject* parent) : QObject(parent), levels_(levels) {}
+WorldSession::WorldSession(OpenLevels& levels, QObject* parent) : QObject(parent), levels_(levels)
+{
+    connect(&history_, &QUndoStack::cleanChanged, this, [this](bool clean) { buildFileModified_ = !clean; });
+}
+
+WorldSession::~WorldSession()
+{
+    // The steps point at the documents; they go first.
+    history_.clear();
+}
 
 QString WorldSession::levelLine(std::size_t index) const
 {
@@ -93,37 +105,29 @@ gridwright::Status<QString> WorldSession::open(const QString& path)
 
     open_ = true;
     path_ = path;
-    buildFile_ = std::move(*read);
+    Arrangement listed{std::move(*read), {}};
+    const QString folder = buildFileFolder(path);
+    for (const std::string& line : listed.file.levels())
+        listed.entries.push_back(makeEntry(folder + fromLocal(line)));
+    apply(listed);
+    history_.clear();
     buildFileModified_ = false;
-    entries_.clear();
-    acrossLevels_.reset();
-    // The levels go after the one-level document, which leaves once they are in.
-    const std::size_t levelCount = buildFile_.levelCount();
-    for (std::size_t i = 0; i < levelCount; ++i) {
-        LevelDocument& document = levels_.insert(levels_.count());
-        Entry entry{&document, std::nullopt};
-        const QString file = levelPath(i);
-        QString error;
-        if (!document.load(file, &error)) {
-            entry.loadError = error;
-            document.setFileName(file);
-        }
-        entries_.push_back(entry);
-    }
-    if (levelCount > 0) {
+    if (!entries_.empty())
         levels_.setCurrent(levels_.indexOf(*entries_.front().document));
-        while (levels_.count() > levelCount)
-            levels_.remove(0);
-    }
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        watch(i);
     emit opened();
     return {};
 }
 
-void WorldSession::watch(std::size_t index)
+WorldSession::Entry WorldSession::makeEntry(const QString& path)
 {
-    LevelDocument* document = entries_[index].document;
+    auto made = std::make_unique<LevelDocument>();
+    LevelDocument* document = made.get();
+    Entry entry{document, std::nullopt};
+    QString error;
+    if (!document->load(path, &error)) {
+        entry.loadError = error;
+        document->setFileName(path);
+    }
     const auto changed = [this, document] {
         if (const std::optional<std::size_t> at = indexOf(*document))
             emit levelChanged(*at);
@@ -138,14 +142,182 @@ void WorldSession::watch(std::size_t index)
     connect(document, &LevelDocument::levelNameChanged, this, renamed);
     connect(document, &LevelDocument::fileNameChanged, this, changed);
     connect(document, &LevelDocument::cellsChanged, this, changed);
+    parked_.push_back(std::move(made));
+    return entry;
+}
+
+void WorldSession::apply(const Arrangement& arrangement)
+{
+    const auto inArrangement = [&arrangement](const LevelDocument* document) {
+        return std::any_of(arrangement.entries.begin(), arrangement.entries.end(),
+                           [document](const Entry& entry) { return entry.document == document; });
+    };
+    // In first, so that the window never runs out of levels, then out, then in order.
+    for (const Entry& entry : arrangement.entries) {
+        if (levels_.indexOf(*entry.document) < levels_.count())
+            continue;
+        const auto parked = std::find_if(parked_.begin(), parked_.end(),
+                                         [&entry](const auto& document) { return document.get() == entry.document; });
+        if (parked == parked_.end())
+            continue;
+        levels_.insert(levels_.count(), std::move(*parked));
+        parked_.erase(parked);
+    }
+    for (std::size_t i = levels_.count(); i-- > 0;) {
+        if (!inArrangement(&levels_.at(i)))
+            parked_.push_back(levels_.take(i));
+    }
+    for (std::size_t k = 0; k < arrangement.entries.size(); ++k)
+        levels_.move(levels_.indexOf(*arrangement.entries[k].document), k);
+    buildFile_ = arrangement.file;
+    entries_ = arrangement.entries;
+    acrossLevels_.reset();
+    emit listChanged();
+}
+
+namespace {
+
+// One world edit: the world before and after it.
+class ArrangementCommand : public QUndoCommand {
+public:
+    ArrangementCommand(WorldSession& session, const QString& text, WorldSession::Arrangement after)
+        : QUndoCommand(text), session_(session), before_(session.arrangement()), after_(std::move(after))
+    {
+    }
+    void redo() override { session_.apply(after_); }
+    void undo() override { session_.apply(before_); }
+
+private:
+    WorldSession& session_;
+    WorldSession::Arrangement before_;
+    WorldSession::Arrangement after_;
+};
+
+}  // namespace
+
+void WorldSession::push(const QString& text, const Arrangement& after)
+{
+    history_.push(new ArrangementCommand(*this, text, after));
+}
+
+QString WorldSession::lineFor(const QString& path) const
+{
+    const QString folder = buildFileFolder(path_);
+    const QDir base(folder.isEmpty() ? QStringLiteral(".") : folder);
+    return base.relativeFilePath(QFileInfo(path).absoluteFilePath());
+}
+
+void WorldSession::addLevels(std::size_t index, const QStringList& paths)
+{
+    if (!open_ || index > entries_.size() || paths.isEmpty())
+        return;
+    Arrangement after = arrangement();
+    std::size_t at = index;
+    for (const QString& path : paths) {
+        if (!after.file.insertLevel(at, local(lineFor(path))))
+            continue;
+        after.entries.insert(after.entries.begin() + static_cast<std::ptrdiff_t>(at), makeEntry(path));
+        ++at;
+    }
+    push(paths.size() == 1 ? QStringLiteral("Add Level") : QStringLiteral("Add Levels"), after);
+}
+
+gridwright::Status<QString> WorldSession::addNewLevel(std::size_t index, const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return gridwright::failure(path + QStringLiteral(": the file exists already; add it as an existing level"));
+    QString error;
+    if (!LevelDocument().writeFile(path, &error))
+        return gridwright::failure(path + QStringLiteral(": ") + error);
+    addLevels(index, {path});
+    if (index < entries_.size())
+        levels_.setCurrent(levels_.indexOf(*entries_[index].document));
+    return {};
+}
+
+gridwright::Status<QString> WorldSession::duplicateLevel(std::size_t index, const QString& path)
+{
+    if (index >= entries_.size())
+        return gridwright::failure(QStringLiteral("no such level"));
+    if (QFileInfo::exists(path))
+        return gridwright::failure(path + QStringLiteral(": the file exists already"));
+    QString error;
+    if (!entries_[index].document->writeFile(path, &error))
+        return gridwright::failure(path + QStringLiteral(": ") + error);
+    addLevels(index + 1, {path});
+    return {};
+}
+
+bool WorldSession::removeLevel(std::size_t index)
+{
+    Arrangement after = arrangement();
+    if (!after.file.removeLevel(index))
+        return false;
+    after.entries.erase(after.entries.begin() + static_cast<std::ptrdiff_t>(index));
+    push(QStringLiteral("Remove Level"), after);
+    return true;
+}
+
+bool WorldSession::moveLevel(std::size_t from, std::size_t to)
+{
+    Arrangement after = arrangement();
+    if (from == to || !after.file.moveLevel(from, to))
+        return false;
+    const Entry moving = after.entries[from];
+    after.entries.erase(after.entries.begin() + static_cast<std::ptrdiff_t>(from));
+    after.entries.insert(after.entries.begin() + static_cast<std::ptrdiff_t>(to), moving);
+    push(QStringLiteral("Move Level"), after);
+    return true;
+}
+
+bool WorldSession::replaceLevel(std::size_t index, const QString& path)
+{
+    Arrangement after = arrangement();
+    if (!after.file.renameLevel(index, local(lineFor(path))))
+        return false;
+    after.entries[index] = makeEntry(path);
+    const bool wasCurrent = entries_[index].document == &levels_.current();
+    push(QStringLiteral("Replace Level File"), after);
+    if (wasCurrent)
+        levels_.setCurrent(levels_.indexOf(*entries_[index].document));
+    return true;
+}
+
+WorldSession::Settings WorldSession::settings() const
+{
+    Settings given;
+    given.name = fromLocal(buildFile_.setting(world::Setting::Name).value_or(""));
+    given.author = fromLocal(buildFile_.setting(world::Setting::Author).value_or(""));
+    given.difficulty = buildFile_.difficulty().value_or(0);
+    given.output = fromLocal(buildFile_.setting(world::Setting::Output).value_or(""));
+    return given;
+}
+
+bool WorldSession::setSettings(const Settings& wanted)
+{
+    if (!open_ || wanted.name.size() > kNameLimit || wanted.author.size() > kAuthorLimit || wanted.difficulty < 0 ||
+        wanted.difficulty > kMaxDifficulty)
+        return false;
+    const Settings now = settings();
+    if (wanted == now)
+        return true;
+    Arrangement after = arrangement();
+    const auto set = [&after](world::Setting setting, const QString& was, const QString& value) {
+        return was == value || after.file.setSetting(setting, local(value));
+    };
+    if (!set(world::Setting::Name, now.name, wanted.name) || !set(world::Setting::Author, now.author, wanted.author) ||
+        !set(world::Setting::Difficulty, QString::number(now.difficulty), QString::number(wanted.difficulty)) ||
+        !set(world::Setting::Output, now.output, wanted.output))
+        return false;
+    push(QStringLiteral("World Settings"), after);
+    return true;
 }
 
 void WorldSession::close()
 {
     if (!open_)
         return;
-    for (const Entry& entry : entries_)
-        disconnect(entry.document, nullptr, this, nullptr);
+    history_.clear();
     entries_.clear();
     acrossLevels_.reset();
     open_ = false;
@@ -153,6 +325,7 @@ void WorldSession::close()
     buildFile_ = {};
     buildFileModified_ = false;
     levels_.closeAllButNew();
+    parked_.clear();
     emit closed();
 }
 
@@ -191,7 +364,7 @@ QStringList WorldSession::saveAll()
         if (const gridwright::Status<> written = world::writeBuildFile(local(path_), buildFile_); !written)
             failures << path_ + QStringLiteral(": ") + fromLocal(written.error());
         else
-            buildFileModified_ = false;
+            history_.setClean();
     }
     return failures;
 }

@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUndoStack>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,11 +23,38 @@ class OpenLevels;
 // an open document of OpenLevels in world order. A listed file that is
 // missing or cannot be loaded still has its document (empty, named after
 // the file, so that a save writes it) and keeps the reason. No widgets.
+//
+// Edits of the world (levels added, removed, moved, replaced; settings) are
+// steps of the world's own history, apart from each level's. A level taken
+// out of the world keeps its document, with its edits, for an undo.
 class WorldSession : public QObject {
     Q_OBJECT
 
 public:
     explicit WorldSession(OpenLevels& levels, QObject* parent = nullptr);
+    ~WorldSession() override;
+
+    struct Entry {
+        LevelDocument* document = nullptr;
+        std::optional<QString> loadError;
+    };
+    // What one world edit changes: the build file and its levels' documents.
+    struct Arrangement {
+        world::BuildFile file;
+        std::vector<Entry> entries;
+    };
+
+    // The settings World > Settings... edits, as the build file gives them.
+    struct Settings {
+        QString name;
+        QString author;
+        int difficulty = 0;
+        QString output;
+        bool operator==(const Settings&) const = default;
+    };
+    static constexpr int kNameLimit = 20;
+    static constexpr int kAuthorLimit = 7;
+    static constexpr int kMaxDifficulty = 255;
 
     bool isOpen() const { return open_; }
     // The build file's path as given.
@@ -67,19 +96,47 @@ public:
     // it changed. Each failure is "PATH: reason"; what failed stays modified.
     QStringList saveAll();
 
+    // --- World edits, each one step of history(). A path becomes the line
+    // that names it relative to the build file's folder.
+
+    // A new empty level written at once to `path` (which must not exist), at
+    // `index`; it becomes the edited level.
+    gridwright::Status<QString> addNewLevel(std::size_t index, const QString& path);
+    // Existing level files at `index`, in the order given.
+    void addLevels(std::size_t index, const QStringList& paths);
+    // A copy of level `index` as it is now, written to `path`, after it.
+    gridwright::Status<QString> duplicateLevel(std::size_t index, const QString& path);
+    // Takes the level out of the world; its file stays.
+    bool removeLevel(std::size_t index);
+    bool moveLevel(std::size_t from, std::size_t to);
+    // Names another file in the level's place (a missing one found again).
+    bool replaceLevel(std::size_t index, const QString& path);
+    Settings settings() const;
+    // False, and nothing changed, for a value the build file cannot hold.
+    bool setSettings(const Settings& settings);
+    // The line the level list names `path` with.
+    QString lineFor(const QString& path) const;
+
+    const QUndoStack& history() const { return history_; }
+    void undo() { history_.undo(); }
+    void redo() { history_.redo(); }
+
+    // For the undo steps: the world as it is, and putting one in place.
+    Arrangement arrangement() const { return {buildFile_, entries_}; }
+    void apply(const Arrangement& arrangement);
+
 signals:
     void opened();
+    // Levels were added, removed, moved or replaced, or the settings changed.
+    void listChanged();
     void closed();
     // A level entry changed: loaded, saved, its document's name or mark.
     void levelChanged(std::size_t index);
 
 private:
-    struct Entry {
-        LevelDocument* document = nullptr;
-        std::optional<QString> loadError;
-    };
-
-    void watch(std::size_t index);
+    // A document of the world's own, loaded from `path`, not yet open.
+    Entry makeEntry(const QString& path);
+    void push(const QString& text, const Arrangement& after);
     // The checks across the levels, made again when a name or a file changed.
     const std::vector<world::WorldFinding>& acrossLevels() const;
 
@@ -89,6 +146,9 @@ private:
     world::BuildFile buildFile_;
     bool buildFileModified_ = false;
     std::vector<Entry> entries_;
+    // The documents of levels out of the world, kept for an undo.
+    std::vector<std::unique_ptr<LevelDocument>> parked_;
+    QUndoStack history_;
     mutable std::optional<std::vector<world::WorldFinding>> acrossLevels_;
 };
 

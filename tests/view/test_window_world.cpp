@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <utility>
+
 using namespace mapsmith;
 using mapsmith::test::fileBytes;
 using mapsmith::test::namedLevelFile;
@@ -47,6 +49,27 @@ public:
     {
         return answer(QStringLiteral("before build: ") + names.join(u','));
     }
+    std::optional<QString> chooseNewLevelPath(const QString&) override { return path(QStringLiteral("new level")); }
+    std::optional<QString> chooseLevelPath(const QString&) override { return path(QStringLiteral("level")); }
+    QStringList chooseLevelPaths(const QString&) override
+    {
+        log << QStringLiteral("levels");
+        QStringList chosen;
+        while (!script.isEmpty())
+            chosen << script.takeFirst();
+        return chosen;
+    }
+    std::optional<WorldSession::Settings> editSettings(const WorldSession::Settings& settings) override
+    {
+        log << QStringLiteral("settings: %1, %2, %3, %4")
+                   .arg(settings.name, settings.author)
+                   .arg(settings.difficulty)
+                   .arg(settings.output);
+        if (!wantedSettings)
+            return std::nullopt;
+        return std::exchange(wantedSettings, std::nullopt);
+    }
+    std::optional<WorldSession::Settings> wantedSettings;
     void showError(const QString& text, const QString& details) override
     {
         log << QStringLiteral("error: %1 | %2").arg(text, details);
@@ -58,6 +81,11 @@ public:
     }
 
 private:
+    std::optional<QString> path(const QString& dialog)
+    {
+        log << dialog;
+        return script.isEmpty() ? std::nullopt : std::optional<QString>(script.takeFirst());
+    }
     UnsavedLevelsAnswer answer(const QString& entry)
     {
         log << entry;
@@ -90,6 +118,11 @@ private slots:
     void buildOffersToSaveThenWritesTheWorld();
     void aDroppedBuildFileOpensAsAWorld();
     void panelShowsWhatTheChecksFind();
+    void addNewLevelWritesItAtOnce();
+    void addExistingLevelsAndUndoInThePanel();
+    void removedLevelKeepsItsFileAndComesBackWithItsEdits();
+    void moveByKeyAndDragThenSaveTheOrder();
+    void settingsShowTheirValuesAndAreSaved();
 
 private:
     QString path(const QString& name) const { return QDir(dir_->path()).filePath(name); }
@@ -325,6 +358,114 @@ void TestWindowWorld::panelShowsWhatTheChecksFind()
     QVERIFY(rows()->item(0)->toolTip().startsWith(QStringLiteral("warning: 2, 2: ")));
     window_->document().undo();
     QCOMPARE(rows()->item(0)->toolTip(), QString());
+}
+
+void TestWindowWorld::addNewLevelWritesItAtOnce()
+{
+    openWorld();
+    worldUi_->script << path(QStringLiteral("new.lvl"));
+    window_->worldMenu().mnuWorldAddNew()->trigger();
+    QCOMPARE(worldUi_->log, QStringList{QStringLiteral("new level")});
+    LevelDocument written;
+    QVERIFY(written.load(path(QStringLiteral("new.lvl")), nullptr));
+    QCOMPARE(written.levelName(), QStringLiteral("Untitled"));
+    WorldSession& session = window_->worldMenu().session();
+    QCOMPARE(session.levelCount(), 4u);
+    QCOMPARE(session.levelLine(1), QStringLiteral("new.lvl"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - new.lvl"));
+    QVERIFY(session.isBuildFileModified());
+    // An existing file is not overwritten.
+    worldUi_->script << path(QStringLiteral("two.lvl"));
+    const QByteArray two = fileBytes(path(QStringLiteral("two.lvl")));
+    window_->worldMenu().mnuWorldAddNew()->trigger();
+    QVERIFY(worldUi_->log.last().startsWith(QStringLiteral("error: The level was not added.")));
+    QCOMPARE(fileBytes(path(QStringLiteral("two.lvl"))), two);
+    QCOMPARE(session.levelCount(), 4u);
+}
+
+void TestWindowWorld::addExistingLevelsAndUndoInThePanel()
+{
+    openWorld();
+    namedLevelFile(dir_->path(), QStringLiteral("x.lvl"), QStringLiteral("X"));
+    namedLevelFile(dir_->path(), QStringLiteral("y.lvl"), QStringLiteral("Y"));
+    paint(1, 1, Tile::Brick);
+    worldUi_->script << path(QStringLiteral("x.lvl")) << path(QStringLiteral("y.lvl"));
+    window_->worldMenu().mnuWorldAddExisting()->trigger();
+    WorldSession& session = window_->worldMenu().session();
+    QCOMPARE(session.levelCount(), 5u);
+    QCOMPARE(rows()->item(1)->text(), QStringLiteral("2  x.lvl\nX"));
+    QCOMPARE(rows()->item(2)->text(), QStringLiteral("3  y.lvl\nY"));
+    QCOMPARE(window_->worldMenu().mnuWorldUndo()->text(), QStringLiteral("Undo Add Levels"));
+
+    // Ctrl+Z in the panel takes back the world's edit, not the level's.
+    rows()->setFocus();
+    QTest::keyClick(rows(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(session.levelCount(), 3u);
+    QCOMPARE(window_->document().cell(1, 1).type, Tile::Brick);
+    QVERIFY(!session.isBuildFileModified());
+    QTest::keyClick(rows(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(session.levelCount(), 5u);
+    // On the map the keys are the level's again.
+    QTest::keyClick(window_->mapView(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window_->document().cell(1, 1).type, Tile::Nothing);
+    QCOMPARE(session.levelCount(), 5u);
+}
+
+void TestWindowWorld::removedLevelKeepsItsFileAndComesBackWithItsEdits()
+{
+    openWorld();
+    key(Qt::Key_PageDown);
+    paint(3, 3, Tile::Ladder);
+    const QByteArray two = fileBytes(path(QStringLiteral("two.lvl")));
+    WorldSession& session = window_->worldMenu().session();
+    LevelDocument* edited = &window_->document();
+    window_->worldMenu().mnuWorldRemove()->trigger();
+    QCOMPARE(session.levelCount(), 2u);
+    QCOMPARE(rows()->count(), 2);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - three.lvl"));
+    QCOMPARE(fileBytes(path(QStringLiteral("two.lvl"))), two);
+    QCOMPARE(session.unsavedNames(), QStringList{QStringLiteral("w.txt")});
+    window_->worldMenu().mnuWorldUndo()->trigger();
+    QCOMPARE(session.levelCount(), 3u);
+    QCOMPARE(&session.document(1), edited);
+    QCOMPARE(session.document(1).cell(3, 3).type, Tile::Ladder);
+    QVERIFY(session.document(1).isModified());
+}
+
+void TestWindowWorld::moveByKeyAndDragThenSaveTheOrder()
+{
+    openWorld();
+    QTest::keyClick(window_->mapView(), Qt::Key_Down, Qt::AltModifier);
+    WorldSession& session = window_->worldMenu().session();
+    QCOMPARE(session.levelLine(1), QStringLiteral("one.lvl"));
+    QCOMPARE(rows()->currentRow(), 1);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - one.lvl"));
+    // A row dragged to the end.
+    QVERIFY(rows()->model()->moveRow({}, 0, {}, 3));
+    QTRY_COMPARE(session.levelLine(2), QStringLiteral("two.lvl"));
+    QCOMPARE(rows()->item(2)->text(), QStringLiteral("3  two.lvl\nTwo"));
+    QVERIFY(window_->worldMenu().saveAll());
+    QCOMPARE(fileBytes(path(QStringLiteral("w.txt"))),
+             QByteArray("name=Test\nauthor=Me\ndiff=1\nnlevels=3\noutput=w.dat\n[levels]\none.lvl\nthree.lvl\ntwo.lvl\n"));
+    QVERIFY(!session.isBuildFileModified());
+}
+
+void TestWindowWorld::settingsShowTheirValuesAndAreSaved()
+{
+    openWorld();
+    worldUi_->wantedSettings = WorldSession::Settings{QStringLiteral("Green Hills"), QStringLiteral("Anon"), 7,
+                                                      QStringLiteral("hills.dat")};
+    window_->worldMenu().mnuWorldSettings()->trigger();
+    QCOMPARE(worldUi_->log, QStringList{QStringLiteral("settings: Test, Me, 1, w.dat")});
+    QVERIFY(window_->worldMenu().saveAll());
+    QCOMPARE(fileBytes(path(QStringLiteral("w.txt"))),
+             QByteArray("name=Green Hills\nauthor=Anon\ndiff=7\nnlevels=3\noutput=hills.dat\n[levels]\n"
+                        "one.lvl\ntwo.lvl\nthree.lvl\n"));
+    // Beyond the limits nothing changes.
+    WorldSession& session = window_->worldMenu().session();
+    QVERIFY(!session.setSettings({QStringLiteral("x"), QStringLiteral("Too long"), 1, QStringLiteral("o")}));
+    QVERIFY(!session.setSettings({QStringLiteral("x"), QStringLiteral("y"), 256, QStringLiteral("o")}));
+    QVERIFY(!session.isBuildFileModified());
 }
 
 QTEST_MAIN(TestWindowWorld)
