@@ -28,7 +28,8 @@ int main(int argc, char* argv[])
     mapsmith::MainWindow mainWindow;
     // Before the window first shows, so that a failed load reports before it.
     if (commandLine.command == mapsmith::Command::World)
-        mainWindow.worldMenu().openWorld(QString::fromLocal8Bit(commandLine.files.front().c_str()));
+        mainWindow.worldMenu().openWorld(QString::fromLocal8Bit(commandLine.files.front().c_str()),
+                                          mapsmith::WorldMenu::Origin::CommandLine);
     else if (arguments.isEmpty() || !mainWindow.worldMenu().openIfWorld(arguments.join(u' ')))
         mainWindow.commands().openFromCommandLine(mapsmith::argumentText(arguments));
     mainWindow.show();

@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QUndoStack>
 
+#include <cstdio>
+
 namespace mapsmith {
 
 WorldMenu::WorldMenu(QMainWindow& window, OpenLevels& levels, DocumentCommands& commands)
@@ -223,11 +225,14 @@ bool WorldMenu::resolveUnsaved()
     return false;
 }
 
-bool WorldMenu::openWorld(const QString& path)
+bool WorldMenu::openWorld(const QString& path, Origin origin)
 {
     if (!resolveUnsaved())
         return false;
     if (const gridwright::Status<QString> opened = session_->open(path); !opened) {
+        // Before the box: it waits for the user, the terminal need not.
+        if (origin == Origin::CommandLine)
+            std::fprintf(stderr, "mapsmith: cannot open the world %s\n", qPrintable(opened.error()));
         ui_->showError(QStringLiteral("Error Loading World!"), opened.error());
         return false;
     }

@@ -44,7 +44,9 @@ public:
 
     // Opens the build file at `path` once unsaved changes are resolved;
     // a failure is reported. True when the world is open.
-    bool openWorld(const QString& path);
+    // From the command line, a failure is told on standard error as well.
+    enum class Origin { Window, CommandLine };
+    bool openWorld(const QString& path, Origin origin = Origin::Window);
     // A file dropped on the window or named on the command line: opened as a
     // world when it is taken for a build file (true), else left to the caller.
     bool openIfWorld(const QString& path);
