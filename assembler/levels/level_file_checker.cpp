@@ -22,7 +22,7 @@ LevelCheckReport LevelFileChecker::check(const std::string& path)
     // A level with an error may still load (a length that disagrees with its field): its name is shown then too.
     mapsmith::Map map;
     if (const mapsmith::LevelDecoding decoding = mapsmith::decodeLevel(read->bytes, map); decoding.ok()) {
-        report.name = shownLevelName(decoding.name);
+        report.name = mapsmith::shownLevelName(decoding.name);
     }
     return report;
 }

@@ -44,7 +44,7 @@ WorldListing listWorld(std::span<const std::uint8_t> bytes)
                    "\nlevels: " + std::to_string(header.levelCount) + "\n";
     for (std::size_t i = 0; i < reading.levels.size(); ++i) {
         const mapsmith::WorldLevel& level = reading.levels[i];
-        listing.text += std::to_string(i) + "\t" + shownLevelName(level.name) + "\t" + std::to_string(level.size) + "\n";
+        listing.text += std::to_string(i) + "\t" + mapsmith::shownLevelName(level.name) + "\t" + std::to_string(level.size) + "\n";
     }
     return listing;
 }

@@ -22,6 +22,7 @@ struct CommandOption {
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 
 constexpr std::array kCommands{
+    CommandOption{"--world", Command::World, 1, 1, "BUILDFILE"},
     CommandOption{"--help", Command::Help, 0, 0, ""},
     CommandOption{"--version", Command::Version, 0, 0, ""},
     CommandOption{"--render", Command::Render, 2, 2, "LEVEL.lvl OUT.png"},
@@ -189,6 +190,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) { return
 std::string helpText()
 {
     return "Usage: mapsmith [FILE]\n"
+           "       mapsmith --world BUILDFILE\n"
            "       mapsmith --render LEVEL.lvl OUT.png [--scale N] [--summary] [--grid]\n"
            "       mapsmith --render-world WORLD.dat OUT.png [--columns C]\n"
            "       mapsmith --check [--strict] FILE...\n"
@@ -198,9 +200,12 @@ std::string helpText()
            "\n"
            "Edits one level of the game: a grid of 30 by 18 tiles in a fixed window.\n"
            "Without an option the window opens, with FILE when one is given; the\n"
-           "arguments are joined by single blanks into its path. The commands below\n"
-           "need no display.\n"
+           "arguments are joined by single blanks into its path; a FILE that holds\n"
+           "the line \"[levels]\" and is no level file opens as a world. The commands\n"
+           "below need no display.\n"
            "\n"
+           "  --world BUILDFILE           open the window with every level the build\n"
+           "                              file lists, and the world panel\n"
            "  --render LEVEL.lvl OUT.png  draw the 480 x 288 map as the window shows it\n"
            "      --scale N               each pixel an N x N block (1 to 8, default 1)\n"
            "      --summary               add the link overlays of the SUM view\n"

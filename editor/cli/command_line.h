@@ -10,6 +10,7 @@ namespace mapsmith {
 // before options existed.
 enum class Command {
     Window,
+    World,        // --world BUILDFILE: the window with every level of a world
     Help,
     Version,
     Render,       // --render LEVEL.lvl OUT.png [--scale N] [--summary] [--grid]

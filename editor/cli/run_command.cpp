@@ -44,6 +44,7 @@ int dispatch(const CommandLine& commandLine, std::FILE* out, std::FILE* err)
     case Command::FromJson:
         return exitStatus(runFromJson(files[0], files[1]), err);
     case Command::Window:
+    case Command::World:
         break;
     }
     return kUsageError;

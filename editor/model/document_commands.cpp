@@ -10,7 +10,7 @@ const QString kUntitledName = QStringLiteral("Untitled");
 
 }  // namespace
 
-DocumentCommands::DocumentCommands(LevelDocument& document, DocumentUi& ui) : document_(document), ui_(ui) {}
+DocumentCommands::DocumentCommands(LevelDocument& document, DocumentUi& ui) : document_(&document), ui_(ui) {}
 
 void DocumentCommands::newCommand()
 {
@@ -41,7 +41,7 @@ bool DocumentCommands::queryClose()
 
 bool DocumentCommands::resolveUnsavedChanges()
 {
-    if (!document_.isModified())
+    if (!document_->isModified())
         return true;
     switch (askSaveChanges()) {
     case Answer::Yes:
@@ -73,12 +73,12 @@ void DocumentCommands::openFromCommandLine(const QByteArray& argumentText)
 
 void DocumentCommands::newLevel()
 {
-    document_.reset();
+    document_->reset();
 }
 
 bool DocumentCommands::saveLevel(bool useCurrentName)
 {
-    FilePath path = document_.filePath();
+    FilePath path = document_->filePath();
     if (!useCurrentName || path.isEmpty()) {
         for (;;) {
             const std::optional<QString> chosen = ui_.chooseSavePath(lastChosenPath_);
@@ -96,21 +96,21 @@ bool DocumentCommands::saveLevel(bool useCurrentName)
     }
     if (guard_ && !guard_->maySave(path))
         return false;
-    const gridwright::Status<QString> written = document_.writeFile(path);
+    const gridwright::Status<QString> written = document_->writeFile(path);
     if (!written) {
         ui_.showError(QStringLiteral("Could not save %1:\n%2").arg(path.text(), written.error()));
         return false;
     }
     if (guard_)
         guard_->saved(path);
-    document_.setFilePath(path);
-    document_.setModified(false);
+    document_->setFilePath(path);
+    document_->setModified(false);
     return true;
 }
 
 Answer DocumentCommands::askSaveChanges()
 {
-    const QString name = document_.fileName().isEmpty() ? kUntitledName : document_.fileName();
+    const QString name = document_->fileName().isEmpty() ? kUntitledName : document_->fileName();
     return ui_.askYesNoCancel(QStringLiteral("Save changes to %1?").arg(name));
 }
 
@@ -121,7 +121,7 @@ Answer DocumentCommands::confirmReplace(const QString& path)
 
 void DocumentCommands::loadLevel(const FilePath& path, LoadOrigin origin)
 {
-    const gridwright::Result<std::optional<QString>, QString> loaded = document_.load(path);
+    const gridwright::Result<std::optional<QString>, QString> loaded = document_->load(path);
     if (loaded) {
         if (const std::optional<QString>& why = *loaded)
             ui_.showNotice(QStringLiteral("%1 may not be a level file: %2").arg(path.text(), *why));

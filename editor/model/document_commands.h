@@ -16,6 +16,11 @@ class DocumentCommands {
 public:
     DocumentCommands(LevelDocument& document, DocumentUi& ui);
 
+    // The document the commands act on: the one the window edits, which
+    // changes when another open level is chosen. The dialogs' start path stays.
+    void setDocument(LevelDocument& document) { document_ = &document; }
+    LevelDocument& document() const { return *document_; }
+
     // The menu commands.
     void newCommand();
     void openCommand();
@@ -63,7 +68,7 @@ private:
     // True when there is nothing to save or the user saved or declined to.
     bool resolveUnsavedChanges();
 
-    LevelDocument& document_;
+    LevelDocument* document_;
     DocumentUi& ui_;
     QString lastChosenPath_;  // shared by the open and save dialogs
     OutsideChangeGuard* guard_ = nullptr;

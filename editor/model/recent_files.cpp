@@ -7,7 +7,6 @@ namespace mapsmith {
 
 namespace {
 
-const QString kRecentFilesKey = QStringLiteral("recentFiles");
 
 // One spelling per file, whatever folder the path was given from.
 QString entryFor(const QString& path)
@@ -39,7 +38,7 @@ QStringList withoutRecentFile(const QStringList& list, const QString& path)
 
 QStringList RecentFiles::paths() const
 {
-    const QStringList stored = settings_.value(kRecentFilesKey).toStringList();
+    const QStringList stored = settings_.value(key_).toStringList();
     QStringList result;
     for (const QString& item : stored) {
         if (!item.isEmpty() && !result.contains(item) && result.size() < kMaxRecentFiles)
@@ -65,7 +64,7 @@ void RecentFiles::clear()
 
 void RecentFiles::store(const QStringList& list)
 {
-    settings_.setValue(kRecentFilesKey, list);
+    settings_.setValue(key_, list);
     settings_.sync();
 }
 

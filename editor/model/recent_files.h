@@ -20,7 +20,9 @@ QStringList withoutRecentFile(const QStringList& list, const QString& path);
 // editors running at once share one list.
 class RecentFiles {
 public:
-    explicit RecentFiles(QSettings& settings) : settings_(settings) {}
+    explicit RecentFiles(QSettings& settings) : RecentFiles(settings, QStringLiteral("recentFiles")) {}
+    // A list of its own under `key` (the recent worlds).
+    RecentFiles(QSettings& settings, QString key) : settings_(settings), key_(std::move(key)) {}
 
     // The stored list, tidied: no empty or repeated entries, at most
     // kMaxRecentFiles, whatever a hand-edited settings file holds.
@@ -33,6 +35,7 @@ private:
     void store(const QStringList& list);
 
     QSettings& settings_;
+    QString key_;
 };
 
 }  // namespace mapsmith

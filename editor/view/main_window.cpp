@@ -20,6 +20,7 @@
 #include "view_menu.h"
 #include "window_key_filter.h"
 #include "window_tool_view.h"
+#include "world_menu.h"
 #include "windows1252_validator.h"
 
 #include <QActionGroup>
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -76,23 +78,30 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
     createMenu();
     createControls();
     toolView_ = std::make_unique<WindowToolView>(*tiles_, *tileData_, [this] { presenter_->overlayChanged(); });
-    tools_ = std::make_unique<ToolSet>(document_, *toolView_);
-    presenter_ = std::make_unique<MapPresenter>(document_, *tools_, *mapView_, digits_);
+    tools_ = std::make_unique<ToolSet>(*document_, *toolView_);
+    presenter_ = std::make_unique<MapPresenter>(*document_, *tools_, *mapView_, digits_);
     connectDocument();
     connectTuner();
     documentUi_ = makeDocumentUi(this, {.requestClose = [this] { close(); },
                                         .showNotice = [this](const QString& text) { showNotice(text); }});
-    commands_ = std::make_unique<DocumentCommands>(document_, *documentUi_);
-    watchOutsideChanges();
+    commands_ = std::make_unique<DocumentCommands>(*document_, *documentUi_);
     connectCommands();
     createRecentFilesMenu();
     // The controls but the name box leave drops to the window.
     setAcceptDrops(true);
-    auto* levelDrops = new LevelDropFilter(this, [this](const FilePath& path) { commands_->openFile(path); });
+    auto* levelDrops = new LevelDropFilter(this, [this](const FilePath& path) {
+        if (!worldMenu_->openIfWorld(path.text()) && worldMenu_->closeWorld())
+            commands_->openFile(path);
+    });
     installEventFilter(levelDrops);
     levelName_->installEventFilter(levelDrops);
-    viewMenu_ = std::make_unique<ViewMenu>(*this, *mapView_, document_, [this] { return tools_->activeName(); });
+    viewMenu_ = std::make_unique<ViewMenu>(*this, *mapView_, *document_, [this] { return tools_->activeName(); });
     editMenu_ = std::make_unique<EditMenu>(*this, *menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit")));
+    worldMenu_ = std::make_unique<WorldMenu>(*this, levels_, *commands_);
+    watchOutsideChanges();
+    connect(&levels_, &OpenLevels::currentChanged, this, &MainWindow::followDocument);
+    // The first level of a world shows as an opened level does, in SUM.
+    connect(worldMenu_.get(), &WorldMenu::worldOpened, this, [this] { chooseTool(Tool::Summary); });
     // The client area is fixed; the window is exactly it plus the menu bar
     // (and the status bar while shown).
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -145,12 +154,17 @@ void MainWindow::createEditMenu()
     mnuEditRedo_->setObjectName(QStringLiteral("mnuEditRedo"));
     mnuEditRedo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
-    const QUndoStack& history = document_.history();
+    connect(mnuEditUndo_, &QAction::triggered, this, &MainWindow::undo);
+    connect(mnuEditRedo_, &QAction::triggered, this, &MainWindow::redo);
+}
+
+void MainWindow::connectHistory()
+{
     const auto label = [](const QString& verb, const QString& step) {
         return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
     };
     const auto follow = [this, label] {
-        const QUndoStack& history = document_.history();
+        const QUndoStack& history = document_->history();
         mnuEditUndo_->setText(label(QStringLiteral("Undo"), history.undoText()));
         mnuEditUndo_->setEnabled(history.canUndo());
         mnuEditRedo_->setText(label(QStringLiteral("Redo"), history.redoText()));
@@ -158,10 +172,9 @@ void MainWindow::createEditMenu()
     };
     follow();
     // Every move of the stack (push, undo, redo, clear) changes its index.
-    connect(&history, &QUndoStack::indexChanged, this, follow);
-    connect(&history, &QUndoStack::undoTextChanged, this, follow);
-    connect(mnuEditUndo_, &QAction::triggered, this, &MainWindow::undo);
-    connect(mnuEditRedo_, &QAction::triggered, this, &MainWindow::redo);
+    const QUndoStack& history = document_->history();
+    connect(&history, &QUndoStack::indexChanged, documentLink_, follow);
+    connect(&history, &QUndoStack::undoTextChanged, documentLink_, follow);
 }
 
 void MainWindow::createToolsMenu()
@@ -208,7 +221,7 @@ void MainWindow::createControls()
     connect(mapView_, &MapView::mouseMoved, this, &MainWindow::mapMouseMoved);
     connect(mapView_, &MapView::mouseReleased, this, &MainWindow::mapMouseReleased);
 
-    levelName_ = new QLineEdit(document_.levelName(), client);
+    levelName_ = new QLineEdit(document_->levelName(), client);
     levelName_->setObjectName(QStringLiteral("txtLevelName"));
     levelName_->setGeometry(8, 296, 169, 25);
     levelName_->setMaxLength(static_cast<int>(kLevelNameBytes));
@@ -277,35 +290,75 @@ void MainWindow::createControls()
 
 void MainWindow::connectDocument()
 {
-    connect(&document_, &LevelDocument::modifiedChanged, this, &MainWindow::updateCaption);
-    connect(&document_, &LevelDocument::fileNameChanged, this, &MainWindow::updateCaption);
+    delete documentLink_;
+    documentLink_ = new QObject(this);
+    connectHistory();
+    connect(document_, &LevelDocument::modifiedChanged, documentLink_, [this] { updateCaption(); });
+    connect(document_, &LevelDocument::fileNameChanged, documentLink_, [this] { updateCaption(); });
     // The box and the document's name follow each other; equal texts end the round trip.
-    connect(levelName_, &QLineEdit::textChanged, &document_, &LevelDocument::setLevelName);
-    connect(&document_, &LevelDocument::levelNameChanged, this, [this](const QString& name) {
+    connect(levelName_, &QLineEdit::textChanged, document_, &LevelDocument::setLevelName);
+    connect(document_, &LevelDocument::levelNameChanged, documentLink_, [this](const QString& name) {
         if (levelName_->text() != name)
             levelName_->setText(name);
     });
     // Leaving the box ends a run of typing: the next one is a new undo step.
-    connect(levelName_, &QLineEdit::editingFinished, &document_, &LevelDocument::endNameTyping);
+    connect(levelName_, &QLineEdit::editingFinished, document_, &LevelDocument::endNameTyping);
     // An opened level shows in SUM with its summary (after the presenter has
     // drawn it as the tool of the moment shows it).
-    connect(&document_, &LevelDocument::cellsChanged, this, [this](const CellChanges&, ChangeSource source) {
+    connect(document_, &LevelDocument::cellsChanged, documentLink_, [this](const CellChanges&, ChangeSource source) {
         if (source == ChangeSource::Opened)
             chooseTool(Tool::Summary);
     });
+    // The file name changes exactly when a level was opened or saved under a
+    // new name (or the level became untitled).
+    connect(document_, &LevelDocument::fileNameChanged, documentLink_, [this](const QString& fileName) {
+        if (fileName.isEmpty() || !mnuFileRecent_)
+            return;
+        recentFiles_.add(fileName);
+        mnuFileRecent_->refresh();
+    });
+}
+
+void MainWindow::followDocument(LevelDocument& document)
+{
+    if (&document == document_)
+        return;
+    // A gesture under way ends in the level it began in.
+    tools_->active().cancel();
+    document_->endNameTyping();
+    const Tool tool = tools_->activeTool();
+    // The box's own signals would rename the old level or the new one.
+    disconnect(levelName_, nullptr, document_, nullptr);
+    presenter_.reset();
+    tools_.reset();
+    document_ = &document;
+    tools_ = std::make_unique<ToolSet>(document, *toolView_);
+    presenter_ = std::make_unique<MapPresenter>(document, *tools_, *mapView_, digits_);
+    commands_->setDocument(document);
+    if (const auto guard = outsideChanges_.find(&document); guard != outsideChanges_.end())
+        commands_->setOutsideChangeGuard(guard->second.get());
+    {
+        const QSignalBlocker quiet(levelName_);
+        levelName_->setText(document.levelName());
+    }
+    connectDocument();
+    viewMenu_->statusLine().followDocument(document);
+    updateCaption();
+    // The map as the tool of the moment shows it, drawn from the new level.
+    chooseTool(tool);
 }
 
 void MainWindow::undo()
 {
     // A gesture under way ends first, so that undo takes back all of it.
     tools_->active().cancel();
-    document_.undo();
+    document_->undo();
 }
 
 void MainWindow::redo()
 {
     tools_->active().cancel();
-    document_.redo();
+    document_->redo();
 }
 
 void MainWindow::showNameBoxMenu(QPoint position)
@@ -335,8 +388,15 @@ std::unique_ptr<QMenu> MainWindow::createNameBoxMenu() const
 
 void MainWindow::connectCommands()
 {
-    connect(mnuFileClear_, &QAction::triggered, this, [this] { commands_->newCommand(); });
-    connect(mnuFileLoad_, &QAction::triggered, this, [this] { commands_->openCommand(); });
+    // New and Open make one level the window's again: an open world closes first.
+    connect(mnuFileClear_, &QAction::triggered, this, [this] {
+        if (worldMenu_->closeWorld())
+            commands_->newCommand();
+    });
+    connect(mnuFileLoad_, &QAction::triggered, this, [this] {
+        if (worldMenu_->closeWorld())
+            commands_->openCommand();
+    });
     connect(mnuFileSave_, &QAction::triggered, this, [this] { commands_->saveCommand(); });
     connect(mnuFileSaveAs_, &QAction::triggered, this, [this] { commands_->saveAsCommand(); });
     connect(mnuFileClose_, &QAction::triggered, this, [this] { commands_->exitCommand(); });
@@ -348,22 +408,25 @@ void MainWindow::createRecentFilesMenu()
     mnuFileRecent_ = new RecentFilesMenu(recentFiles_, file);
     file->insertMenu(mnuFileSave_, mnuFileRecent_);
     connect(mnuFileRecent_, &RecentFilesMenu::fileChosen, this,
-            [this](const QString& path) { commands_->openFile(path); });
-    // The file name changes exactly when a level was opened or saved under a
-    // new name (or the level became untitled).
-    connect(&document_, &LevelDocument::fileNameChanged, this, [this](const QString& fileName) {
-        if (fileName.isEmpty())
-            return;
-        recentFiles_.add(fileName);
-        mnuFileRecent_->refresh();
-    });
+            [this](const QString& path) {
+                if (worldMenu_->closeWorld())
+                    commands_->openFile(path);
+            });
 }
 
 void MainWindow::watchOutsideChanges()
 {
     outsideChangeUi_ = std::make_unique<OutsideChangeQuestions>(this, [this](const QString& text) { showNotice(text); });
-    outsideChanges_ = std::make_unique<OutsideChangeGuard>(document_, *outsideChangeUi_);
-    commands_->setOutsideChangeGuard(outsideChanges_.get());
+    // Each open level's file is watched, whichever level the window edits.
+    const auto watch = [this](LevelDocument& document) {
+        outsideChanges_[&document] = std::make_unique<OutsideChangeGuard>(document, *outsideChangeUi_);
+    };
+    for (LevelDocument* document : levels_.documents())
+        watch(*document);
+    connect(&levels_, &OpenLevels::documentAdded, this, watch);
+    connect(&levels_, &OpenLevels::documentRemoved, this,
+            [this](LevelDocument& document) { outsideChanges_.erase(&document); });
+    commands_->setOutsideChangeGuard(outsideChanges_.at(document_).get());
 }
 
 void MainWindow::showNotice(const QString& text)
@@ -374,7 +437,7 @@ void MainWindow::showNotice(const QString& text)
 
 void MainWindow::connectTuner()
 {
-    connectPanelToTuner(*tileData_, tuner());
+    connectPanelToTuner(*tileData_, [this]() -> TunerController& { return tuner(); });
     keyFilter_ = new WindowKeyFilter(this, {
                                                .shiftHeld = [this](bool held) { tuner().setShiftHeld(held); },
                                                .drawSummary = [this] { drawSummary(); },
@@ -389,7 +452,7 @@ TunerController& MainWindow::tuner()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (commands_->queryClose())
+    if (worldMenu_->queryClose())
         event->accept();
     else
         event->ignore();
@@ -407,17 +470,17 @@ void MainWindow::drawSummary()
 
 void MainWindow::drawMap()
 {
-    mapView_->drawMap(document_.map());
+    mapView_->drawMap(document_->map());
 }
 
 void MainWindow::putTile(int x, int y, TileType type)
 {
-    document_.putTile(x, y, type);
+    document_->putTile(x, y, type);
 }
 
 void MainWindow::updateCaption()
 {
-    setWindowTitle(captionFor(document_.fileName(), document_.isModified()));
+    setWindowTitle(captionFor(document_->fileName(), document_->isModified()));
 }
 
 Tool MainWindow::currentTool() const

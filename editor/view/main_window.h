@@ -5,6 +5,7 @@
 #include "document_commands.h"
 #include "level_document.h"
 #include "map_view.h"
+#include "open_levels.h"
 #include "recent_files.h"
 #include "tile_sheet.h"
 #include "tool_list.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QAbstractButton;
@@ -37,6 +39,7 @@ class ToolSet;
 class ToolZoom;
 class TunerController;
 class ViewMenu;
+class WorldMenu;
 class WindowKeyFilter;
 class WindowToolView;
 
@@ -62,8 +65,14 @@ public:
     explicit MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    LevelDocument& document() { return document_; }
-    const LevelDocument& document() const { return document_; }
+    // The level the window edits now: one of the open levels.
+    LevelDocument& document() { return *document_; }
+    const LevelDocument& document() const { return *document_; }
+    // Every level open in the window and which one it edits; its signals
+    // announce a document opened, closed or chosen.
+    OpenLevels& openLevels() { return levels_; }
+    // The World menu and panel.
+    WorldMenu& worldMenu() const { return *worldMenu_; }
     DocumentCommands& commands() { return *commands_; }
     TunerController& tuner();
     // Cut, Copy, Paste and the other block commands of the Edit menu.
@@ -139,6 +148,10 @@ private:
     void createToolsMenu();
     void createControls();
     void connectDocument();
+    void connectHistory();
+    // Makes `document` the one the tools, the presenter, the commands, the
+    // caption, the name box and the Edit menu act on and show.
+    void followDocument(LevelDocument& document);
     void connectCommands();
     void connectTuner();
     void createRecentFilesMenu();
@@ -156,7 +169,11 @@ private:
 
     void toolChosen(Tool tool);
 
-    LevelDocument document_;
+    OpenLevels levels_;
+    LevelDocument* document_ = &levels_.current();
+    // The context of every connection to the edited document: replaced
+    // when another document is chosen, which ends them all.
+    QObject* documentLink_ = nullptr;
     TileSheet sheet_;
     QCursor mapPointer_;
     bool mapPointerShown_ = true;
@@ -192,7 +209,8 @@ private:
     std::unique_ptr<DocumentCommands> commands_;
     // The watch on the open file for other programs' changes, and its questions.
     std::unique_ptr<OutsideChangeUi> outsideChangeUi_;
-    std::unique_ptr<OutsideChangeGuard> outsideChanges_;
+    std::map<const LevelDocument*, std::unique_ptr<OutsideChangeGuard>> outsideChanges_;
+    std::unique_ptr<WorldMenu> worldMenu_;
     // Last, so it goes first: it hands a zoomed client area back to the window.
     std::unique_ptr<ViewMenu> viewMenu_;
     // It shows the selection on the status line.

@@ -12,7 +12,7 @@ namespace mapsmith {
 
 StatusLine::StatusLine(QStatusBar& bar, MapView& view, const LevelDocument& document,
                        std::function<QString()> activeToolName)
-    : QObject(&bar), bar_(bar), document_(document), activeToolName_(std::move(activeToolName))
+    : QObject(&bar), bar_(bar), document_(&document), activeToolName_(std::move(activeToolName))
 {
     label_ = new QLabel(&bar);
     label_->setObjectName(QStringLiteral("lblStatus"));
@@ -23,7 +23,15 @@ StatusLine::StatusLine(QStatusBar& bar, MapView& view, const LevelDocument& docu
     connect(&view, &MapView::mouseReleased, this, [this](Qt::MouseButton, QPointF position) { pointerAt(position); });
     view.installEventFilter(this);
     // A panel press, an undo or an open changes the cell under a resting pointer.
-    connect(&document, &LevelDocument::cellsChanged, this, &StatusLine::refresh);
+    documentLink_ = connect(&document, &LevelDocument::cellsChanged, this, &StatusLine::refresh);
+    refresh();
+}
+
+void StatusLine::followDocument(const LevelDocument& document)
+{
+    disconnect(documentLink_);
+    document_ = &document;
+    documentLink_ = connect(&document, &LevelDocument::cellsChanged, this, &StatusLine::refresh);
     refresh();
 }
 
@@ -64,7 +72,7 @@ void StatusLine::refresh()
 {
     std::optional<CellUnderPointer> under;
     if (cell_)
-        under = CellUnderPointer{cell_->x, cell_->y, document_.cell(cell_->x, cell_->y)};
+        under = CellUnderPointer{cell_->x, cell_->y, document_->cell(cell_->x, cell_->y)};
     const QString tool = selection_.isEmpty() ? activeToolName_() : activeToolName_() + QStringLiteral(" · ") + selection_;
     label_->setText(statusText(under, tool, zoom_));
 }

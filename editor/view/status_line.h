@@ -26,6 +26,8 @@ class StatusLine : public QObject {
 public:
     StatusLine(QStatusBar& bar, MapView& view, const LevelDocument& document, std::function<QString()> activeToolName);
 
+    // The document whose cells the line reads: the one the window edits.
+    void followDocument(const LevelDocument& document);
     void setZoom(int zoom);
     // Shows `message` in place of the line for a few seconds.
     void showNotice(const QString& message);
@@ -44,7 +46,8 @@ private:
 
     QStatusBar& bar_;
     QLabel* label_ = nullptr;
-    const LevelDocument& document_;
+    const LevelDocument* document_;
+    QMetaObject::Connection documentLink_;
     std::function<QString()> activeToolName_;
     std::optional<CellPos> cell_;  // under the pointer, in the edited area
     int zoom_ = 1;

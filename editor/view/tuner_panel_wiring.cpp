@@ -12,4 +12,10 @@ void connectPanelToTuner(TileDataPanel& panel, TunerController& tuner)
                      [t](PanelControl control, bool checked) { t->click(control, checked); });
 }
 
+void connectPanelToTuner(TileDataPanel& panel, std::function<TunerController&()> current)
+{
+    QObject::connect(&panel, &TileDataPanel::controlClicked, &panel,
+                     [current = std::move(current)](PanelControl control, bool checked) { current().click(control, checked); });
+}
+
 }  // namespace mapsmith

@@ -3,14 +3,15 @@
 #include "recovery_keeper.h"
 #include "recovery_store.h"
 
+#include <map>
 #include <memory>
 
 namespace mapsmith {
 
 class MainWindow;
 
-// The window's recovery copies: the store of this session, the keeper of the
-// window's document and the question about copies an ended program left.
+// The window's recovery copies: the store of this session, the keeper of
+// every level open in the window and the question about copies an ended program left.
 // Made once the window exists; a normal end (this object's) removes the
 // session's copies.
 class WindowRecovery {
@@ -23,18 +24,22 @@ public:
     WindowRecovery& operator=(const WindowRecovery&) = delete;
 
     // At start, before the window shows: the copies left by programs that
-    // no longer run. The window holds one level, so at most one is restored;
-    // the others wait for the next start.
+    // no longer run. One is restored into the edited level when it holds no
+    // unsaved changes; the others wait for the next start.
     void offerLeftCopies();
 
     RecoveryKeeper& keeper() { return keeper_; }
     RecoveryStore& store() { return store_; }
 
 private:
+    void watch(LevelDocument& document);
+
     MainWindow& window_;
     RecoveryStore store_;
     RecoveryKeeper keeper_;
     std::unique_ptr<RecoveryQuestions> questions_;
+    std::map<const LevelDocument*, int> ids_;
+    int nextId_ = 0;
 };
 
 }  // namespace mapsmith

@@ -131,6 +131,57 @@ private slots:
         QCOMPARE(result.exitCode, exitCode);
     }
 
+    // A build file is checked as a world: each listed level as a level file,
+    // then the checks across the levels, at a level's path or the build file.
+    void checkWorld_data()
+    {
+        QTest::addColumn<QByteArray>("buildFile");  // "w.txt"; beside it a.lvl ("A"), b.lvl ("B"), c.lvl ("A")
+        QTest::addColumn<bool>("strict");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<int>("exitCode");
+        const QByteArray head = "name=World\nauthor=Me\ndiff=1\noutput=w.dat\n";
+        QTest::newRow("sound") << head + "nlevels=2\n[levels]\na.lvl\nb.lvl\n" << true << QByteArray() << 0;
+        QTest::newRow("listed twice, a warning")
+            << head + "nlevels=2\n[levels]\na.lvl\na.lvl\n" << false
+            << QByteArray("a.lvl: warning: Level1 is the same file as Level0\n") << 0;
+        QTest::newRow("listed twice, strict")
+            << head + "nlevels=2\n[levels]\na.lvl\na.lvl\n" << true
+            << QByteArray("a.lvl: warning: Level1 is the same file as Level0\n") << 1;
+        QTest::newRow("name used twice")
+            << head + "nlevels=2\n[levels]\na.lvl\nc.lvl\n" << false
+            << QByteArray("c.lvl: warning: Level1 has the level name \"A\" of Level0\n") << 0;
+        QTest::newRow("nlevels short of the list")
+            << head + "nlevels=1\n[levels]\na.lvl\nb.lvl\n" << false
+            << QByteArray("w.txt: warning: nlevels is 1, but the level list holds 2; the world is written as nlevels says\n")
+            << 0;
+        QTest::newRow("missing level")
+            << head + "nlevels=2\n[levels]\na.lvl\nnone.lvl\n" << false
+            << QByteArray("none.lvl: error: No such file or directory\n") << 1;
+        QTest::newRow("author too long")
+            << QByteArray("name=World\nauthor=Somebody\ndiff=1\noutput=w.dat\nnlevels=1\n[levels]\na.lvl\n") << false
+            << QByteArray("w.txt: warning: the author is 8 bytes long; the world file keeps its first 7\n") << 0;
+    }
+    void checkWorld()
+    {
+        QFETCH(QByteArray, buildFile);
+        QFETCH(bool, strict);
+        QFETCH(QByteArray, out);
+        QFETCH(int, exitCode);
+
+        QTemporaryDir dir;
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), levelBytes(Map(), u"A")));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("b.lvl")), levelBytes(Map(), u"B")));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("c.lvl")), levelBytes(Map(), u"A")));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.txt")), buildFile));
+        QStringList arguments{QStringLiteral("--check"), QStringLiteral("w.txt")};
+        if (strict)
+            arguments.prepend(QStringLiteral("--strict"));
+        const CliResult result = runMapsmith(arguments, dir.path());
+        QCOMPARE(result.out, out);
+        QCOMPARE(result.err, QByteArray());
+        QCOMPARE(result.exitCode, exitCode);
+    }
+
     // Each file is reported under its own name, errors and warnings mixed.
     void checkManyFiles()
     {

@@ -36,6 +36,10 @@ private slots:
                                           << QByteArray("mapsmith: --render takes LEVEL.lvl OUT.png");
         QTest::newRow("check, no file") << mapsmith << QStringList{"--check"} << 2 << QByteArray()
                                         << QByteArray("mapsmith: --check takes FILE...");
+        QTest::newRow("world, no build file") << mapsmith << QStringList{"--world"} << 2 << QByteArray()
+                                              << QByteArray("mapsmith: --world takes BUILDFILE");
+        QTest::newRow("world, two build files") << mapsmith << QStringList{"--world", "a.txt", "b.txt"} << 2
+                                                << QByteArray() << QByteArray("mapsmith: --world takes BUILDFILE");
         QTest::newRow("scale too large") << mapsmith << QStringList{"--render", "a", "b", "--scale", "9"} << 2
                                          << QByteArray() << QByteArray("--scale takes a whole number from 1 to 8, not '9'");
         QTest::newRow("scale without value") << mapsmith << QStringList{"--render", "a", "b", "--scale"} << 2

@@ -2,7 +2,7 @@
 
 #include "utf8.h"
 
-namespace stitchkit {
+namespace mapsmith {
 
 std::string shownLevelName(const std::u16string& name)
 {
@@ -11,10 +11,10 @@ std::string shownLevelName(const std::u16string& name)
         if (c < 0x20 || (c >= 0x7f && c < 0xa0)) {
             shown += '?';
         } else {
-            mapsmith::appendUtf8(shown, c);
+            appendUtf8(shown, c);
         }
     }
     return shown;
 }
 
-}  // namespace stitchkit
+}  // namespace mapsmith

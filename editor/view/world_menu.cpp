@@ -1,0 +1,330 @@
+#include "world_menu.h"
+
+#include "dialog_world_ui.h"
+#include "document_commands.h"
+#include "open_levels.h"
+#include "recent_files_menu.h"
+#include "world_panel.h"
+#include "world_build.h"
+#include "world_facts.h"
+#include "world_session.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUndoStack>
+
+#include <cstdio>
+
+namespace mapsmith {
+
+WorldMenu::WorldMenu(QMainWindow& window, OpenLevels& levels, DocumentCommands& commands)
+    : QObject(&window),
+      window_(window),
+      levels_(levels),
+      commands_(commands),
+      ui_(std::make_unique<DialogWorldUi>(&window)),
+      session_(std::make_unique<WorldSession>(levels))
+{
+    createMenu();
+    connect(&levels_, &OpenLevels::currentChanged, this, &WorldMenu::updateActions);
+    connect(&levels_, &OpenLevels::listChanged, this, &WorldMenu::updateActions);
+    updateActions();
+}
+
+WorldMenu::~WorldMenu() = default;
+
+void WorldMenu::setUi(std::unique_ptr<WorldUi> ui)
+{
+    ui_ = std::move(ui);
+}
+
+bool WorldMenu::isWorldOpen() const
+{
+    return session_->isOpen();
+}
+
+void WorldMenu::createMenu()
+{
+    // Before the View menu, which stays the last one.
+    menu_ = new QMenu(QStringLiteral("Wo&rld"), window_.menuBar());
+    menu_->setObjectName(QStringLiteral("mnuWorld"));
+    const QList<QAction*> menus = window_.menuBar()->actions();
+    if (menus.isEmpty())
+        window_.menuBar()->addMenu(menu_);
+    else
+        window_.menuBar()->insertMenu(menus.last(), menu_);
+    const auto add = [this](const char* name, const QString& caption, const QKeySequence& shortcut) {
+        QAction* action = menu_->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        return action;
+    };
+    open_ = add("mnuWorldOpen", QStringLiteral("Open &World..."), QKeySequence());
+    recent_ = new RecentFilesMenu(recentWorlds_, menu_);
+    recent_->setTitle(QStringLiteral("Open Recent Wor&ld"));
+    recent_->setObjectName(QStringLiteral("mnuWorldRecent"));
+    menu_->addMenu(recent_);
+    close_ = add("mnuWorldClose", QStringLiteral("&Close World"), QKeySequence());
+    menu_->addSeparator();
+    saveAll_ = add("mnuWorldSaveAll", QStringLiteral("Save A&ll"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    build_ = add("mnuWorldBuild", QStringLiteral("&Build"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    menu_->addSeparator();
+    next_ = add("mnuWorldNext", QStringLiteral("&Next Level"), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    previous_ = add("mnuWorldPrevious", QStringLiteral("&Previous Level"), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    createEditActions();
+
+    connect(open_, &QAction::triggered, this, [this] {
+        const std::optional<QString> path = ui_->chooseWorldPath(lastWorldPath_);
+        if (!path)
+            return;
+        lastWorldPath_ = *path;
+        openWorld(*path);
+    });
+    connect(recent_, &RecentFilesMenu::fileChosen, this, [this](const QString& path) { openWorld(path); });
+    connect(close_, &QAction::triggered, this, [this] { closeWorld(); });
+    connect(saveAll_, &QAction::triggered, this, [this] { saveAll(); });
+    connect(build_, &QAction::triggered, this, [this] { build(); });
+    connect(next_, &QAction::triggered, this, [this] { stepLevel(1); });
+    connect(previous_, &QAction::triggered, this, [this] { stepLevel(-1); });
+}
+
+void WorldMenu::createEditActions()
+{
+    const auto add = [this](const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
+        QAction* action = menu_->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        return action;
+    };
+    menu_->addSeparator();
+    addNew_ = add("mnuWorldAddNew", QStringLiteral("Add New &Level..."));
+    addExisting_ = add("mnuWorldAddExisting", QStringLiteral("Add &Existing Levels..."));
+    duplicate_ = add("mnuWorldDuplicate", QStringLiteral("&Duplicate Level..."));
+    replace_ = add("mnuWorldReplace", QStringLiteral("Re&place Level File..."));
+    remove_ = add("mnuWorldRemove", QStringLiteral("Re&move Level"));
+    moveUp_ = add("mnuWorldMoveUp", QStringLiteral("Move Level &Up"), QKeySequence(Qt::ALT | Qt::Key_Up));
+    moveDown_ = add("mnuWorldMoveDown", QStringLiteral("Move Level Do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down));
+    menu_->addSeparator();
+    settingsAction_ = add("mnuWorldSettings", QStringLiteral("World &Settings..."));
+    undo_ = add("mnuWorldUndo", QStringLiteral("Undo World Edit"));
+    redo_ = add("mnuWorldRedo", QStringLiteral("Redo World Edit"));
+
+    const auto after = [this] {
+        const std::optional<std::size_t> at = editedIndex();
+        return at ? *at + 1 : session_->levelCount();
+    };
+    connect(addNew_, &QAction::triggered, this, [this, after] {
+        if (const std::optional<QString> path = ui_->chooseNewLevelPath(worldFolder()))
+            reportFailure(session_->addNewLevel(after(), *path));
+    });
+    connect(addExisting_, &QAction::triggered, this, [this, after] {
+        const QStringList paths = ui_->chooseLevelPaths(worldFolder());
+        session_->addLevels(after(), paths);
+    });
+    connect(duplicate_, &QAction::triggered, this, [this] {
+        const std::optional<std::size_t> at = editedIndex();
+        if (!at)
+            return;
+        if (const std::optional<QString> path = ui_->chooseNewLevelPath(worldFolder()))
+            reportFailure(session_->duplicateLevel(*at, *path));
+    });
+    connect(replace_, &QAction::triggered, this, [this] {
+        const std::optional<std::size_t> at = editedIndex();
+        if (!at)
+            return;
+        if (const std::optional<QString> path = ui_->chooseLevelPath(worldFolder()))
+            session_->replaceLevel(*at, *path);
+    });
+    connect(remove_, &QAction::triggered, this, [this] {
+        if (const std::optional<std::size_t> at = editedIndex())
+            session_->removeLevel(*at);
+    });
+    connect(moveUp_, &QAction::triggered, this, [this] { moveEdited(-1); });
+    connect(moveDown_, &QAction::triggered, this, [this] { moveEdited(1); });
+    connect(settingsAction_, &QAction::triggered, this, [this] {
+        if (const std::optional<WorldSession::Settings> wanted = ui_->editSettings(session_->settings())) {
+            if (!session_->setSettings(*wanted))
+                ui_->showError(QStringLiteral("The settings were not changed."),
+                               QStringLiteral("A value holds a line break or lies outside its limits."));
+        }
+    });
+    connect(undo_, &QAction::triggered, session_.get(), &WorldSession::undo);
+    connect(redo_, &QAction::triggered, session_.get(), &WorldSession::redo);
+    connect(&session_->history(), &QUndoStack::indexChanged, this, &WorldMenu::updateActions);
+    connect(session_.get(), &WorldSession::listChanged, this, &WorldMenu::updateActions);
+}
+
+std::optional<std::size_t> WorldMenu::editedIndex() const
+{
+    return session_->indexOf(levels_.current());
+}
+
+QString WorldMenu::worldFolder() const
+{
+    return buildFileFolder(session_->path());
+}
+
+void WorldMenu::moveEdited(int step)
+{
+    const std::optional<std::size_t> at = editedIndex();
+    if (!at)
+        return;
+    const auto target = static_cast<std::ptrdiff_t>(*at) + step;
+    if (target < 0 || target >= static_cast<std::ptrdiff_t>(session_->levelCount()))
+        return;
+    session_->moveLevel(*at, static_cast<std::size_t>(target));
+}
+
+void WorldMenu::reportFailure(const gridwright::Status<QString>& done)
+{
+    if (!done)
+        ui_->showError(QStringLiteral("The level was not added."), done.error());
+}
+
+void WorldMenu::updateActions()
+{
+    const bool open = session_->isOpen();
+    const bool onLevel = open && editedIndex().has_value();
+    for (QAction* action : {addNew_, addExisting_, settingsAction_})
+        action->setEnabled(open);
+    for (QAction* action : {duplicate_, replace_, remove_})
+        action->setEnabled(onLevel);
+    moveUp_->setEnabled(onLevel && *editedIndex() > 0);
+    moveDown_->setEnabled(onLevel && *editedIndex() + 1 < session_->levelCount());
+    const QUndoStack& history = session_->history();
+    undo_->setEnabled(history.canUndo());
+    undo_->setText(history.canUndo() ? QStringLiteral("Undo ") + history.undoText() : QStringLiteral("Undo World Edit"));
+    redo_->setEnabled(history.canRedo());
+    redo_->setText(history.canRedo() ? QStringLiteral("Redo ") + history.redoText() : QStringLiteral("Redo World Edit"));
+    close_->setEnabled(open);
+    build_->setEnabled(open);
+    const std::optional<std::size_t> at = session_->indexOf(levels_.current());
+    next_->setEnabled(open && at && *at + 1 < session_->levelCount());
+    previous_->setEnabled(open && at && *at > 0);
+}
+
+bool WorldMenu::resolveUnsaved()
+{
+    if (!session_->isOpen())
+        return commands_.queryClose();
+    const QStringList names = session_->unsavedNames();
+    if (names.isEmpty())
+        return true;
+    switch (ui_->askUnsavedLevels(names)) {
+    case UnsavedLevelsAnswer::SaveAll:
+        return saveAll();
+    case UnsavedLevelsAnswer::Discard:
+        return true;
+    case UnsavedLevelsAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool WorldMenu::openWorld(const QString& path, Origin origin)
+{
+    if (!resolveUnsaved())
+        return false;
+    if (const gridwright::Status<QString> opened = session_->open(path); !opened) {
+        // Before the box: it waits for the user, the terminal need not.
+        if (origin == Origin::CommandLine)
+            std::fprintf(stderr, "mapsmith: cannot open the world %s\n", qPrintable(opened.error()));
+        ui_->showError(QStringLiteral("Error Loading World!"), opened.error());
+        return false;
+    }
+    recentWorlds_.add(path);
+    if (!panel_) {
+        panel_ = new WorldPanel(*session_, levels_, &window_);
+        window_.addDockWidget(Qt::RightDockWidgetArea, panel_);
+        connect(panel_, &WorldPanel::levelChosen, this, &WorldMenu::chooseLevel);
+        connect(panel_, &WorldPanel::undoRequested, session_.get(), &WorldSession::undo);
+        connect(panel_, &WorldPanel::redoRequested, session_.get(), &WorldSession::redo);
+        connect(panel_, &WorldPanel::moveRequested, this,
+                [this](std::size_t from, std::size_t to) { session_->moveLevel(from, to); });
+        connect(session_.get(), &WorldSession::closed, panel_, &QWidget::hide);
+    }
+    panel_->rebuild();
+    panel_->show();
+    updateActions();
+    emit worldOpened();
+    return true;
+}
+
+bool WorldMenu::openIfWorld(const QString& path)
+{
+    if (!looksLikeBuildFile(path.toLocal8Bit().toStdString()))
+        return false;
+    openWorld(path);
+    return true;
+}
+
+bool WorldMenu::closeWorld()
+{
+    if (!session_->isOpen())
+        return true;
+    if (!resolveUnsaved())
+        return false;
+    session_->close();
+    updateActions();
+    return true;
+}
+
+bool WorldMenu::queryClose()
+{
+    return resolveUnsaved();
+}
+
+bool WorldMenu::saveAll()
+{
+    if (!session_->isOpen())
+        return !levels_.current().isModified() || commands_.saveLevel(true);
+    const QStringList failures = session_->saveAll();
+    if (failures.isEmpty())
+        return true;
+    ui_->showError(QStringLiteral("Not everything was saved."), failures.join(u'\n'));
+    return false;
+}
+
+void WorldMenu::build()
+{
+    if (!session_->isOpen())
+        return;
+    if (const QStringList names = session_->unsavedNames(); !names.isEmpty()) {
+        switch (ui_->askSaveBeforeBuild(names)) {
+        case UnsavedLevelsAnswer::SaveAll:
+            if (!saveAll())
+                return;
+            break;
+        case UnsavedLevelsAnswer::Discard:
+            break;
+        case UnsavedLevelsAnswer::Cancel:
+            return;
+        }
+    }
+    const WorldBuild built = buildWorld(session_->path().toLocal8Bit().toStdString());
+    ui_->showBuildLog(QString::fromLocal8Bit(built.log.data(), static_cast<qsizetype>(built.log.size())), !built.written);
+}
+
+void WorldMenu::stepLevel(int step)
+{
+    const std::optional<std::size_t> at = session_->indexOf(levels_.current());
+    if (!at)
+        return;
+    const auto target = static_cast<std::ptrdiff_t>(*at) + step;
+    if (target < 0 || target >= static_cast<std::ptrdiff_t>(session_->levelCount()))
+        return;
+    chooseLevel(static_cast<std::size_t>(target));
+}
+
+void WorldMenu::chooseLevel(std::size_t index)
+{
+    if (index >= session_->levelCount())
+        return;
+    levels_.setCurrent(levels_.indexOf(session_->document(index)));
+}
+
+}  // namespace mapsmith

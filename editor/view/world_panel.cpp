@@ -1,0 +1,183 @@
+#include "world_panel.h"
+
+#include "level_document.h"
+#include "level_picture.h"
+#include "open_levels.h"
+#include "world_session.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTimer>
+
+namespace mapsmith {
+
+namespace {
+constexpr int kRedrawDelayMilliseconds = 150;
+const QColor kTroubleColour(190, 40, 30);
+}  // namespace
+
+WorldPanel::WorldPanel(WorldSession& session, OpenLevels& levels, QWidget* parent)
+    : QDockWidget(QStringLiteral("World"), parent), session_(session), levels_(levels)
+{
+    setObjectName(QStringLiteral("worldPanel"));
+    setFeatures(QDockWidget::DockWidgetMovable);
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    findings_ = new QLabel(content);
+    findings_->setObjectName(QStringLiteral("lblWorldFindings"));
+    findings_->setWordWrap(true);
+    QPalette red = findings_->palette();
+    red.setColor(QPalette::WindowText, kTroubleColour);
+    findings_->setPalette(red);
+    findings_->hide();
+    layout->addWidget(findings_);
+    list_ = new QListWidget(content);
+    layout->addWidget(list_);
+    list_->setObjectName(QStringLiteral("lstWorldLevels"));
+    list_->setIconSize(QSize(kThumbnailWidth, kThumbnailHeight));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setDragDropMode(QAbstractItemView::InternalMove);
+    list_->setDefaultDropAction(Qt::MoveAction);
+    list_->setMinimumWidth(kThumbnailWidth + 200);
+    setWidget(content);
+    list_->installEventFilter(this);
+
+    redraw_ = new QTimer(this);
+    redraw_->setSingleShot(true);
+    redraw_->setInterval(kRedrawDelayMilliseconds);
+    connect(redraw_, &QTimer::timeout, this, &WorldPanel::drawPending);
+
+    const auto choose = [this](QListWidgetItem* item) {
+        if (item)
+            emit levelChosen(static_cast<std::size_t>(list_->row(item)));
+    };
+    connect(list_, &QListWidget::itemClicked, this, choose);
+    connect(list_, &QListWidget::itemActivated, this, choose);
+    connect(&session_, &WorldSession::levelChanged, this, &WorldPanel::levelChanged);
+    connect(&session_, &WorldSession::listChanged, this, &WorldPanel::rebuild);
+    // The list has moved the row already; the world moves the level, and the
+    // rows are made again from it.
+    connect(list_->model(), &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int start, int, const QModelIndex&, int row) {
+                const int to = row > start ? row - 1 : row;
+                QTimer::singleShot(0, this, [this, start, to] {
+                    if (start != to)
+                        emit moveRequested(static_cast<std::size_t>(start), static_cast<std::size_t>(to));
+                    else
+                        rebuild();
+                });
+            });
+    connect(&levels_, &OpenLevels::currentChanged, this, &WorldPanel::followCurrent);
+    rebuild();
+}
+
+bool WorldPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        const bool undo = key->matches(QKeySequence::Undo);
+        const bool redo = key->matches(QKeySequence::Redo) || pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
+                          pressed == QKeySequence(Qt::CTRL | Qt::Key_Y);
+        if (undo || redo) {
+            // Taken before the window's Edit menu sees the key.
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                if (undo)
+                    emit undoRequested();
+                else
+                    emit redoRequested();
+            }
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+void WorldPanel::rebuild()
+{
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    pending_.clear();
+    for (std::size_t i = 0; i < session_.levelCount(); ++i) {
+        list_->addItem(new QListWidgetItem());
+        updateRow(i);
+        pending_.insert(i);
+    }
+    drawPending();
+    followCurrent();
+    showWorldFindings();
+}
+
+void WorldPanel::showWorldFindings()
+{
+    const QStringList found = session_.worldFindings();
+    findings_->setText(found.join(u'\n'));
+    findings_->setVisible(!found.isEmpty());
+}
+
+QString WorldPanel::rowText(std::size_t index) const
+{
+    const LevelDocument& document = session_.document(index);
+    QString text = QStringLiteral("%1  %2").arg(index + 1).arg(session_.levelLine(index));
+    if (document.isModified())
+        text += u'*';
+    if (session_.loadError(index))
+        text += QStringLiteral("\n(cannot be loaded)");
+    else
+        text += u'\n' + document.levelName();
+    return text;
+}
+
+void WorldPanel::updateRow(std::size_t index)
+{
+    QListWidgetItem* item = list_->item(static_cast<int>(index));
+    if (!item)
+        return;
+    item->setText(rowText(index));
+    const QStringList findings = session_.findings(index);
+    const bool trouble = !findings.isEmpty();
+    item->setToolTip(trouble ? findings.join(u'\n') : QString());
+    item->setData(Qt::UserRole, trouble);
+    item->setForeground(trouble ? QBrush(kTroubleColour) : QBrush());
+    item->setData(Qt::AccessibleDescriptionRole, trouble ? findings.join(u'\n') : QString());
+}
+
+void WorldPanel::levelChanged(std::size_t index)
+{
+    updateRow(index);
+    showWorldFindings();
+    pending_.insert(index);
+    redraw_->start();
+}
+
+void WorldPanel::drawPending()
+{
+    for (const std::size_t index : pending_) {
+        QListWidgetItem* item = list_->item(static_cast<int>(index));
+        if (!item)
+            continue;
+        const QImage picture = levelPicture(session_.document(index).map(), LevelPictureOptions{}, sheet_, digits_);
+        QPixmap thumbnail = QPixmap::fromImage(
+            picture.scaled(kThumbnailWidth, kThumbnailHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        item->setIcon(QIcon(thumbnail));
+        if (session_.loadError(index))
+            item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
+    }
+    pending_.clear();
+}
+
+void WorldPanel::followCurrent()
+{
+    const std::optional<std::size_t> index = session_.indexOf(levels_.current());
+    const QSignalBlocker quiet(list_);
+    list_->setCurrentRow(index ? static_cast<int>(*index) : -1);
+}
+
+}  // namespace mapsmith

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "digit_font.h"
+#include "tile_sheet.h"
+
+#include <QDockWidget>
+
+#include <cstddef>
+#include <set>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QTimer;
+
+namespace mapsmith {
+
+class OpenLevels;
+class WorldSession;
+
+// The world panel beside the level area: one row per level in world order,
+// with its index, a thumbnail drawn as --render draws the level, its file
+// name, its level name, "*" for unsaved changes and a mark whose tool tip
+// says what a check finds. A click or Enter on a row makes that level the
+// edited one.
+class WorldPanel : public QDockWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kThumbnailWidth = 120;
+    static constexpr int kThumbnailHeight = 72;
+
+    WorldPanel(WorldSession& session, OpenLevels& levels, QWidget* parent);
+
+    QListWidget* list() const { return list_; }
+    // What the checks say of the world as a whole; hidden when nothing.
+    QLabel* worldFindings() const { return findings_; }
+    // The row's text, as shown.
+    QString rowText(std::size_t index) const;
+    // Every row afresh (a world opened, levels added, removed or moved).
+    void rebuild();
+
+signals:
+    void levelChosen(std::size_t index);
+    // A row was dragged from `from` so that it lands at `to`.
+    void moveRequested(std::size_t from, std::size_t to);
+    // The undo and redo keys pressed while the list has the keyboard: they
+    // are the world's there, and the edited level's everywhere else.
+    void undoRequested();
+    void redoRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void updateRow(std::size_t index);
+    void levelChanged(std::size_t index);
+    void followCurrent();
+    void showWorldFindings();
+    void drawPending();
+
+    WorldSession& session_;
+    OpenLevels& levels_;
+    TileSheet sheet_{tileSheetPicture()};
+    DigitFont digits_;
+    QListWidget* list_ = nullptr;
+    QLabel* findings_ = nullptr;
+    // Thumbnails are drawn again shortly after edits settle, not per cell.
+    QTimer* redraw_ = nullptr;
+    std::set<std::size_t> pending_;
+};
+
+}  // namespace mapsmith

@@ -1,0 +1,372 @@
+#include "world_session.h"
+
+#include "build_file_access.h"
+#include "input_file.h"
+#include "level_check.h"
+#include "open_levels.h"
+#include "world_facts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace mapsmith {
+
+namespace {
+
+std::string local(const QString& text) { return text.toLocal8Bit().toStdString(); }
+QString fromLocal(const std::string& text) { return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+QString buildFileFolder(const QString& path)
+{
+    return fromLocal(buildFileFolder(local(path)));
+}
+
+WorldSession::WorldSession(OpenLevels& levels, QObject* parent) : QObject(parent), levels_(levels)
+{
+    connect(&history_, &QUndoStack::cleanChanged, this, [this](bool clean) { buildFileModified_ = !clean; });
+}
+
+WorldSession::~WorldSession()
+{
+    // The steps point at the documents; they go first.
+    history_.clear();
+}
+
+QString WorldSession::levelLine(std::size_t index) const
+{
+    return fromLocal(buildFile_.levels().at(index));
+}
+
+QString WorldSession::levelPath(std::size_t index) const
+{
+    return buildFileFolder(path_) + levelLine(index);
+}
+
+std::optional<std::size_t> WorldSession::indexOf(const LevelDocument& document) const
+{
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].document == &document)
+            return i;
+    }
+    return std::nullopt;
+}
+
+QStringList WorldSession::findings(std::size_t index) const
+{
+    const Entry& entry = entries_.at(index);
+    if (entry.loadError)
+        return {QStringLiteral("error: ") + *entry.loadError};
+    QStringList found;
+    for (const LevelProblem& problem : checkLevelCells(entry.document->map()))
+        found << QStringLiteral("warning: ") + QString::fromStdString(problem.located());
+    for (const world::WorldFinding& finding : acrossLevels()) {
+        if (finding.level == index)
+            found << QStringLiteral("warning: ") + QString::fromStdString(finding.text);
+    }
+    return found;
+}
+
+QStringList WorldSession::worldFindings() const
+{
+    QStringList found;
+    if (!open_)
+        return found;
+    for (const world::WorldFinding& finding : acrossLevels()) {
+        if (!finding.level)
+            found << QStringLiteral("warning: ") + QString::fromStdString(finding.text);
+    }
+    return found;
+}
+
+const std::vector<world::WorldFinding>& WorldSession::acrossLevels() const
+{
+    if (!acrossLevels_) {
+        std::vector<std::optional<std::string>> names;
+        for (const Entry& entry : entries_) {
+            names.push_back(entry.loadError ? std::nullopt
+                                            : std::optional<std::string>(entry.document->levelName().toStdString()));
+        }
+        acrossLevels_ = world::checkWorld(worldFacts(buildFile_, local(buildFileFolder(path_)), names));
+    }
+    return *acrossLevels_;
+}
+
+gridwright::Status<QString> WorldSession::open(const QString& path)
+{
+    gridwright::Result<world::BuildFile> read = world::readBuildFile(local(path));
+    if (!read)
+        return gridwright::failure(path + QStringLiteral(": ") + fromLocal(read.error()));
+    if (open_)
+        close();
+
+    open_ = true;
+    path_ = path;
+    Arrangement listed{std::move(*read), {}};
+    const QString folder = buildFileFolder(path);
+    for (const std::string& line : listed.file.levels())
+        listed.entries.push_back(makeEntry(folder + fromLocal(line)));
+    apply(listed);
+    history_.clear();
+    buildFileModified_ = false;
+    if (!entries_.empty())
+        levels_.setCurrent(levels_.indexOf(*entries_.front().document));
+    emit opened();
+    return {};
+}
+
+WorldSession::Entry WorldSession::makeEntry(const QString& path)
+{
+    auto made = std::make_unique<LevelDocument>();
+    LevelDocument* document = made.get();
+    Entry entry{document, std::nullopt};
+    QString error;
+    if (!document->load(path, &error)) {
+        entry.loadError = error;
+        document->setFileName(path);
+    }
+    const auto changed = [this, document] {
+        if (const std::optional<std::size_t> at = indexOf(*document))
+            emit levelChanged(*at);
+    };
+    // A new name may clash with another level's, or stop clashing: every row may change.
+    const auto renamed = [this] {
+        acrossLevels_.reset();
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            emit levelChanged(i);
+    };
+    connect(document, &LevelDocument::modifiedChanged, this, changed);
+    connect(document, &LevelDocument::levelNameChanged, this, renamed);
+    connect(document, &LevelDocument::fileNameChanged, this, changed);
+    connect(document, &LevelDocument::cellsChanged, this, changed);
+    parked_.push_back(std::move(made));
+    return entry;
+}
+
+void WorldSession::apply(const Arrangement& arrangement)
+{
+    const auto inArrangement = [&arrangement](const LevelDocument* document) {
+        return std::any_of(arrangement.entries.begin(), arrangement.entries.end(),
+                           [document](const Entry& entry) { return entry.document == document; });
+    };
+    // In first, so that the window never runs out of levels, then out, then in order.
+    for (const Entry& entry : arrangement.entries) {
+        if (levels_.indexOf(*entry.document) < levels_.count())
+            continue;
+        const auto parked = std::find_if(parked_.begin(), parked_.end(),
+                                         [&entry](const auto& document) { return document.get() == entry.document; });
+        if (parked == parked_.end())
+            continue;
+        levels_.insert(levels_.count(), std::move(*parked));
+        parked_.erase(parked);
+    }
+    for (std::size_t i = levels_.count(); i-- > 0;) {
+        if (!inArrangement(&levels_.at(i)))
+            parked_.push_back(levels_.take(i));
+    }
+    for (std::size_t k = 0; k < arrangement.entries.size(); ++k)
+        levels_.move(levels_.indexOf(*arrangement.entries[k].document), k);
+    buildFile_ = arrangement.file;
+    entries_ = arrangement.entries;
+    acrossLevels_.reset();
+    emit listChanged();
+}
+
+namespace {
+
+// One world edit: the world before and after it.
+class ArrangementCommand : public QUndoCommand {
+public:
+    ArrangementCommand(WorldSession& session, const QString& text, WorldSession::Arrangement after)
+        : QUndoCommand(text), session_(session), before_(session.arrangement()), after_(std::move(after))
+    {
+    }
+    void redo() override { session_.apply(after_); }
+    void undo() override { session_.apply(before_); }
+
+private:
+    WorldSession& session_;
+    WorldSession::Arrangement before_;
+    WorldSession::Arrangement after_;
+};
+
+}  // namespace
+
+void WorldSession::push(const QString& text, const Arrangement& after)
+{
+    history_.push(new ArrangementCommand(*this, text, after));
+}
+
+QString WorldSession::lineFor(const QString& path) const
+{
+    const QString folder = buildFileFolder(path_);
+    const QDir base(folder.isEmpty() ? QStringLiteral(".") : folder);
+    return base.relativeFilePath(QFileInfo(path).absoluteFilePath());
+}
+
+void WorldSession::addLevels(std::size_t index, const QStringList& paths)
+{
+    if (!open_ || index > entries_.size() || paths.isEmpty())
+        return;
+    Arrangement after = arrangement();
+    std::size_t at = index;
+    for (const QString& path : paths) {
+        if (!after.file.insertLevel(at, local(lineFor(path))))
+            continue;
+        after.entries.insert(after.entries.begin() + static_cast<std::ptrdiff_t>(at), makeEntry(path));
+        ++at;
+    }
+    push(paths.size() == 1 ? QStringLiteral("Add Level") : QStringLiteral("Add Levels"), after);
+}
+
+gridwright::Status<QString> WorldSession::addNewLevel(std::size_t index, const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return gridwright::failure(path + QStringLiteral(": the file exists already; add it as an existing level"));
+    QString error;
+    if (!LevelDocument().writeFile(path, &error))
+        return gridwright::failure(path + QStringLiteral(": ") + error);
+    addLevels(index, {path});
+    if (index < entries_.size())
+        levels_.setCurrent(levels_.indexOf(*entries_[index].document));
+    return {};
+}
+
+gridwright::Status<QString> WorldSession::duplicateLevel(std::size_t index, const QString& path)
+{
+    if (index >= entries_.size())
+        return gridwright::failure(QStringLiteral("no such level"));
+    if (QFileInfo::exists(path))
+        return gridwright::failure(path + QStringLiteral(": the file exists already"));
+    QString error;
+    if (!entries_[index].document->writeFile(path, &error))
+        return gridwright::failure(path + QStringLiteral(": ") + error);
+    addLevels(index + 1, {path});
+    return {};
+}
+
+bool WorldSession::removeLevel(std::size_t index)
+{
+    Arrangement after = arrangement();
+    if (!after.file.removeLevel(index))
+        return false;
+    after.entries.erase(after.entries.begin() + static_cast<std::ptrdiff_t>(index));
+    push(QStringLiteral("Remove Level"), after);
+    return true;
+}
+
+bool WorldSession::moveLevel(std::size_t from, std::size_t to)
+{
+    Arrangement after = arrangement();
+    if (from == to || !after.file.moveLevel(from, to))
+        return false;
+    const Entry moving = after.entries[from];
+    after.entries.erase(after.entries.begin() + static_cast<std::ptrdiff_t>(from));
+    after.entries.insert(after.entries.begin() + static_cast<std::ptrdiff_t>(to), moving);
+    push(QStringLiteral("Move Level"), after);
+    return true;
+}
+
+bool WorldSession::replaceLevel(std::size_t index, const QString& path)
+{
+    Arrangement after = arrangement();
+    if (!after.file.renameLevel(index, local(lineFor(path))))
+        return false;
+    after.entries[index] = makeEntry(path);
+    const bool wasCurrent = entries_[index].document == &levels_.current();
+    push(QStringLiteral("Replace Level File"), after);
+    if (wasCurrent)
+        levels_.setCurrent(levels_.indexOf(*entries_[index].document));
+    return true;
+}
+
+WorldSession::Settings WorldSession::settings() const
+{
+    Settings given;
+    given.name = fromLocal(buildFile_.setting(world::Setting::Name).value_or(""));
+    given.author = fromLocal(buildFile_.setting(world::Setting::Author).value_or(""));
+    given.difficulty = buildFile_.difficulty().value_or(0);
+    given.output = fromLocal(buildFile_.setting(world::Setting::Output).value_or(""));
+    return given;
+}
+
+bool WorldSession::setSettings(const Settings& wanted)
+{
+    if (!open_ || wanted.name.size() > kNameLimit || wanted.author.size() > kAuthorLimit || wanted.difficulty < 0 ||
+        wanted.difficulty > kMaxDifficulty)
+        return false;
+    const Settings now = settings();
+    if (wanted == now)
+        return true;
+    Arrangement after = arrangement();
+    const auto set = [&after](world::Setting setting, const QString& was, const QString& value) {
+        return was == value || after.file.setSetting(setting, local(value));
+    };
+    if (!set(world::Setting::Name, now.name, wanted.name) || !set(world::Setting::Author, now.author, wanted.author) ||
+        !set(world::Setting::Difficulty, QString::number(now.difficulty), QString::number(wanted.difficulty)) ||
+        !set(world::Setting::Output, now.output, wanted.output))
+        return false;
+    push(QStringLiteral("World Settings"), after);
+    return true;
+}
+
+void WorldSession::close()
+{
+    if (!open_)
+        return;
+    history_.clear();
+    entries_.clear();
+    acrossLevels_.reset();
+    open_ = false;
+    path_.clear();
+    buildFile_ = {};
+    buildFileModified_ = false;
+    levels_.closeAllButNew();
+    parked_.clear();
+    emit closed();
+}
+
+QStringList WorldSession::unsavedNames() const
+{
+    QStringList names;
+    for (const LevelDocument* document : levels_.modified())
+        names << (document->fileName().isEmpty() ? QStringLiteral("Untitled") : QFileInfo(document->fileName()).fileName());
+    if (open_ && buildFileModified_)
+        names << QFileInfo(path_).fileName();
+    return names;
+}
+
+QStringList WorldSession::saveAll()
+{
+    QStringList failures;
+    for (LevelDocument* document : levels_.modified()) {
+        const QString file = document->fileName();
+        if (file.isEmpty()) {
+            failures << QStringLiteral("Untitled: the level has no file yet; save it with Save As");
+            continue;
+        }
+        QString error;
+        if (!document->writeFile(file, &error)) {
+            failures << file + QStringLiteral(": ") + error;
+            continue;
+        }
+        document->setModified(false);
+        if (const std::optional<std::size_t> at = indexOf(*document)) {
+            entries_[*at].loadError.reset();
+            acrossLevels_.reset();
+            emit levelChanged(*at);
+        }
+    }
+    if (open_ && buildFileModified_) {
+        if (const gridwright::Status<> written = world::writeBuildFile(local(path_), buildFile_); !written)
+            failures << path_ + QStringLiteral(": ") + fromLocal(written.error());
+        else
+            history_.setClean();
+    }
+    return failures;
+}
+
+}  // namespace mapsmith

@@ -1,0 +1,472 @@
+// A world open in the window: the panel, choosing the edited level, each
+// level's own history and mark, Save All, Build and the one question before
+// unsaved levels would be lost.
+#include "level_document.h"
+#include "main_window.h"
+#include "named_level_file.h"
+#include "scripted_dialogs.h"
+#include "test_files.h"
+#include "tile_palette.h"
+#include "world_menu.h"
+#include "world_panel.h"
+#include "world_session.h"
+#include "world_ui.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <utility>
+
+using namespace mapsmith;
+using mapsmith::test::fileBytes;
+using mapsmith::test::namedLevelFile;
+using mapsmith::test::writeFileBytes;
+
+namespace {
+
+// Answers from a script: "Save All", "Discard" or "Cancel" for a question.
+class ScriptedWorldUi : public WorldUi {
+public:
+    QStringList script;
+    QStringList log;
+    QString buildLog;
+
+    std::optional<QString> chooseWorldPath(const QString&) override
+    {
+        log << QStringLiteral("open world");
+        return script.isEmpty() ? std::nullopt : std::optional<QString>(script.takeFirst());
+    }
+    UnsavedLevelsAnswer askUnsavedLevels(const QStringList& names) override
+    {
+        return answer(QStringLiteral("unsaved: ") + names.join(u','));
+    }
+    UnsavedLevelsAnswer askSaveBeforeBuild(const QStringList& names) override
+    {
+        return answer(QStringLiteral("before build: ") + names.join(u','));
+    }
+    std::optional<QString> chooseNewLevelPath(const QString&) override { return path(QStringLiteral("new level")); }
+    std::optional<QString> chooseLevelPath(const QString&) override { return path(QStringLiteral("level")); }
+    QStringList chooseLevelPaths(const QString&) override
+    {
+        log << QStringLiteral("levels");
+        QStringList chosen;
+        while (!script.isEmpty())
+            chosen << script.takeFirst();
+        return chosen;
+    }
+    std::optional<WorldSession::Settings> editSettings(const WorldSession::Settings& settings) override
+    {
+        log << QStringLiteral("settings: %1, %2, %3, %4")
+                   .arg(settings.name, settings.author)
+                   .arg(settings.difficulty)
+                   .arg(settings.output);
+        if (!wantedSettings)
+            return std::nullopt;
+        return std::exchange(wantedSettings, std::nullopt);
+    }
+    std::optional<WorldSession::Settings> wantedSettings;
+    void showError(const QString& text, const QString& details) override
+    {
+        log << QStringLiteral("error: %1 | %2").arg(text, details);
+    }
+    void showBuildLog(const QString& text, bool failed) override
+    {
+        log << (failed ? QStringLiteral("build failed") : QStringLiteral("built"));
+        buildLog = text;
+    }
+
+private:
+    std::optional<QString> path(const QString& dialog)
+    {
+        log << dialog;
+        return script.isEmpty() ? std::nullopt : std::optional<QString>(script.takeFirst());
+    }
+    UnsavedLevelsAnswer answer(const QString& entry)
+    {
+        log << entry;
+        const QString reply = script.isEmpty() ? QStringLiteral("Cancel") : script.takeFirst();
+        return reply == QLatin1String("Save All") ? UnsavedLevelsAnswer::SaveAll
+               : reply == QLatin1String("Discard") ? UnsavedLevelsAnswer::Discard
+                                                   : UnsavedLevelsAnswer::Cancel;
+    }
+};
+
+QPoint centre(int x, int y) { return {16 * x + 8, 16 * y + 8}; }
+
+}  // namespace
+
+class TestWindowWorld : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void withoutAWorldTheWindowIsOneLevel();
+    void openingShowsTheFirstLevelAndThePanel();
+    void ctrlPageKeysChooseTheNeighbour();
+    void aClickedRowBecomesTheEditedLevel();
+    void eachLevelKeepsItsOwnHistory();
+    void saveAllSavesEveryEditedLevelAndNothingElse();
+    void closeAsksOnceNamingTheUnsavedLevels_data();
+    void closeAsksOnceNamingTheUnsavedLevels();
+    void buildOffersToSaveThenWritesTheWorld();
+    void aDroppedBuildFileOpensAsAWorld();
+    void panelShowsWhatTheChecksFind();
+    void addNewLevelWritesItAtOnce();
+    void addExistingLevelsAndUndoInThePanel();
+    void removedLevelKeepsItsFileAndComesBackWithItsEdits();
+    void moveByKeyAndDragThenSaveTheOrder();
+    void settingsShowTheirValuesAndAreSaved();
+
+private:
+    QString path(const QString& name) const { return QDir(dir_->path()).filePath(name); }
+    void openWorld();
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(window_->mapView(), key, modifiers);
+    }
+    void paint(int x, int y, TileType type)
+    {
+        window_->chooseTool(Tool::Brush);
+        const int b = TilePalette::kBorder;
+        QTest::mouseClick(window_->tilePalette(), Qt::LeftButton, {},
+                          QPoint(b + 9 * (type % 8) + 5, b + 9 * (type / 8) + 5));
+        QTest::mouseClick(window_->mapView(), Qt::LeftButton, {}, centre(x, y));
+    }
+    QListWidget* rows() const { return window_->worldMenu().panel()->list(); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<MainWindow> window_;
+    ScriptedDialogs* dialogs_ = nullptr;
+    ScriptedWorldUi* worldUi_ = nullptr;
+};
+
+void TestWindowWorld::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    namedLevelFile(dir_->path(), QStringLiteral("one.lvl"), QStringLiteral("One"));
+    namedLevelFile(dir_->path(), QStringLiteral("two.lvl"), QStringLiteral("Two"));
+    namedLevelFile(dir_->path(), QStringLiteral("three.lvl"), QStringLiteral("Three"));
+    QVERIFY(writeFileBytes(path(QStringLiteral("w.txt")),
+                           "name=Test\nauthor=Me\ndiff=1\nnlevels=3\noutput=w.dat\n[levels]\none.lvl\ntwo.lvl\nthree.lvl\n"));
+    window_ = makeScriptedWindow(dialogs_);
+    auto ui = std::make_unique<ScriptedWorldUi>();
+    worldUi_ = ui.get();
+    window_->worldMenu().setUi(std::move(ui));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TestWindowWorld::cleanup()
+{
+    // Nothing may ask on the way out.
+    window_->worldMenu().session().close();
+    window_.reset();
+}
+
+void TestWindowWorld::openWorld()
+{
+    QVERIFY(window_->worldMenu().openWorld(path(QStringLiteral("w.txt"))));
+}
+
+void TestWindowWorld::withoutAWorldTheWindowIsOneLevel()
+{
+    QVERIFY(!window_->worldMenu().panel());
+    QCOMPARE(window_->openLevels().count(), 1u);
+    QVERIFY(!window_->worldMenu().mnuWorldNext()->isEnabled());
+    QVERIFY(!window_->worldMenu().mnuWorldBuild()->isEnabled());
+    QCOMPARE(window_->centralWidget()->size(), QSize(MainWindow::kClientWidth, MainWindow::kClientHeight));
+}
+
+void TestWindowWorld::openingShowsTheFirstLevelAndThePanel()
+{
+    openWorld();
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - one.lvl"));
+    QCOMPARE(window_->levelNameBox()->text(), QStringLiteral("One"));
+    QCOMPARE(window_->currentTool(), Tool::Summary);
+    QVERIFY(window_->worldMenu().panel()->isVisible());
+    QCOMPARE(rows()->count(), 3);
+    QCOMPARE(rows()->currentRow(), 0);
+    QCOMPARE(rows()->item(1)->text(), QStringLiteral("2  two.lvl\nTwo"));
+    QVERIFY(!rows()->item(1)->icon().isNull());
+    // The level area itself is as it always is.
+    QCOMPARE(window_->centralWidget()->size(), QSize(MainWindow::kClientWidth, MainWindow::kClientHeight));
+}
+
+void TestWindowWorld::ctrlPageKeysChooseTheNeighbour()
+{
+    openWorld();
+    key(Qt::Key_PageDown);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - two.lvl"));
+    QCOMPARE(window_->levelNameBox()->text(), QStringLiteral("Two"));
+    QCOMPARE(rows()->currentRow(), 1);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);  // past the last: stays
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - three.lvl"));
+    key(Qt::Key_PageUp);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - two.lvl"));
+    QVERIFY(dialogs_->log.isEmpty());
+    QVERIFY(worldUi_->log.isEmpty());
+}
+
+void TestWindowWorld::aClickedRowBecomesTheEditedLevel()
+{
+    openWorld();
+    QListWidget* list = rows();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - three.lvl"));
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - one.lvl"));
+}
+
+void TestWindowWorld::eachLevelKeepsItsOwnHistory()
+{
+    openWorld();
+    key(Qt::Key_PageDown);
+    paint(4, 4, Tile::Ladder);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - two.lvl*"));
+    key(Qt::Key_PageUp);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - one.lvl"));
+    QVERIFY(!window_->mnuEditUndo()->isEnabled());
+    paint(6, 6, Tile::Ring);
+    QCOMPARE(window_->mnuEditUndo()->text(), QStringLiteral("Undo Brush"));
+    QTest::keyClick(window_->mapView(), Qt::Key_Z, Qt::ControlModifier);
+
+    WorldSession& session = window_->worldMenu().session();
+    QCOMPARE(session.document(0).cell(6, 6).type, Tile::Nothing);
+    QVERIFY(!session.document(0).isModified());
+    QCOMPARE(session.document(1).cell(4, 4).type, Tile::Ladder);
+    QVERIFY(session.document(1).isModified());
+    QVERIFY(session.document(1).history().canUndo());
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - one.lvl"));
+    QVERIFY(rows()->item(1)->text().startsWith(QStringLiteral("2  two.lvl*")));
+    // Back in level 2 the map shows its edit and its Undo is offered.
+    key(Qt::Key_PageDown);
+    QVERIFY(window_->mnuEditUndo()->isEnabled());
+    QCOMPARE(&window_->document(), &session.document(1));
+}
+
+void TestWindowWorld::saveAllSavesEveryEditedLevelAndNothingElse()
+{
+    openWorld();
+    paint(1, 1, Tile::Brick);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    paint(2, 2, Tile::Ladder);
+    const QByteArray two = fileBytes(path(QStringLiteral("two.lvl")));
+    const QByteArray buildFile = fileBytes(path(QStringLiteral("w.txt")));
+    const QStringList entries = mapsmith::test::folderEntries(dir_->path());
+
+    QTest::keyClick(window_->mapView(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - three.lvl"));
+    QCOMPARE(mapsmith::test::folderEntries(dir_->path()), entries);
+    QCOMPARE(fileBytes(path(QStringLiteral("two.lvl"))), two);
+    QCOMPARE(fileBytes(path(QStringLiteral("w.txt"))), buildFile);
+    // Each saved file holds exactly its level: what a save of that one level writes.
+    WorldSession& session = window_->worldMenu().session();
+    for (const int index : {0, 2}) {
+        const QString saved = path(QStringLiteral("expected.lvl"));
+        QVERIFY(session.document(static_cast<std::size_t>(index)).writeFile(saved, nullptr));
+        QCOMPARE(fileBytes(session.levelPath(static_cast<std::size_t>(index))), fileBytes(saved));
+        QFile::remove(saved);
+    }
+    QVERIFY(worldUi_->log.isEmpty());
+}
+
+void TestWindowWorld::closeAsksOnceNamingTheUnsavedLevels_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Save All") << "Save All" << true << true;
+    QTest::newRow("Discard") << "Discard" << true << false;
+    QTest::newRow("Cancel") << "Cancel" << false << false;
+}
+
+void TestWindowWorld::closeAsksOnceNamingTheUnsavedLevels()
+{
+    QFETCH(QString, reply);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+    openWorld();
+    const QByteArray one = fileBytes(path(QStringLiteral("one.lvl")));
+    paint(1, 1, Tile::Brick);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    paint(2, 2, Tile::Brick);
+    worldUi_->script << reply;
+    QCOMPARE(window_->close(), closes);
+    QCOMPARE(worldUi_->log, QStringList{QStringLiteral("unsaved: one.lvl,three.lvl")});
+    QVERIFY(dialogs_->log.isEmpty());
+    QCOMPARE(fileBytes(path(QStringLiteral("one.lvl"))) != one, saved);
+}
+
+void TestWindowWorld::buildOffersToSaveThenWritesTheWorld()
+{
+    openWorld();
+    paint(1, 1, Tile::Brick);
+    worldUi_->script << QStringLiteral("Save All");
+    QTest::keyClick(window_->mapView(), Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(worldUi_->log, (QStringList{QStringLiteral("before build: one.lvl"), QStringLiteral("built")}));
+    QVERIFY(!window_->document().isModified());
+    QVERIFY(worldUi_->buildLog.endsWith(QStringLiteral("Wrote ") + path(QStringLiteral("w.dat")) + u'\n'));
+    const QByteArray world = fileBytes(path(QStringLiteral("w.dat")));
+    QCOMPARE(world.mid(32), fileBytes(path(QStringLiteral("one.lvl"))) + fileBytes(path(QStringLiteral("two.lvl"))) +
+                                fileBytes(path(QStringLiteral("three.lvl"))));
+
+    // A failed build says why and leaves the world as it was.
+    QVERIFY(QFile::remove(path(QStringLiteral("three.lvl"))));
+    worldUi_->log.clear();
+    QTest::keyClick(window_->mapView(), Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(worldUi_->log, QStringList{QStringLiteral("build failed")});
+    QVERIFY(worldUi_->buildLog.contains(QStringLiteral("error: ")));
+    QCOMPARE(fileBytes(path(QStringLiteral("w.dat"))), world);
+}
+
+void TestWindowWorld::aDroppedBuildFileOpensAsAWorld()
+{
+    QVERIFY(window_->worldMenu().openIfWorld(path(QStringLiteral("w.txt"))));
+    QCOMPARE(window_->openLevels().count(), 3u);
+    QVERIFY(!window_->worldMenu().openIfWorld(path(QStringLiteral("one.lvl"))));
+}
+
+void TestWindowWorld::panelShowsWhatTheChecksFind()
+{
+    QVERIFY(writeFileBytes(path(QStringLiteral("w.txt")),
+                           "name=Test\nauthor=Me\ndiff=1\nnlevels=4\noutput=w.dat\n[levels]\none.lvl\none.lvl\nnone.lvl\n"));
+    openWorld();
+    QCOMPARE(rows()->count(), 3);
+    QCOMPARE(rows()->item(0)->toolTip(), QString());
+    QCOMPARE(rows()->item(1)->toolTip(), QStringLiteral("warning: Level1 is the same file as Level0"));
+    QCOMPARE(rows()->item(2)->text(), QStringLiteral("3  none.lvl\n(cannot be loaded)"));
+    QVERIFY(rows()->item(2)->toolTip().startsWith(QStringLiteral("error: ")));
+    QLabel* world = window_->worldMenu().panel()->worldFindings();
+    QVERIFY(world->isVisible());
+    QVERIFY(world->text().contains(QStringLiteral("nlevels is 4, but the level list holds 3")));
+
+    // A cell the editor never writes is marked while it is there.
+    window_->document().putTile(2, 2, Tile::Transporter);
+    window_->document().setParam(2, 2, Param::DestX, 200);
+    QVERIFY(rows()->item(0)->toolTip().startsWith(QStringLiteral("warning: 2, 2: ")));
+    window_->document().undo();
+    QCOMPARE(rows()->item(0)->toolTip(), QString());
+}
+
+void TestWindowWorld::addNewLevelWritesItAtOnce()
+{
+    openWorld();
+    worldUi_->script << path(QStringLiteral("new.lvl"));
+    window_->worldMenu().mnuWorldAddNew()->trigger();
+    QCOMPARE(worldUi_->log, QStringList{QStringLiteral("new level")});
+    LevelDocument written;
+    QVERIFY(written.load(path(QStringLiteral("new.lvl")), nullptr));
+    QCOMPARE(written.levelName(), QStringLiteral("Untitled"));
+    WorldSession& session = window_->worldMenu().session();
+    QCOMPARE(session.levelCount(), 4u);
+    QCOMPARE(session.levelLine(1), QStringLiteral("new.lvl"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - new.lvl"));
+    QVERIFY(session.isBuildFileModified());
+    // An existing file is not overwritten.
+    worldUi_->script << path(QStringLiteral("two.lvl"));
+    const QByteArray two = fileBytes(path(QStringLiteral("two.lvl")));
+    window_->worldMenu().mnuWorldAddNew()->trigger();
+    QVERIFY(worldUi_->log.last().startsWith(QStringLiteral("error: The level was not added.")));
+    QCOMPARE(fileBytes(path(QStringLiteral("two.lvl"))), two);
+    QCOMPARE(session.levelCount(), 4u);
+}
+
+void TestWindowWorld::addExistingLevelsAndUndoInThePanel()
+{
+    openWorld();
+    namedLevelFile(dir_->path(), QStringLiteral("x.lvl"), QStringLiteral("X"));
+    namedLevelFile(dir_->path(), QStringLiteral("y.lvl"), QStringLiteral("Y"));
+    paint(1, 1, Tile::Brick);
+    worldUi_->script << path(QStringLiteral("x.lvl")) << path(QStringLiteral("y.lvl"));
+    window_->worldMenu().mnuWorldAddExisting()->trigger();
+    WorldSession& session = window_->worldMenu().session();
+    QCOMPARE(session.levelCount(), 5u);
+    QCOMPARE(rows()->item(1)->text(), QStringLiteral("2  x.lvl\nX"));
+    QCOMPARE(rows()->item(2)->text(), QStringLiteral("3  y.lvl\nY"));
+    QCOMPARE(window_->worldMenu().mnuWorldUndo()->text(), QStringLiteral("Undo Add Levels"));
+
+    // Ctrl+Z in the panel takes back the world's edit, not the level's.
+    rows()->setFocus();
+    QTest::keyClick(rows(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(session.levelCount(), 3u);
+    QCOMPARE(window_->document().cell(1, 1).type, Tile::Brick);
+    QVERIFY(!session.isBuildFileModified());
+    QTest::keyClick(rows(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(session.levelCount(), 5u);
+    // On the map the keys are the level's again.
+    QTest::keyClick(window_->mapView(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window_->document().cell(1, 1).type, Tile::Nothing);
+    QCOMPARE(session.levelCount(), 5u);
+}
+
+void TestWindowWorld::removedLevelKeepsItsFileAndComesBackWithItsEdits()
+{
+    openWorld();
+    key(Qt::Key_PageDown);
+    paint(3, 3, Tile::Ladder);
+    const QByteArray two = fileBytes(path(QStringLiteral("two.lvl")));
+    WorldSession& session = window_->worldMenu().session();
+    LevelDocument* edited = &window_->document();
+    window_->worldMenu().mnuWorldRemove()->trigger();
+    QCOMPARE(session.levelCount(), 2u);
+    QCOMPARE(rows()->count(), 2);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - three.lvl"));
+    QCOMPARE(fileBytes(path(QStringLiteral("two.lvl"))), two);
+    QCOMPARE(session.unsavedNames(), QStringList{QStringLiteral("w.txt")});
+    window_->worldMenu().mnuWorldUndo()->trigger();
+    QCOMPARE(session.levelCount(), 3u);
+    QCOMPARE(&session.document(1), edited);
+    QCOMPARE(session.document(1).cell(3, 3).type, Tile::Ladder);
+    QVERIFY(session.document(1).isModified());
+}
+
+void TestWindowWorld::moveByKeyAndDragThenSaveTheOrder()
+{
+    openWorld();
+    QTest::keyClick(window_->mapView(), Qt::Key_Down, Qt::AltModifier);
+    WorldSession& session = window_->worldMenu().session();
+    QCOMPARE(session.levelLine(1), QStringLiteral("one.lvl"));
+    QCOMPARE(rows()->currentRow(), 1);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - one.lvl"));
+    // A row dragged to the end.
+    QVERIFY(rows()->model()->moveRow({}, 0, {}, 3));
+    QTRY_COMPARE(session.levelLine(2), QStringLiteral("two.lvl"));
+    QCOMPARE(rows()->item(2)->text(), QStringLiteral("3  two.lvl\nTwo"));
+    QVERIFY(window_->worldMenu().saveAll());
+    QCOMPARE(fileBytes(path(QStringLiteral("w.txt"))),
+             QByteArray("name=Test\nauthor=Me\ndiff=1\nnlevels=3\noutput=w.dat\n[levels]\none.lvl\nthree.lvl\ntwo.lvl\n"));
+    QVERIFY(!session.isBuildFileModified());
+}
+
+void TestWindowWorld::settingsShowTheirValuesAndAreSaved()
+{
+    openWorld();
+    worldUi_->wantedSettings = WorldSession::Settings{QStringLiteral("Green Hills"), QStringLiteral("Anon"), 7,
+                                                      QStringLiteral("hills.dat")};
+    window_->worldMenu().mnuWorldSettings()->trigger();
+    QCOMPARE(worldUi_->log, QStringList{QStringLiteral("settings: Test, Me, 1, w.dat")});
+    QVERIFY(window_->worldMenu().saveAll());
+    QCOMPARE(fileBytes(path(QStringLiteral("w.txt"))),
+             QByteArray("name=Green Hills\nauthor=Anon\ndiff=7\nnlevels=3\noutput=hills.dat\n[levels]\n"
+                        "one.lvl\ntwo.lvl\nthree.lvl\n"));
+    // Beyond the limits nothing changes.
+    WorldSession& session = window_->worldMenu().session();
+    QVERIFY(!session.setSettings({QStringLiteral("x"), QStringLiteral("Too long"), 1, QStringLiteral("o")}));
+    QVERIFY(!session.setSettings({QStringLiteral("x"), QStringLiteral("y"), 256, QStringLiteral("o")}));
+    QVERIFY(!session.isBuildFileModified());
+}
+
+QTEST_MAIN(TestWindowWorld)
+#include "test_window_world.moc"

@@ -1,0 +1,275 @@
+// The levels open in one window and the world they belong to, without a
+// window: which document is edited, a world opened with a missing level,
+// Save All, the build against stitchkit --batch, and what is taken for a
+// build file.
+#include "level_file.h"
+#include "named_level_file.h"
+#include "open_levels.h"
+#include "program_run.h"
+#include "test_files.h"
+#include "world_build.h"
+#include "world_facts.h"
+#include "world_session.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace mapsmith;
+using mapsmith::test::fileBytes;
+using mapsmith::test::namedLevelFile;
+using mapsmith::test::writeFileBytes;
+
+class TestWorldSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void currentDocumentStaysThroughInsertRemoveAndMove();
+    void lastDocumentIsNeverClosed();
+    void openLoadsEveryLevelAndKeepsWhyOneFailed();
+    void failedOpenChangesNothing();
+    void saveAllWritesOnlyWhatChanged();
+    void saveAllKeepsAFailedLevelModified();
+    void closeLeavesOneFreshLevel();
+    void findingsFollowTheCells();
+    void buildWritesTheBytesOfStitchkitBatch();
+    void failedBuildKeepsTheOldWorld();
+    void takenForABuildFile_data();
+    void takenForABuildFile();
+
+private:
+    QString path(const QString& name) const { return QDir(dir_->path()).filePath(name); }
+    // A world of the levels one.lvl, two.lvl, three.lvl called One, Two, Three.
+    QString writeWorld(const QString& output = QStringLiteral("w.dat"));
+
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestWorldSession::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+QString TestWorldSession::writeWorld(const QString& output)
+{
+    namedLevelFile(dir_->path(), QStringLiteral("one.lvl"), QStringLiteral("One"));
+    namedLevelFile(dir_->path(), QStringLiteral("two.lvl"), QStringLiteral("Two"));
+    namedLevelFile(dir_->path(), QStringLiteral("three.lvl"), QStringLiteral("Three"));
+    const QString buildFile = path(QStringLiteral("w.txt"));
+    writeFileBytes(buildFile, QStringLiteral("name=Test\r\nauthor=Me\r\ndiff=3\r\nnlevels=3\r\noutput=%1\r\n[levels]\r\n"
+                                             "one.lvl\r\ntwo.lvl\r\nthree.lvl\r\n")
+                                  .arg(output)
+                                  .toUtf8());
+    return buildFile;
+}
+
+void TestWorldSession::currentDocumentStaysThroughInsertRemoveAndMove()
+{
+    OpenLevels levels;
+    LevelDocument& first = levels.current();
+    QSignalSpy changed(&levels, &OpenLevels::currentChanged);
+    LevelDocument& before = levels.insert(0);
+    LevelDocument& after = levels.insert(2);
+    QCOMPARE(&levels.current(), &first);
+    QCOMPARE(levels.currentIndex(), 1u);
+    QVERIFY(levels.move(1, 2));
+    QCOMPARE(&levels.current(), &first);
+    QCOMPARE(levels.documents(), (std::vector<LevelDocument*>{&before, &after, &first}));
+    QCOMPARE(changed.count(), 0);
+
+    // Closing the edited level hands the window to its neighbour first.
+    QSignalSpy removed(&levels, &OpenLevels::documentRemoved);
+    QVERIFY(levels.remove(2));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(&levels.current(), &after);
+    QCOMPARE(removed.count(), 1);
+    levels.setCurrent(0);
+    QCOMPARE(&levels.current(), &before);
+    QCOMPARE(changed.count(), 2);
+}
+
+void TestWorldSession::lastDocumentIsNeverClosed()
+{
+    OpenLevels levels;
+    QVERIFY(!levels.remove(0));
+    QCOMPARE(levels.count(), 1u);
+    levels.current().putTile(0, 0, 1);
+    levels.closeAllButNew();
+    QCOMPARE(levels.count(), 1u);
+    QVERIFY(!levels.current().isModified());
+}
+
+void TestWorldSession::openLoadsEveryLevelAndKeepsWhyOneFailed()
+{
+    const QString buildFile = writeWorld();
+    QFile::remove(path(QStringLiteral("two.lvl")));
+    OpenLevels levels;
+    WorldSession session(levels);
+    QVERIFY(session.open(buildFile));
+    QCOMPARE(session.levelCount(), 3u);
+    QCOMPARE(levels.count(), 3u);
+    QCOMPARE(&levels.current(), &session.document(0));
+    QCOMPARE(session.document(0).levelName(), QStringLiteral("One"));
+    QCOMPARE(session.document(2).levelName(), QStringLiteral("Three"));
+    QVERIFY(!session.loadError(0));
+    QVERIFY(session.loadError(1));
+    // The missing level is named after its file, so that a save writes it.
+    QCOMPARE(session.document(1).fileName(), path(QStringLiteral("two.lvl")));
+    QVERIFY(session.findings(1).first().startsWith(QStringLiteral("error: ")));
+    QVERIFY(session.unsavedNames().isEmpty());
+}
+
+void TestWorldSession::failedOpenChangesNothing()
+{
+    OpenLevels levels;
+    LevelDocument& only = levels.current();
+    only.putTile(1, 1, 1);
+    WorldSession session(levels);
+    const gridwright::Status<QString> opened = session.open(path(QStringLiteral("none.txt")));
+    QVERIFY(!opened);
+    QVERIFY(opened.error().startsWith(path(QStringLiteral("none.txt")) + QStringLiteral(": ")));
+    QVERIFY(!session.isOpen());
+    QCOMPARE(levels.count(), 1u);
+    QCOMPARE(&levels.current(), &only);
+    QVERIFY(only.isModified());
+}
+
+void TestWorldSession::saveAllWritesOnlyWhatChanged()
+{
+    const QString buildFile = writeWorld();
+    const QByteArray buildBytes = fileBytes(buildFile);
+    const QByteArray threeBytes = fileBytes(path(QStringLiteral("three.lvl")));
+    OpenLevels levels;
+    WorldSession session(levels);
+    QVERIFY(session.open(buildFile));
+    session.document(0).putTile(3, 4, 7);
+    session.document(1).setLevelName(QStringLiteral("Second"));
+    QCOMPARE(session.unsavedNames(), (QStringList{QStringLiteral("one.lvl"), QStringLiteral("two.lvl")}));
+
+    const QStringList entriesBefore = mapsmith::test::folderEntries(dir_->path());
+    QVERIFY(session.saveAll().isEmpty());
+    QVERIFY(!session.hasUnsavedChanges());
+    QCOMPARE(mapsmith::test::folderEntries(dir_->path()), entriesBefore);
+    QCOMPARE(fileBytes(buildFile), buildBytes);
+    QCOMPARE(fileBytes(path(QStringLiteral("three.lvl"))), threeBytes);
+
+    LevelDocument reread;
+    QVERIFY(reread.load(path(QStringLiteral("one.lvl")), nullptr));
+    QCOMPARE(reread.cell(3, 4).type, TileType{7});
+    QCOMPARE(reread.levelName(), QStringLiteral("One"));
+    QVERIFY(reread.load(path(QStringLiteral("two.lvl")), nullptr));
+    QCOMPARE(reread.levelName(), QStringLiteral("Second"));
+}
+
+void TestWorldSession::saveAllKeepsAFailedLevelModified()
+{
+    const QString buildFile = writeWorld();
+    OpenLevels levels;
+    WorldSession session(levels);
+    QVERIFY(session.open(buildFile));
+    session.document(0).putTile(0, 0, 1);
+    session.document(2).putTile(0, 0, 1);
+    // A folder where the file was: its write fails, the other's goes through.
+    QVERIFY(QFile::remove(path(QStringLiteral("one.lvl"))));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("one.lvl")));
+    const QStringList failures = session.saveAll();
+    QCOMPARE(failures.size(), 1);
+    QVERIFY(failures.first().startsWith(path(QStringLiteral("one.lvl")) + QStringLiteral(": ")));
+    QVERIFY(session.document(0).isModified());
+    QVERIFY(!session.document(2).isModified());
+}
+
+void TestWorldSession::closeLeavesOneFreshLevel()
+{
+    OpenLevels levels;
+    WorldSession session(levels);
+    QVERIFY(session.open(writeWorld()));
+    QSignalSpy changed(&levels, &OpenLevels::currentChanged);
+    session.document(1).putTile(0, 0, 1);
+    session.close();
+    QVERIFY(!session.isOpen());
+    QCOMPARE(levels.count(), 1u);
+    QVERIFY(levels.current().fileName().isEmpty());
+    QVERIFY(!levels.current().isModified());
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestWorldSession::findingsFollowTheCells()
+{
+    OpenLevels levels;
+    WorldSession session(levels);
+    QVERIFY(session.open(writeWorld()));
+    QVERIFY(session.findings(0).isEmpty());
+    QSignalSpy changed(&session, &WorldSession::levelChanged);
+    // A Transporter's destination outside the level is what --check warns of.
+    session.document(0).putTile(2, 2, Tile::Transporter);
+    session.document(0).setParam(2, 2, Param::DestX, 200);
+    QVERIFY(changed.count() >= 1);
+    QCOMPARE(changed.first().first().value<std::size_t>(), 0u);
+    QCOMPARE(session.findings(0).size(), 1);
+    QVERIFY(session.findings(0).first().startsWith(QStringLiteral("warning: 2, 2: ")));
+}
+
+void TestWorldSession::buildWritesTheBytesOfStitchkitBatch()
+{
+    const QString buildFile = writeWorld(QStringLiteral("mine.dat"));
+    const WorldBuild built = buildWorld(buildFile.toStdString());
+    QVERIFY2(built.written, built.log.c_str());
+    QCOMPARE(built.worldPath, path(QStringLiteral("mine.dat")).toStdString());
+    QVERIFY(QString::fromStdString(built.log).endsWith(QStringLiteral("Wrote ") + path(QStringLiteral("mine.dat")) + u'\n'));
+
+    QByteArray text = fileBytes(buildFile);
+    text.replace("output=mine.dat", "output=theirs.dat");
+    QVERIFY(writeFileBytes(path(QStringLiteral("theirs.txt")), text));
+    const mapsmith::test::ProgramResult batch =
+        mapsmith::test::runProgram(QStringLiteral(STITCHKIT_EXECUTABLE),
+                                   {QStringLiteral("--batch"), path(QStringLiteral("theirs.txt"))});
+    QCOMPARE(batch.exitCode, 0);
+    QCOMPARE(fileBytes(path(QStringLiteral("mine.dat"))), fileBytes(path(QStringLiteral("theirs.dat"))));
+    QVERIFY(fileBytes(path(QStringLiteral("mine.dat"))).size() > 32);
+    // The same log as batch mode, but for the path it names.
+    QCOMPARE(QString::fromStdString(built.log).section(u'\n', 0, -3),
+             QString::fromUtf8(batch.out).section(u'\n', 0, -3));
+}
+
+void TestWorldSession::failedBuildKeepsTheOldWorld()
+{
+    const QString buildFile = writeWorld();
+    QVERIFY(writeFileBytes(path(QStringLiteral("w.dat")), "old world"));
+    QFile::remove(path(QStringLiteral("three.lvl")));
+    const WorldBuild built = buildWorld(buildFile.toStdString());
+    QVERIFY(!built.written);
+    QVERIFY(QString::fromStdString(built.log).contains(QStringLiteral("error: Cannot open the level file")));
+    QCOMPARE(fileBytes(path(QStringLiteral("w.dat"))), QByteArray("old world"));
+}
+
+void TestWorldSession::takenForABuildFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("world");
+    QTest::newRow("build file") << QByteArray("nlevels=1\n[levels]\na.lvl\n") << true;
+    QTest::newRow("list marker last") << QByteArray("name=x\r\n[levels]") << true;
+    QTest::newRow("no list") << QByteArray("name=x\nnlevels=1\n") << false;
+    QTest::newRow("marker with a blank") << QByteArray("[levels] \na.lvl\n") << false;
+    // 32 + its stream length field (bytes 20..23, here 12): a level's length.
+    QByteArray levelLike(44, '\0');
+    levelLike[20] = 12;
+    levelLike.replace(32, 10, "\n[levels]\n");
+    QTest::newRow("length of a level") << levelLike << false;
+}
+
+void TestWorldSession::takenForABuildFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, world);
+    QVERIFY(writeFileBytes(path(QStringLiteral("file")), bytes));
+    QCOMPARE(looksLikeBuildFile(path(QStringLiteral("file")).toStdString()), world);
+    QVERIFY(!looksLikeBuildFile(path(QStringLiteral("missing")).toStdString()));
+}
+
+QTEST_GUILESS_MAIN(TestWorldSession)
+#include "test_world_session.moc"
