@@ -63,14 +63,32 @@ void WorldMenu::createMenu()
         action->setShortcut(shortcut);
         return action;
     };
-    open_ = add("mnuWorldOpen", QStringLiteral("Open &World..."), QKeySequence());
-    recent_ = new RecentFilesMenu(recentWorlds_, menu_);
+    // Opening a world and saving all its levels sit in the File menu beside
+    // their one-level twins; the World menu holds what acts on an open world.
+    QMenu* file = window_.menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    const auto addToFile = [file](const char* name, const QString& caption, const QKeySequence& shortcut,
+                                  QAction* before) {
+        auto* action = new QAction(caption, file);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        file->insertAction(before, action);
+        return action;
+    };
+    const auto fileItem = [file](const char* name) {
+        return file->findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    };
+    open_ = addToFile("mnuWorldOpen", QStringLiteral("Open &World..."), QKeySequence(), fileItem("mnuFileSave"));
+    recent_ = new RecentFilesMenu(recentWorlds_, file);
     recent_->setTitle(QStringLiteral("Open Recent Wor&ld"));
     recent_->setObjectName(QStringLiteral("mnuWorldRecent"));
-    menu_->addMenu(recent_);
+    file->insertMenu(fileItem("mnuFileSave"), recent_);
+    const QList<QAction*> fileItems = file->actions();
+    // Before the separator above Exit.
+    QAction* exitSeparator = fileItems.at(fileItems.indexOf(fileItem("mnuFileClose")) - 1);
+    saveAll_ = addToFile("mnuWorldSaveAll", QStringLiteral("Save A&ll"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                         exitSeparator);
     close_ = add("mnuWorldClose", QStringLiteral("&Close World"), QKeySequence());
     menu_->addSeparator();
-    saveAll_ = add("mnuWorldSaveAll", QStringLiteral("Save A&ll"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     build_ = add("mnuWorldBuild", QStringLiteral("&Build"), QKeySequence(Qt::CTRL | Qt::Key_B));
     menu_->addSeparator();
     next_ = add("mnuWorldNext", QStringLiteral("&Next Level"), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
