@@ -1,6 +1,10 @@
+// mapsmith-window: the editor's window. mapsmith starts it with its own
+// arguments, unchanged, when no option asks for a command.
 #include "argument_text.h"
 #include "command_line.h"
 #include "main_window.h"
+#include "picture_command.h"
+#include "program_choice.h"
 #include "run_command.h"
 
 #include <QApplication>
@@ -8,13 +12,11 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char* argv[])
-{
-    // Options are read before Qt starts, so the commands need no display.
-    const mapsmith::CommandLine commandLine = mapsmith::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (commandLine.command != mapsmith::Command::Window || !commandLine.ok())
-        return mapsmith::runCommand(commandLine, stdout, stderr);
+namespace {
 
+// Opens the window on the level the arguments name, and runs it until it closes.
+int runWindow(int argc, char* argv[])
+{
     // Whole scale factors only, so every map pixel stays a sharp square block.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     // QApplication takes its own arguments (-platform, ...) out of argc and argv.
@@ -28,4 +30,22 @@ int main(int argc, char* argv[])
     window.commands().openFromCommandLine(mapsmith::argumentText(arguments));
     window.show();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // Options are read before Qt starts, so the commands need no display,
+    // also when this program is started by hand.
+    const mapsmith::CommandLine commandLine = mapsmith::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (mapsmith::programFor(commandLine)) {
+    case mapsmith::Program::Launcher:
+        return mapsmith::runCommand(commandLine, stdout, stderr);
+    case mapsmith::Program::Pictures:
+        return mapsmith::runPictureCommand(commandLine, stdout, stderr);
+    case mapsmith::Program::Window:
+        break;
+    }
+    return runWindow(argc, argv);
 }

@@ -14,6 +14,8 @@
 #include <QBuffer>
 #include <QImageWriter>
 
+#include <optional>
+
 namespace mapsmith {
 
 namespace {
@@ -24,6 +26,9 @@ gridwright::Status<> writePng(const QImage& picture, const std::string& path)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
+    // Qt's 80 is zlib's fastest level: a map of repeated tiles packs well
+    // even so, and the user waits for the picture, not for the last bytes.
+    writer.setQuality(80);
     if (!writer.write(picture))
         return gridwright::failure(path + ": " + writer.errorString().toStdString());
     const auto written = file_access::writeFileAtomically(path, png.constData(), static_cast<std::size_t>(png.size()));
@@ -43,7 +48,11 @@ gridwright::Status<> runRender(const CommandLine& commandLine)
         return gridwright::failure(input.error());
 
     const LevelPictureOptions options{commandLine.scale, commandLine.summary, commandLine.grid};
-    return writePng(levelPicture(input->map, options, TileSheet(tileSheetPicture()), DigitFont()),
+    // The digits' picture is decoded only for a summary, which shows numbers.
+    std::optional<DigitFont> digits;
+    if (options.summary)
+        digits.emplace();
+    return writePng(levelPicture(input->map, options, TileSheet(tileSheetPicture()), digits ? &*digits : nullptr),
                     commandLine.files[1]);
 }
 
