@@ -230,12 +230,13 @@ int main(int argc, char* argv[])
     // One cell edited with the Brush, undone and redone: each repaints the
     // cell, against repainting that one cell's square with one colour.
     const QRect cell(16 * 7, 16 * 5, 16, 16);
+    const QPointF centre = QRectF(cell).center();
     const double cellFill = oneColourRepaint(clientSize, cell, kScreenRuns);
     const std::vector<double> steps = nanosecondsPerStep(
         kScreenRuns, {[&](int run) {
                           MapTool& brush = window.tools().active();
-                          brush.press({button(run), cell.x() + 8, cell.y() + 8, false});
-                          brush.release({button(run), cell.x() + 8, cell.y() + 8, false});
+                          brush.press({button(run), centre.x(), centre.y(), false});
+                          brush.release({button(run), centre.x(), centre.y(), false});
                           paintAndWait();
                       },
                       [&](int) {
