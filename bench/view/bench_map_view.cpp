@@ -44,22 +44,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kRepeats = 7;
 
-// The best of several repeats of `runs` runs, in nanoseconds per run.
-double nanosecondsPerRun(int runs, const std::function<void(int)>& work)
-{
-    double best = 1e30;
-    for (int repeat = 0; repeat < kRepeats; ++repeat) {
-        const auto start = Clock::now();
-        for (int run = 0; run < runs; ++run)
-            work(run);
-        const std::chrono::duration<double, std::nano> elapsed = Clock::now() - start;
-        best = std::min(best, elapsed.count() / runs);
-    }
-    return best;
-}
-
 // Several steps taken in turn in each run, each timed on its own: the best
-// repeat's mean for each.
+// repeat's mean for each. A figure and its anchor taken in turns feel the
+// same drift in the machine's speed.
 std::vector<double> nanosecondsPerStep(int runs, const std::vector<std::function<void(int)>>& steps)
 {
     std::vector<double> best(steps.size(), 1e30);
@@ -127,16 +114,15 @@ private:
     int paints_ = 0;
 };
 
-// The time to repaint `area` of a one-colour window of `size` on the screen.
-double oneColourRepaint(QSize size, QRect area, int runs)
+// A step that repaints `area` of a one-colour window on the screen: the
+// anchor, timed in turns with the figures it is set against, so that drift
+// in the machine's speed hits both alike.
+std::function<void(int)> oneColourRepaint(OneColour& anchor, QRect area)
 {
-    OneColour anchor(size);
-    anchor.show();
-    paintAndWait();
-    return nanosecondsPerRun(runs, [&](int) {
+    return [&anchor, area](int) {
         anchor.update(area);
         paintAndWait();
-    });
+    };
 }
 
 struct Figure {
@@ -173,20 +159,23 @@ int main(int argc, char* argv[])
 
     // --- In memory.
     QImage target(kMapPixelWidth, kMapPixelHeight, QImage::Format_RGB32);
-    const double fill = nanosecondsPerRun(kRuns, [&target](int run) { target.fill(run & 1 ? 0xff102030 : 0xff203040); });
+    const std::function<void(int)> fill = [&target](int run) { target.fill(run & 1 ? 0xff102030 : 0xff203040); };
+    // Each figure in memory timed in turns with the fill.
+    const auto inMemory = [&](const char* name, const std::function<void(int)>& work, double goal) {
+        const std::vector<double> times = nanosecondsPerStep(kRuns, {fill, work});
+        figures.push_back({name, times[1], times[0], goal});
+    };
     {
         MapView view{TileSheet(tileSheetPicture())};
         const Map map = allTypesMap();
-        figures.push_back({"DrawMap, all 24 types (memory)", nanosecondsPerRun(kRuns, [&](int) { view.drawMap(map); }),
-                           fill, 4});
+        inMemory("DrawMap, all 24 types (memory)", [&](int) { view.drawMap(map); }, 4);
     }
     MainWindow window;
-    figures.push_back({"PutTile stroke, 30 cells (memory)", nanosecondsPerRun(kRuns, [&window](int run) {
+    inMemory("PutTile stroke, 30 cells (memory)", [&window](int run) {
                            const int y = run % kMapRows;
                            for (int x = 0; x < kMapColumns; ++x)
                                window.putTile(x, y, static_cast<TileType>((x + run) % kKnownTileTypes));
-                       }),
-                       fill, 0});
+                       }, 0);
     // Each run changes every cell: the whole map is one region of the type
     // the previous run left, painted with Brick (left button) or erased
     // (right button) in turn.
@@ -194,20 +183,18 @@ int main(int argc, char* argv[])
     window.tilePalette()->selectTile(Tile::Brick);
     const auto button = [](int run) { return run & 1 ? MouseButton::Right : MouseButton::Left; };
     window.chooseTool(Tool::Fill);
-    figures.push_back({"Fill of the whole map (memory)", nanosecondsPerRun(kRuns, [&](int run) {
+    inMemory("Fill of the whole map (memory)", [&](int run) {
                            MapTool& fillTool = window.tools().active();
                            fillTool.press({button(run), 100, 100, false});
                            fillTool.release({button(run), 100, 100, false});
-                       }),
-                       fill, 4});
+                       }, 4);
     window.chooseTool(Tool::Rectangle);
-    figures.push_back({"Rectangle over the whole map (memory)", nanosecondsPerRun(kRuns, [&](int run) {
+    inMemory("Rectangle over the whole map (memory)", [&](int run) {
                            MapTool& rectangleTool = window.tools().active();
                            rectangleTool.press({button(run), 0, 0, false});
                            rectangleTool.move({MouseButton::Other, 479, 287, false});
                            rectangleTool.release({button(run), 479, 287, false});
-                       }),
-                       fill, 4});
+                       }, 4);
 
     // --- On the screen.
     window.document().reset();
@@ -220,20 +207,23 @@ int main(int argc, char* argv[])
     client->installEventFilter(&counter);
     constexpr int kScreenRuns = 300;
     const QSize clientSize = client->size();
-    const double clientFill = oneColourRepaint(clientSize, QRect(QPoint(0, 0), clientSize), kScreenRuns);
-    figures.push_back({"full repaint at zoom 1 (screen)", nanosecondsPerRun(kScreenRuns, [client](int) {
-                           client->update();
-                           paintAndWait();
-                       }),
-                       clientFill, 2.3});
+    OneColour clientAnchor(clientSize);
+    clientAnchor.show();
+    paintAndWait();
+    const std::vector<double> full = nanosecondsPerStep(
+        kScreenRuns, {oneColourRepaint(clientAnchor, QRect(QPoint(0, 0), clientSize)), [client](int) {
+                          client->update();
+                          paintAndWait();
+                      }});
+    figures.push_back({"full repaint at zoom 1 (screen)", full[1], full[0], 2.3});
 
     // One cell edited with the Brush, undone and redone: each repaints the
     // cell, against repainting that one cell's square with one colour.
     const QRect cell(16 * 7, 16 * 5, 16, 16);
     const QPointF centre = QRectF(cell).center();
-    const double cellFill = oneColourRepaint(clientSize, cell, kScreenRuns);
     const std::vector<double> steps = nanosecondsPerStep(
-        kScreenRuns, {[&](int run) {
+        kScreenRuns, {oneColourRepaint(clientAnchor, cell),
+                      [&](int run) {
                           MapTool& brush = window.tools().active();
                           brush.press({button(run), centre.x(), centre.y(), false});
                           brush.release({button(run), centre.x(), centre.y(), false});
@@ -247,11 +237,13 @@ int main(int argc, char* argv[])
                           window.mnuEditRedo()->trigger();
                           paintAndWait();
                       }});
-    figures.push_back({"one-cell edit (screen)", steps[0], cellFill, 0});
-    figures.push_back({"undo of the edit (screen)", steps[1], cellFill, 0});
-    figures.push_back({"redo of the edit (screen)", steps[2], cellFill, 0});
-    figures.push_back({"undo, against the edit itself", steps[1], steps[0], 1.5});
-    figures.push_back({"redo, against the edit itself", steps[2], steps[0], 1.5});
+    const double cellFill = steps[0];
+    figures.push_back({"one-cell edit (screen)", steps[1], cellFill, 0});
+    figures.push_back({"undo of the edit (screen)", steps[2], cellFill, 0});
+    figures.push_back({"redo of the edit (screen)", steps[3], cellFill, 0});
+    figures.push_back({"undo, against the edit itself", steps[2], steps[1], 1.5});
+    figures.push_back({"redo, against the edit itself", steps[3], steps[1], 1.5});
+    clientAnchor.hide();
 
     // Zoomed: the largest zoom up to 4 that fits on the screen.
     window.viewMenu().setZoom(4);
@@ -259,13 +251,15 @@ int main(int argc, char* argv[])
     paintAndWait();
     if (zoom > 1) {
         QWidget* viewport = window.viewMenu().zoomStage().view()->viewport();
-        const double zoomedFill = oneColourRepaint(viewport->size(), viewport->rect(), kScreenRuns);
-        figures.push_back({"full repaint at zoom " + std::to_string(zoom) + " (screen)",
-                           nanosecondsPerRun(kScreenRuns, [client](int) {
-                               client->update();
-                               paintAndWait();
-                           }),
-                           zoomedFill, 2.3});
+        OneColour zoomedAnchor(viewport->size());
+        zoomedAnchor.show();
+        paintAndWait();
+        const std::vector<double> zoomed = nanosecondsPerStep(
+            kScreenRuns, {oneColourRepaint(zoomedAnchor, viewport->rect()), [client](int) {
+                              client->update();
+                              paintAndWait();
+                          }});
+        figures.push_back({"full repaint at zoom " + std::to_string(zoom) + " (screen)", zoomed[1], zoomed[0], 2.3});
     } else {
         std::printf("no zoom fits on this screen\n");
     }
