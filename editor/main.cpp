@@ -1,6 +1,10 @@
+// mapsmith-window: the editor's window. mapsmith starts it with its own
+// arguments, unchanged, when no option asks for a command.
 #include "argument_text.h"
 #include "command_line.h"
 #include "main_window.h"
+#include "picture_command.h"
+#include "program_choice.h"
 #include "run_command.h"
 #include "window_recovery.h"
 #include "world_menu.h"
@@ -11,14 +15,12 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char* argv[])
-{
-    // Options are read before Qt starts, so the commands need no display.
-    const mapsmith::CommandLine commandLine = mapsmith::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    const bool window = commandLine.command == mapsmith::Command::Window || commandLine.command == mapsmith::Command::World;
-    if (!window || !commandLine.ok())
-        return mapsmith::runCommand(commandLine, stdout, stderr);
+namespace {
 
+// Opens the window on the level or world the arguments name, and runs it
+// until it closes.
+int runWindow(const mapsmith::CommandLine& commandLine, int argc, char* argv[])
+{
     // Whole scale factors only, so every map pixel stays a sharp square block.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     // QApplication takes its own arguments (-platform, ...) out of argc and argv.
@@ -41,4 +43,22 @@ int main(int argc, char* argv[])
     recovery.offerLeftCopies();
     mainWindow.show();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // Options are read before Qt starts, so the commands need no display,
+    // also when this program is started by hand.
+    const mapsmith::CommandLine commandLine = mapsmith::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (mapsmith::programFor(commandLine)) {
+    case mapsmith::Program::Launcher:
+        return mapsmith::runCommand(commandLine, stdout, stderr);
+    case mapsmith::Program::Pictures:
+        return mapsmith::runPictureCommand(commandLine, stdout, stderr);
+    case mapsmith::Program::Window:
+        break;
+    }
+    return runWindow(commandLine, argc, argv);
 }

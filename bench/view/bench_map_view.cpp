@@ -1,10 +1,17 @@
-// Times a full DrawMap of a level holding all 24 tile types, a PutTile
-// stroke across the map, a Fill of the whole map and a Rectangle over all of
-// it, each against filling the same 480 x 288 pixels with one colour in the
-// same run, and prints the ratios. The Fill and the Rectangle go through the
-// window's tool set, the document and the view, with one repaint each. Then
-// times a full repaint of the window's client area at zoom 3 against one at
-// actual size.
+// Times what a user of the map view waits for, each against filling the same
+// area with one colour in the same run, and prints one line per figure with
+// its ratio and goal, then a summary line.
+//
+// On the screen (painted into the window, sent to the X server and waited
+// for): a full repaint of the client area at actual size and zoomed, a
+// one-cell Brush edit, its undo and its redo. Each anchor is a widget of the
+// same size that paints the same area with one colour through the same road.
+// In memory: DrawMap, a PutTile stroke, a Fill and a Rectangle of the whole
+// map through the window's tools, against a fill of the 480 x 288 map.
+//
+// Run it with bench/view/view-benchmark.sh, which starts an X server of its
+// own (Xvfb) for the xcb platform. Started without a display it falls back
+// to the offscreen platform and says so: nothing is then sent anywhere.
 #include "large_offscreen_screen.h"
 #include "main_window.h"
 #include "map_view.h"
@@ -15,31 +22,45 @@
 #include "zoom_stage.h"
 #include "zoom_view.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace mapsmith;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr int kRepeats = 7;
 
-template <typename Work>
-double nanosecondsPerRun(int runs, Work&& work)
+// Several steps taken in turn in each run, each timed on its own: the best
+// repeat's mean for each. A figure and its anchor taken in turns feel the
+// same drift in the machine's speed.
+std::vector<double> nanosecondsPerStep(int runs, const std::vector<std::function<void(int)>>& steps)
 {
-    constexpr int kRepeats = 7;
-    double best = 1e30;
+    std::vector<double> best(steps.size(), 1e30);
     for (int repeat = 0; repeat < kRepeats; ++repeat) {
-        const auto start = Clock::now();
-        for (int run = 0; run < runs; ++run)
-            work(run);
-        const std::chrono::duration<double, std::nano> elapsed = Clock::now() - start;
-        best = std::min(best, elapsed.count() / runs);
+        std::vector<double> total(steps.size(), 0);
+        for (int run = 0; run < runs; ++run) {
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                const auto start = Clock::now();
+                steps[i](run);
+                total[i] += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+            }
+        }
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            best[i] = std::min(best[i], total[i] / runs);
     }
     return best;
 }
@@ -53,9 +74,15 @@ Map allTypesMap()
     return map;
 }
 
-}  // namespace
+// Lets every pending paint run, and waits until the window system has taken
+// what was painted (on xcb a round trip: the X server has drawn it).
+void paintAndWait()
+{
+    QCoreApplication::processEvents();
+    QGuiApplication::sync();
+}
 
-// Counts the paint events a widget gets, to show that a run repainted.
+// Counts the paint events a widget gets, to show that every run repainted.
 class PaintCounter : public QObject {
 public:
     int paints = 0;
@@ -66,33 +93,89 @@ public:
     }
 };
 
+// The anchor on the screen: a window that paints whatever part is asked
+// with one colour, another each time.
+class OneColour : public QWidget {
+public:
+    explicit OneColour(QSize size)
+    {
+        setFixedSize(size);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), (++paints_ & 1) ? QColor(16, 32, 48) : QColor(32, 48, 64));
+    }
+
+private:
+    int paints_ = 0;
+};
+
+// A step that repaints `area` of a one-colour window on the screen: the
+// anchor, timed in turns with the figures it is set against, so that drift
+// in the machine's speed hits both alike.
+std::function<void(int)> oneColourRepaint(OneColour& anchor, QRect area)
+{
+    return [&anchor, area](int) {
+        anchor.update(area);
+        paintAndWait();
+    };
+}
+
+struct Figure {
+    std::string name;
+    double time;
+    double anchor;
+    double goal;  // 0: no goal, shown for comparison
+};
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
-    // Offscreen by default, on a screen where zoom 3 fits; settings of its own.
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !test::useLargeOffscreenScreen(dir.path()))
+    const bool onScreen = !qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (onScreen)
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !test::useLargeOffscreenScreen(dir.path()))
         return 1;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QApplication app(argc, argv);
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb"))
+        std::printf("platform xcb: every paint is sent to the X server and waited for\n");
+    else
+        std::printf("platform %s (fallback, no X server): paints go to memory only; run "
+                    "bench/view/view-benchmark.sh for the real figures\n",
+                    qPrintable(platform));
+
+    std::vector<Figure> figures;
     constexpr int kRuns = 2000;
 
+    // --- In memory.
     QImage target(kMapPixelWidth, kMapPixelHeight, QImage::Format_RGB32);
-    const double fill = nanosecondsPerRun(kRuns, [&target](int run) { target.fill(run & 1 ? 0xff102030 : 0xff203040); });
-
-    MapView view{TileSheet(tileSheetPicture())};
-    const Map map = allTypesMap();
-    const double drawMap = nanosecondsPerRun(kRuns, [&](int) { view.drawMap(map); });
-
-    // A Brush stroke along a row: every cell of the row, through the window's PutTile.
+    const std::function<void(int)> fill = [&target](int run) { target.fill(run & 1 ? 0xff102030 : 0xff203040); };
+    // Each figure in memory timed in turns with the fill.
+    const auto inMemory = [&](const char* name, const std::function<void(int)>& work, double goal) {
+        const std::vector<double> times = nanosecondsPerStep(kRuns, {fill, work});
+        figures.push_back({name, times[1], times[0], goal});
+    };
+    {
+        MapView view{TileSheet(tileSheetPicture())};
+        const Map map = allTypesMap();
+        inMemory("DrawMap, all 24 types (memory)", [&](int) { view.drawMap(map); }, 4);
+    }
     MainWindow window;
-    const double stroke = nanosecondsPerRun(kRuns, [&window](int run) {
-        const int y = run % kMapRows;
-        for (int x = 0; x < kMapColumns; ++x)
-            window.putTile(x, y, static_cast<TileType>((x + run) % kKnownTileTypes));
-    });
-
+    inMemory("PutTile stroke, 30 cells (memory)", [&window](int run) {
+                           const int y = run % kMapRows;
+                           for (int x = 0; x < kMapColumns; ++x)
+                               window.putTile(x, y, static_cast<TileType>((x + run) % kKnownTileTypes));
+                       }, 0);
     // Each run changes every cell: the whole map is one region of the type
     // the previous run left, painted with Brick (left button) or erased
     // (right button) in turn.
@@ -100,57 +183,109 @@ int main(int argc, char* argv[])
     window.tilePalette()->selectTile(Tile::Brick);
     const auto button = [](int run) { return run & 1 ? MouseButton::Right : MouseButton::Left; };
     window.chooseTool(Tool::Fill);
-    const double wholeFill = nanosecondsPerRun(kRuns, [&](int run) {
-        MapTool& fillTool = window.tools().active();
-        fillTool.press({button(run), 100, 100, false});
-        fillTool.release({button(run), 100, 100, false});
-    });
+    inMemory("Fill of the whole map (memory)", [&](int run) {
+                           MapTool& fillTool = window.tools().active();
+                           fillTool.press({button(run), 100, 100, false});
+                           fillTool.release({button(run), 100, 100, false});
+                       }, 4);
     window.chooseTool(Tool::Rectangle);
-    const double wholeRectangle = nanosecondsPerRun(kRuns, [&](int run) {
-        MapTool& rectangleTool = window.tools().active();
-        rectangleTool.press({button(run), 0, 0, false});
-        rectangleTool.move({MouseButton::Other, 479, 287, false});
-        rectangleTool.release({button(run), 479, 287, false});
-    });
+    inMemory("Rectangle over the whole map (memory)", [&](int run) {
+                           MapTool& rectangleTool = window.tools().active();
+                           rectangleTool.press({button(run), 0, 0, false});
+                           rectangleTool.move({MouseButton::Other, 479, 287, false});
+                           rectangleTool.release({button(run), 479, 287, false});
+                       }, 4);
 
-    // The whole client area invalidated and repainted through the event loop,
-    // as any change reaches the screen: the map view with its items, the
-    // tool strip's controls; zoomed, also the scaled copy.
-    window.drawMap();
+    // --- On the screen.
+    window.document().reset();
+    window.document().startFreshHistory();
+    window.chooseTool(Tool::Brush);
     window.show();
-    QCoreApplication::processEvents();
-    // The map view covers the whole client area; the controls lie on it.
+    paintAndWait();
     QWidget* client = window.mapView();
-    constexpr int kRepaintRuns = 300;
-    const auto fullRepaint = [client](QWidget* painted) {
-        PaintCounter counter;
-        painted->installEventFilter(&counter);
-        const double time = nanosecondsPerRun(kRepaintRuns, [client](int) {
-            client->update();
-            QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
-        });
-        painted->removeEventFilter(&counter);
-        if (counter.paints < 7 * kRepaintRuns)
-            std::printf("warning: %d paints in %d runs\n", counter.paints, kRepaintRuns);
-        return time;
-    };
-    const double repaint1 = fullRepaint(window.mapView());
-    window.viewMenu().setZoom(3);
-    if (window.viewMenu().zoom() != 3) {
-        std::printf("zoom 3 does not fit on this screen\n");
-        return 1;
-    }
-    QCoreApplication::processEvents();
-    const double repaint3 = fullRepaint(window.viewMenu().zoomStage().view()->viewport());
+    PaintCounter counter;
+    client->installEventFilter(&counter);
+    constexpr int kScreenRuns = 300;
+    const QSize clientSize = client->size();
+    OneColour clientAnchor(clientSize);
+    clientAnchor.show();
+    paintAndWait();
+    const std::vector<double> full = nanosecondsPerStep(
+        kScreenRuns, {oneColourRepaint(clientAnchor, QRect(QPoint(0, 0), clientSize)), [client](int) {
+                          client->update();
+                          paintAndWait();
+                      }});
+    figures.push_back({"full repaint at zoom 1 (screen)", full[1], full[0], 2.3});
 
-    std::printf("fill 480x288 with one colour:   %9.0f ns\n", fill);
-    std::printf("DrawMap, all 24 types:          %9.0f ns  ratio %.2f (goal < 4)\n", drawMap, drawMap / fill);
-    std::printf("PutTile stroke, 30 cells:       %9.0f ns  ratio %.2f\n", stroke, stroke / fill);
-    std::printf("Fill of the whole map:          %9.0f ns  ratio %.2f (goal < 4)\n", wholeFill, wholeFill / fill);
-    std::printf("Rectangle over the whole map:   %9.0f ns  ratio %.2f (goal < 4)\n", wholeRectangle,
-                wholeRectangle / fill);
-    std::printf("full repaint at actual size:    %9.0f ns\n", repaint1);
-    std::printf("full repaint at zoom 3:         %9.0f ns  ratio %.2f (goal < 3)\n", repaint3, repaint3 / repaint1);
-    return 0;
+    // One cell edited with the Brush, undone and redone: each repaints the
+    // cell, against repainting that one cell's square with one colour.
+    const QRect cell(16 * 7, 16 * 5, 16, 16);
+    const QPointF centre = QRectF(cell).center();
+    const std::vector<double> steps = nanosecondsPerStep(
+        kScreenRuns, {oneColourRepaint(clientAnchor, cell),
+                      [&](int run) {
+                          MapTool& brush = window.tools().active();
+                          brush.press({button(run), centre.x(), centre.y(), false});
+                          brush.release({button(run), centre.x(), centre.y(), false});
+                          paintAndWait();
+                      },
+                      [&](int) {
+                          window.mnuEditUndo()->trigger();
+                          paintAndWait();
+                      },
+                      [&](int) {
+                          window.mnuEditRedo()->trigger();
+                          paintAndWait();
+                      }});
+    const double cellFill = steps[0];
+    figures.push_back({"one-cell edit (screen)", steps[1], cellFill, 0});
+    figures.push_back({"undo of the edit (screen)", steps[2], cellFill, 0});
+    figures.push_back({"redo of the edit (screen)", steps[3], cellFill, 0});
+    figures.push_back({"undo, against the edit itself", steps[2], steps[1], 1.5});
+    figures.push_back({"redo, against the edit itself", steps[3], steps[1], 1.5});
+    clientAnchor.hide();
+
+    // Zoomed: the largest zoom up to 4 that fits on the screen.
+    window.viewMenu().setZoom(4);
+    const int zoom = window.viewMenu().zoom();
+    paintAndWait();
+    if (zoom > 1) {
+        QWidget* viewport = window.viewMenu().zoomStage().view()->viewport();
+        OneColour zoomedAnchor(viewport->size());
+        zoomedAnchor.show();
+        paintAndWait();
+        const std::vector<double> zoomed = nanosecondsPerStep(
+            kScreenRuns, {oneColourRepaint(zoomedAnchor, viewport->rect()), [client](int) {
+                              client->update();
+                              paintAndWait();
+                          }});
+        figures.push_back({"full repaint at zoom " + std::to_string(zoom) + " (screen)", zoomed[1], zoomed[0], 2.3});
+    } else {
+        std::printf("no zoom fits on this screen\n");
+    }
+    client->removeEventFilter(&counter);
+    // Every timed screen run painted the map view at least once.
+    const int screenRuns = kRepeats * kScreenRuns * (zoom > 1 ? 5 : 4);
+    if (counter.paints < screenRuns)
+        std::printf("warning: %d paints of the map view in %d runs\n", counter.paints, screenRuns);
+
+    int over = 0;
+    int goals = 0;
+    for (const Figure& figure : figures) {
+        const double ratio = figure.time / figure.anchor;
+        std::printf("%-40s %9.0f ns, anchor %9.0f ns: ratio %5.2fx", figure.name.c_str(), figure.time, figure.anchor,
+                    ratio);
+        if (figure.goal > 0) {
+            ++goals;
+            const bool ok = ratio <= figure.goal;
+            over += ok ? 0 : 1;
+            std::printf(" (goal: at most %.2fx) %s", figure.goal, ok ? "OK" : "OVER");
+        }
+        std::printf("\n");
+    }
+    if (over == 0)
+        std::printf("summary: every figure within its goal (%d goals, platform %s)\n", goals, qPrintable(platform));
+    else
+        std::printf("summary: %d of %d figures over their goal (platform %s)\n", over, goals, qPrintable(platform));
+    return over == 0 ? 0 : 1;
 }

@@ -1,12 +1,11 @@
 #include "json_commands.h"
 
+#include "atomic_file.h"
 #include "input_file.h"
-#include "level_file.h"
+#include "level_codec.h"
 #include "level_input.h"
 #include "level_json.h"
 #include "output_guard.h"
-
-#include <QString>
 
 namespace mapsmith {
 
@@ -41,10 +40,13 @@ gridwright::Status<> runFromJson(const std::string& json, const std::string& lev
         levelFromJson(std::string_view(reinterpret_cast<const char*>(read->bytes.data()), read->bytes.size()));
     if (!parsed.ok())
         return gridwright::failure(json + ": " + parsed.error);
-    const gridwright::Status<QString> written =
-        writeLevelFile(FilePath::fromNative(QByteArray::fromStdString(level)), QString::fromStdU16String(parsed.name), parsed.map);
+    const LevelEncoding encoding = encodeLevel(parsed.name, parsed.map);
+    if (!encoding.ok())
+        return gridwright::failure(level + ": " + encoding.error);
+    // As the editor saves: the old file stays whole until the new one is.
+    const auto written = file_access::writeFileAtomically(level, encoding.bytes.data(), encoding.bytes.size());
     if (!written)
-        return gridwright::failure(level + ": " + written.error().toLocal8Bit().toStdString());
+        return gridwright::failure(level + ": " + written.error().reason);
     return {};
 }
 

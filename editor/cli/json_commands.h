@@ -10,8 +10,8 @@ namespace mapsmith {
 // --dump: the level as JSON on `out`. A failure names the file and the reason.
 gridwright::Status<> runDump(const std::string& level, std::FILE* out);
 
-// --from-json: writes the level the JSON file describes through the level
-// writer. Bad JSON is reported with its place in the input, and nothing is
+// --from-json: writes the level the JSON file describes as the editor saves
+// it. Bad JSON is reported with its place in the input, and nothing is
 // written.
 gridwright::Status<> runFromJson(const std::string& json, const std::string& level);
 

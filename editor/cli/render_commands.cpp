@@ -1,6 +1,5 @@
 #include "render_commands.h"
 
-#include "atomic_file.h"
 #include "digit_font.h"
 #include "input_file.h"
 #include "level_codec.h"
@@ -8,31 +7,13 @@
 #include "level_picture.h"
 #include "output_guard.h"
 #include "pixel_font.h"
+#include "png_file.h"
 #include "tile_sheet.h"
 #include "world_reader.h"
 
-#include <QBuffer>
-#include <QImageWriter>
+#include <optional>
 
 namespace mapsmith {
-
-namespace {
-
-gridwright::Status<> writePng(const QImage& picture, const std::string& path)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(picture))
-        return gridwright::failure(path + ": " + writer.errorString().toStdString());
-    const auto written = file_access::writeFileAtomically(path, png.constData(), static_cast<std::size_t>(png.size()));
-    if (!written)
-        return gridwright::failure(path + ": " + written.error().reason);
-    return {};
-}
-
-}  // namespace
 
 gridwright::Status<> runRender(const CommandLine& commandLine)
 {
@@ -43,7 +24,11 @@ gridwright::Status<> runRender(const CommandLine& commandLine)
         return gridwright::failure(input.error());
 
     const LevelPictureOptions options{commandLine.scale, commandLine.summary, commandLine.grid};
-    return writePng(levelPicture(input->map, options, TileSheet(tileSheetPicture()), DigitFont()),
+    // The digits' picture is decoded only for a summary, which shows numbers.
+    std::optional<DigitFont> digits;
+    if (options.summary)
+        digits.emplace();
+    return writePngFile(levelPicture(input->map, options, TileSheet(tileSheetPicture()), digits ? &*digits : nullptr),
                     commandLine.files[1]);
 }
 
@@ -65,7 +50,7 @@ gridwright::Status<> runRenderWorld(const CommandLine& commandLine)
     if (picture.isNull())
         return gridwright::failure(path + ": the picture of " + std::to_string(world.levels.size()) +
                                    " levels would be too large; try more --columns");
-    return writePng(picture, commandLine.files[1]);
+    return writePngFile(picture, commandLine.files[1]);
 }
 
 }  // namespace mapsmith

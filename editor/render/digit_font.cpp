@@ -1,5 +1,7 @@
 #include "digit_font.h"
 
+#include "resource_picture.h"
+
 namespace mapsmith {
 
 namespace {
@@ -9,7 +11,7 @@ QString digitCells() { return QStringLiteral(" 0123456789"); }
 }  // namespace
 
 DigitFont::DigitFont()
-    : DigitFont(QImage(QStringLiteral(":/fonts/digits.xpm")))
+    : DigitFont(resourcePicture(QStringLiteral(":/fonts/digits.xpm")))
 {
 }
 

@@ -25,10 +25,13 @@ MapCanvas::MapCanvas(TileSheet sheet) : sheet_(std::move(sheet)), surface_(kWidt
 
 void MapCanvas::clear()
 {
-    if (background_)
+    if (background_) {
         surface_ = *background_;
-    else
+        holds_ = Holds::Other;
+    } else {
         surface_.fill(Qt::black);
+        holds_ = Holds::Black;
+    }
 }
 
 void MapCanvas::freezeBackground()
@@ -44,12 +47,15 @@ void MapCanvas::dropBackground()
 QRect MapCanvas::drawMap(const Map& map)
 {
     mapsmith::drawMap(surface_, map, sheet_);
+    if (holds_ == Holds::Black)
+        holds_ = Holds::MapOnly;
     return kMapArea;
 }
 
 QRect MapCanvas::drawTile(int x, int y, TileType type)
 {
     drawCell(surface_, x, y, type, sheet_);
+    holds_ = Holds::Other;  // any tile, not necessarily the map's
     return {x * kCellPixels, y * kCellPixels, kCellPixels, kCellPixels};
 }
 
@@ -57,6 +63,9 @@ QRect MapCanvas::drawTiles(const CellChanges& changes)
 {
     if (changes.empty())
         return {};
+    // The tiles the map now holds: a surface of the map only stays one.
+    if (holds_ == Holds::Black)
+        holds_ = Holds::Other;
     CellPos first = changes.front().pos;
     CellPos last = first;
     const DoubledTileCanvas canvas(surface_, sheet_);
@@ -71,12 +80,14 @@ QRect MapCanvas::drawTiles(const CellChanges& changes)
 QRect MapCanvas::drawSummary(const Map& map, const DigitFont& digits)
 {
     mapsmith::drawSummary(surface_, map, digits);
+    holds_ = Holds::Other;
     return kWhole;
 }
 
 QRect MapCanvas::drawSelectionOverlay(const Map& map, CellPos selected)
 {
     mapsmith::drawSelectionOverlay(surface_, map, selected.x, selected.y);
+    holds_ = Holds::Other;
     return kWhole;
 }
 

@@ -54,12 +54,20 @@ public:
     // that clearing from now on removes only what is drawn over the map.
     QRect showFrozenMap(const Map& map);
 
-    QImage& surface() { return surface_; }
+    // True while the surface holds nothing but the map on black, with no
+    // background: clearing and drawing the map then changes only the cells
+    // whose tiles changed (drawTiles).
+    bool holdsMapOnly() const { return holds_ == Holds::MapOnly && !background_; }
+
     const QImage& surface() const { return surface_; }
     const TileSheet& tileSheet() const { return sheet_; }
 
 private:
+    // What the surface holds, as far as the drawing done on it tells.
+    enum class Holds { Black, MapOnly, Other };
+
     TileSheet sheet_;
+    Holds holds_ = Holds::Black;
     QImage surface_;
     std::optional<QImage> background_;
 };

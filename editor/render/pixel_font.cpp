@@ -1,5 +1,7 @@
 #include "pixel_font.h"
 
+#include "resource_picture.h"
+
 #include <QPainter>
 #include <QStringList>
 
@@ -8,7 +10,7 @@
 namespace mapsmith {
 
 PixelFont::PixelFont()
-    : PixelFont(QImage(QStringLiteral(":/fonts/panel_font.xpm")))
+    : PixelFont(resourcePicture(QStringLiteral(":/fonts/panel_font.xpm")))
 {
 }
 

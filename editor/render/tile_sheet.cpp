@@ -1,5 +1,7 @@
 #include "tile_sheet.h"
 
+#include "resource_picture.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -32,7 +34,7 @@ TileSheet::DoubledTile unknownMark()
 
 QImage tileSheetPicture()
 {
-    return QImage(QStringLiteral(":/tiles.xpm"));
+    return resourcePicture(QStringLiteral(":/tiles.xpm"));
 }
 
 TileSheet::TileSheet() : TileSheet(QImage()) {}

@@ -74,8 +74,19 @@ void MapPresenter::documentChanged(const CellChanges& changes, ChangeSource sour
             view_.drawTiles(changes);
         return;
     case ChangeSource::History:
-        redrawMap(true);
-        break;
+        // The map and the overlays as after a redraw from scratch, but only
+        // what changed on the surface is repainted; a plain map needs only
+        // its changed cells drawn.
+        if (tool.look() == MapLook::Plain && view_.holdsMapOnly()) {
+            view_.drawTiles(changes);
+            overlayChanged();
+            return;
+        }
+        view_.redrawChangedOnly([this] {
+            redrawMap(true);
+            overlayChanged();
+        });
+        return;
     case ChangeSource::New:
     case ChangeSource::Opened:
         // The window then shows an opened level in SUM.

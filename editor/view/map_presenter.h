@@ -15,8 +15,9 @@ class ToolSet;
 
 // The one place that decides what the map view shows. It turns every change
 // into drawing on the view's two layers and its items: the document's
-// announcements (an edit draws the cells it wrote; an undo or redo, New and
-// Open redraw the map as the active tool shows it), a tool chosen (its
+// announcements (an edit draws the cells it wrote; an undo or redo redraws
+// the map as the active tool shows it, repainting only what came out
+// different; New and Open redraw it whole), a tool chosen (its
 // look, drawn afresh), the active tool's overlay, the pointer's cell, and
 // Ctrl+D. Tools only keep state; the window tells this object what happened.
 class MapPresenter : public QObject {

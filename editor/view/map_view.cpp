@@ -1,6 +1,7 @@
 #include "map_view.h"
 
 #include "cell_grid.h"
+#include "changed_area.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,7 +20,7 @@ MapView::MapView(TileSheet sheet, QWidget* parent) : QWidget(parent), canvas_(st
 void MapView::clearSurface()
 {
     canvas_.clear();
-    update();
+    surfaceChanged(rect());
 }
 
 void MapView::freezeBackground()
@@ -34,39 +35,60 @@ void MapView::dropBackground()
 
 void MapView::drawMap(const Map& map)
 {
-    update(canvas_.drawMap(map));
+    surfaceChanged(canvas_.drawMap(map));
 }
 
 void MapView::drawTile(int x, int y, TileType type)
 {
-    update(canvas_.drawTile(x, y, type));
+    surfaceChanged(canvas_.drawTile(x, y, type));
 }
 
 void MapView::drawTiles(const CellChanges& changes)
 {
     const QRect changed = canvas_.drawTiles(changes);
     if (!changed.isEmpty())
-        update(changed);
+        surfaceChanged(changed);
 }
 
 void MapView::drawSummary(const Map& map, const DigitFont& digits)
 {
-    update(canvas_.drawSummary(map, digits));
+    surfaceChanged(canvas_.drawSummary(map, digits));
 }
 
 void MapView::drawSelectionOverlay(const Map& map, CellPos selected)
 {
-    update(canvas_.drawSelectionOverlay(map, selected));
+    surfaceChanged(canvas_.drawSelectionOverlay(map, selected));
 }
 
 void MapView::showMap(const Map& map, const DigitFont* summaryDigits)
 {
-    update(canvas_.showMap(map, summaryDigits));
+    surfaceChanged(canvas_.showMap(map, summaryDigits));
 }
 
 void MapView::showFrozenMap(const Map& map)
 {
-    update(canvas_.showFrozenMap(map));
+    surfaceChanged(canvas_.showFrozenMap(map));
+}
+
+void MapView::surfaceChanged(const QRect& changed)
+{
+    if (!redrawing_)
+        update(changed);
+}
+
+void MapView::redrawChangedOnly(const std::function<void()>& draw)
+{
+    if (redrawing_) {
+        draw();
+        return;
+    }
+    const QImage before = canvas_.surface();  // shared until drawn on
+    redrawing_ = true;
+    draw();
+    redrawing_ = false;
+    const QRect changed = changedArea(before, canvas_.surface());
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 void MapView::moveShape(ShapeId id, QPoint topLeft)

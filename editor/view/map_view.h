@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -56,6 +57,13 @@ public:
     void showMap(const Map& map, const DigitFont* summaryDigits);
     void showFrozenMap(const Map& map);
 
+    // Runs `draw`, layer operations above, and repaints only the pixels that
+    // came out different instead of every rectangle they drew over: for a
+    // redraw of the whole map that changes a few cells.
+    void redrawChangedOnly(const std::function<void()>& draw);
+    // The surface holds nothing but the map (MapCanvas::holdsMapOnly).
+    bool holdsMapOnly() const { return canvas_.holdsMapOnly(); }
+
     // The surface (Format_RGB32), read by tests and benchmarks.
     const QImage& surface() const { return canvas_.surface(); }
     const TileSheet& tileSheet() const { return canvas_.tileSheet(); }
@@ -101,8 +109,11 @@ protected:
 
 private:
     void paintBlockFigure(QPainter& painter) const;
+    // A layer operation changed `changed` of the surface.
+    void surfaceChanged(const QRect& changed);
 
     MapCanvas canvas_;
+    bool redrawing_ = false;  // inside redrawChangedOnly
     std::optional<QRect> blockFrame_;
     QImage blockCells_;
     ViewItems items_;

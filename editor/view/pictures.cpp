@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "resource_picture.h"
+
 #include <QBitmap>
 #include <QPixmap>
 
@@ -21,12 +23,12 @@ QImage magentaToTransparent(const QImage& picture)
 
 QIcon toolIcon(const QString& resourcePath)
 {
-    return QIcon(QPixmap::fromImage(magentaToTransparent(QImage(resourcePath))));
+    return QIcon(QPixmap::fromImage(magentaToTransparent(resourcePicture(resourcePath))));
 }
 
 QCursor mapPointerCursor()
 {
-    const QImage picture = QImage(QStringLiteral(":/cursors/map_pointer.xpm")).convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = resourcePicture(QStringLiteral(":/cursors/map_pointer.xpm")).convertToFormat(QImage::Format_ARGB32);
     constexpr int kSize = 32;
     // Mono images with white as 0 and black as 1, the bit sense QBitmap keeps.
     QImage bitmap(kSize, kSize, QImage::Format_Mono);
@@ -53,7 +55,7 @@ QCursor mapPointerCursor()
 
 QIcon programIcon()
 {
-    return QIcon(QPixmap(QStringLiteral(":/icons/mapsmith.xpm")));
+    return QIcon(QPixmap::fromImage(resourcePicture(QStringLiteral(":/icons/mapsmith.xpm"))));
 }
 
 }  // namespace mapsmith

@@ -163,7 +163,7 @@ void WorldPanel::drawPending()
         QListWidgetItem* item = list_->item(static_cast<int>(index));
         if (!item)
             continue;
-        const QImage picture = levelPicture(session_.document(index).map(), LevelPictureOptions{}, sheet_, digits_);
+        const QImage picture = levelPicture(session_.document(index).map(), LevelPictureOptions{}, sheet_, nullptr);
         QPixmap thumbnail = QPixmap::fromImage(
             picture.scaled(kThumbnailWidth, kThumbnailHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         item->setIcon(QIcon(thumbnail));

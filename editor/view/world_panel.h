@@ -62,7 +62,6 @@ private:
     WorldSession& session_;
     OpenLevels& levels_;
     TileSheet sheet_{tileSheetPicture()};
-    DigitFont digits_;
     QListWidget* list_ = nullptr;
     QLabel* findings_ = nullptr;
     // Thumbnails are drawn again shortly after edits settle, not per cell.

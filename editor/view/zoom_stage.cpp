@@ -28,14 +28,22 @@ public:
 ZoomStage::ZoomStage(QMainWindow& window, QWidget& client)
     : QObject(&window), window_(window), client_(client)
 {
-    view_ = new ZoomView(nullptr, &window);
+}
+
+ZoomView* ZoomStage::view() const
+{
+    // Built when first needed: most runs never zoom, and the window shows sooner.
+    if (view_)
+        return view_;
+    view_ = new ZoomView(nullptr, &window_);
     view_->setObjectName(QStringLiteral("zoomView"));
     view_->hide();
-    scene_ = new QGraphicsScene(QRectF(QPointF(0, 0), client.size()), view_);
+    scene_ = new QGraphicsScene(QRectF(QPointF(0, 0), client_.size()), view_);
     view_->setScene(scene_);
     proxy_ = new ClientProxy;  // owned by the scene
     scene_->addItem(proxy_);
     view_->setClient(proxy_);
+    return view_;
 }
 
 ZoomStage::~ZoomStage()
@@ -66,7 +74,7 @@ int ZoomStage::setZoom(int zoom)
     if (zoom == 1) {
         releaseClient();
     } else {
-        view_->setZoom(zoom);
+        view()->setZoom(zoom);
         if (zoom_ == 1)
             embedClient();
     }

@@ -35,7 +35,7 @@ public:
     int largestFittingZoom() const;
 
     // The widget showing the zoomed client, also while hidden at actual size.
-    ZoomView* view() const { return view_; }
+    ZoomView* view() const;
 
 private:
     void embedClient();
@@ -43,9 +43,10 @@ private:
 
     QMainWindow& window_;
     QWidget& client_;
-    ZoomView* view_ = nullptr;
-    QGraphicsScene* scene_ = nullptr;
-    QGraphicsProxyWidget* proxy_ = nullptr;
+    // Built by view() when first needed.
+    mutable ZoomView* view_ = nullptr;
+    mutable QGraphicsScene* scene_ = nullptr;
+    mutable QGraphicsProxyWidget* proxy_ = nullptr;
     int zoom_ = 1;
 };
 

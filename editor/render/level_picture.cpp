@@ -32,12 +32,12 @@ QString latin(const std::string& bytes)
 }  // namespace
 
 QImage levelPicture(const Map& map, const LevelPictureOptions& options, const TileSheet& sheet,
-                    const DigitFont& digits)
+                    const DigitFont* digits)
 {
     // The window's canvas, shown as choosing Brush or SUM shows it, and its
     // view as painted at scale 1; a zoomed window enlarges that by blocks.
     MapCanvas canvas(sheet);
-    canvas.showMap(map, options.summary ? &digits : nullptr);
+    canvas.showMap(map, options.summary ? digits : nullptr);
     const QImage seen = composedView(canvas.surface(), options.grid, nullptr);
     const QRect mapArea(0, 0, kMapPixelWidth, kMapPixelHeight);
     if (options.scale == 1)
@@ -74,14 +74,13 @@ QImage worldPicture(std::span<const std::uint8_t> bytes, const WorldReading& wor
                       .arg(header.levelCount),
                   kWorldText);
     const LevelPictureOptions plain;
-    const DigitFont noDigits;  // the plain map draws no numbers
     for (int i = 0; i < count; ++i) {
         const WorldLevel& level = world.levels[static_cast<std::size_t>(i)];
         Map map;
         decodeLevel(bytes.subspan(level.offset, level.size), map);
         const int left = kMargin + (i % columns) * pitchX;
         const int y = top + (i / columns) * pitchY;
-        painter.drawImage(left, y, levelPicture(map, plain, sheet, noDigits));
+        painter.drawImage(left, y, levelPicture(map, plain, sheet, nullptr));
         font.drawText(painter, {left, y + kMapPixelHeight + kCaptionGap},
                       QStringLiteral("%1  %2").arg(i).arg(QString::fromStdU16String(level.name)), kWorldText);
     }

@@ -23,9 +23,10 @@ struct LevelPictureOptions {
 // The 480 x 288 map as the window's map view draws it (with the overlays
 // the SUM view adds right after a level is opened, and the grid, when
 // asked), scaled by a whole factor as the window's zoom does: the same
-// drawing code, so the same pixels.
+// drawing code, so the same pixels. `digits` draws the summary's numbers;
+// only a summary needs it.
 QImage levelPicture(const Map& map, const LevelPictureOptions& options, const TileSheet& sheet,
-                    const DigitFont& digits);
+                    const DigitFont* digits);
 
 // Every level of a world at scale 1 in rows of `columns`, each with its index
 // and name written under it, below a line naming the world. `bytes` is the

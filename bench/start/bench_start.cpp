@@ -1,0 +1,100 @@
+// Times each program given from its start to its first window mapped on the
+// X server at $DISPLAY: it starts the program and waits for the server to
+// announce the map of a new top-level window, then ends the program. The
+// programs take turns, so that drift in the machine's speed hits all alike.
+// Prints each program's median and each one's ratio to the first's.
+//
+//   bench_start RUNS ANCHOR PROGRAM...
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds from the start of `program` to the map of its first window;
+// negative when it ended first or could not start.
+double startToWindow(xcb_connection_t* connection, const char* program)
+{
+    char* const argv[] = {const_cast<char*>(program), nullptr};
+    const auto start = Clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, program, nullptr, nullptr, argv, environ) != 0)
+        return -1;
+    double elapsed = -1;
+    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+        const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+        std::free(event);
+        if (mapped) {
+            elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            break;
+        }
+    }
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    // Whatever the ending program's windows announce belongs to no run.
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
+        std::free(event);
+    return elapsed;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 4) {
+        std::fputs("usage: bench_start RUNS ANCHOR PROGRAM...\n", stderr);
+        return 2;
+    }
+    const int runs = std::max(1, std::atoi(argv[1]));
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fputs("bench_start: no X server at $DISPLAY\n", stderr);
+        return 1;
+    }
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &events);
+    xcb_flush(connection);
+
+    std::vector<std::vector<double>> times(static_cast<std::size_t>(argc - 2));
+    for (int run = -1; run < runs; ++run) {  // the first round warms the caches
+        for (int i = 2; i < argc; ++i) {
+            const double time = startToWindow(connection, argv[i]);
+            if (time < 0) {
+                std::fprintf(stderr, "bench_start: %s showed no window\n", argv[i]);
+                return 1;
+            }
+            if (run >= 0)
+                times[static_cast<std::size_t>(i - 2)].push_back(time);
+        }
+    }
+    const double anchor = median(times[0]);
+    for (int i = 2; i < argc; ++i) {
+        const double time = median(times[static_cast<std::size_t>(i - 2)]);
+        std::printf("%s\t%.3f\t%.3f\n", argv[i], time, time / anchor);
+    }
+    xcb_disconnect(connection);
+    return 0;
+}

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Times mapsmith from its start to its window shown on an X server of its own
+# (Xvfb, the xcb platform) against a bare 10-line Qt window, in turns, and
+# prints the figure with its ratio and goal, then a summary line.
+#
+#   bench/start/start-benchmark.sh [build folder]
+#
+# Without an argument it builds the programs (Release) in build/bench first.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+runs=${RUNS:-40}
+goal=1.25
+if [[ $# -ge 1 ]]; then
+  build=$(realpath "$1")
+else
+  build=$repo/build/bench
+  cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$build" -j"$(($(nproc) < 8 ? $(nproc) : 8))" --target mapsmith bench_start bench_bare_window >/dev/null
+fi
+source "$repo/bench/xvfb-display.sh"
+start_xvfb 1024x768x24 || { echo "Xvfb could not be started" >&2; exit 1; }
+settings=$(mktemp -d)
+mkdir -m 700 "$settings/runtime"
+trap 'rm -rf "$settings"; kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true' EXIT
+
+mapfile -t lines < <(env -u QT_QPA_PLATFORM DISPLAY="$xvfb_display" XDG_CONFIG_HOME="$settings" XDG_RUNTIME_DIR="$settings/runtime" \
+  "$build/bench/start/bench_start" "$runs" "$build/bench/start/bench_bare_window" "$build/editor/mapsmith")
+IFS=$'\t' read -r _ bare _ <<<"${lines[0]}"
+IFS=$'\t' read -r _ ours ratio <<<"${lines[1]}"
+if awk -v r="$ratio" -v g="$goal" 'BEGIN { exit r <= g ? 0 : 1 }'; then verdict=OK; else verdict=OVER; fi
+printf 'start to a visible window: mapsmith %.2f ms, bare Qt window %.2f ms: ratio %.2fx (goal: at most %.2fx) %s\n' \
+  "$ours" "$bare" "$ratio" "$goal" "$verdict"
+if [[ $verdict == OK ]]; then
+  echo "summary: every figure within its goal"
+else
+  echo "summary: 1 of 1 figures over their goal"
+  exit 1
+fi
