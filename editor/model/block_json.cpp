@@ -48,39 +48,19 @@ std::string blockToJson(const CellBlock& block)
         out += "\": ";
         out += std::to_string(value);
     }
-    out += ", \"cells\": [\n";
-    bool first = true;
-    for (int y = 0; y < block.height(); ++y) {
-        for (int x = 0; x < block.width(); ++x) {
-            const Cell& cell = block.at(x, y);
-            if (cell.type == Tile::Nothing)
-                continue;
-            if (!first)
-                out += ",\n";
-            first = false;
-            appendCellJson(out, cell, x, y);
-        }
-    }
-    if (!first)
-        out += "\n";
-    out += "]}\n";
+    out += ", \"cells\": ";
+    appendCellArray(out, block.width(), block.height(), [&block](int x, int y) -> const Cell& { return block.at(x, y); });
+    out += "}\n";
     return out;
 }
 
 BlockFromJson blockFromJson(std::string_view text)
 {
     BlockFromJson result;
-    const JsonParse parse = parseJson(text);
-    if (!parse.ok()) {
-        result.error = std::to_string(parse.line) + ":" + std::to_string(parse.column) + ": " + parse.error;
-        return result;
-    }
-    std::string cellPrefix;
-    try {
-        readDocument(parse.value, result.block, cellPrefix);
-    } catch (const JsonRefusal& refusal) {
-        return {{}, jsonRefusalMessage(refusal, cellPrefix)};
-    }
+    result.error = readJsonDocument(
+        text, [&result](const JsonValue& document, std::string& prefix) { readDocument(document, result.block, prefix); });
+    if (!result.error.empty())
+        result.block = {};
     return result;
 }
 

@@ -192,6 +192,41 @@ void appendCellJson(std::string& out, const Cell& cell, int x, int y)
     out += "}";
 }
 
+void appendCellArray(std::string& out, int columns, int rows, const std::function<const Cell&(int x, int y)>& cellAt)
+{
+    out += "[\n";
+    bool first = true;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const Cell& cell = cellAt(x, y);
+            if (cell.type == Tile::Nothing)
+                continue;
+            if (!first)
+                out += ",\n";
+            first = false;
+            appendCellJson(out, cell, x, y);
+        }
+    }
+    if (!first)
+        out += "\n";
+    out += "]";
+}
+
+std::string readJsonDocument(std::string_view text,
+                             const std::function<void(const JsonValue& document, std::string& prefix)>& read)
+{
+    const JsonParse parse = parseJson(text);
+    if (!parse.ok())
+        return std::to_string(parse.line) + ":" + std::to_string(parse.column) + ": " + parse.error;
+    std::string cellPrefix;
+    try {
+        read(parse.value, cellPrefix);
+    } catch (const JsonRefusal& refusal) {
+        return jsonRefusalMessage(refusal, cellPrefix);
+    }
+    return {};
+}
+
 void refuseJson(std::string text, const JsonValue& where)
 {
     throw JsonRefusal{std::move(text), &where};

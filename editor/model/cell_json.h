@@ -21,6 +21,9 @@ namespace mapsmith {
 void appendJsonString(std::string& out, std::u16string_view text);
 // One cell line, without a line break.
 void appendCellJson(std::string& out, const Cell& cell, int x, int y);
+// The "cells" array of a columns x rows area, row by row, one line for each
+// cell that is not Nothing; `cellAt` gives the cell at (x, y) of the area.
+void appendCellArray(std::string& out, int columns, int rows, const std::function<const Cell&(int x, int y)>& cellAt);
 
 // --- Reading. A reader refuses by throwing a JsonRefusal naming the value
 // at fault; jsonRefusalMessage makes "LINE:COLUMN: reason" of it.
@@ -31,6 +34,11 @@ struct JsonRefusal {
 
 [[noreturn]] void refuseJson(std::string text, const JsonValue& where);
 std::string jsonRefusalMessage(const JsonRefusal& refusal, std::string_view prefix = {});
+// Parses `text` and hands the document to `read`, which fills what it reads
+// and may refuse; `prefix` is read's cell naming for the message. Returns
+// the parse error or refusal as "LINE:COLUMN: reason", or empty text.
+std::string readJsonDocument(std::string_view text,
+                             const std::function<void(const JsonValue& document, std::string& prefix)>& read);
 // A whole number in lowest..highest, or a refusal naming `what`.
 int jsonWholeNumber(const JsonValue& value, std::string_view what, int lowest, int highest);
 // The member `key` of `object`, or a refusal saying that `what` has none.

@@ -48,40 +48,21 @@ std::string levelToJson(std::u16string_view name, const Map& map)
 {
     std::string out = "{\"format\": \"mapsmith-level\", \"version\": 1, \"name\": ";
     appendJsonString(out, name);
-    out += ", \"cells\": [\n";
-    bool first = true;
-    for (int y = 0; y < kMapRows; ++y) {
-        for (int x = 0; x < kMapColumns; ++x) {
-            const Cell& cell = map.at(x, y);
-            if (cell.type == Tile::Nothing)
-                continue;
-            if (!first)
-                out += ",\n";
-            first = false;
-            appendCellJson(out, cell, x, y);
-        }
-    }
-    if (!first)
-        out += "\n";
-    out += "]}\n";
+    out += ", \"cells\": ";
+    appendCellArray(out, kMapColumns, kMapRows, [&map](int x, int y) -> const Cell& { return map.at(x, y); });
+    out += "}\n";
     return out;
 }
 
 LevelFromJson levelFromJson(std::string_view text)
 {
     LevelFromJson result;
-    const JsonParse parse = parseJson(text);
-    if (!parse.ok()) {
-        result.error = std::to_string(parse.line) + ":" + std::to_string(parse.column) + ": " + parse.error;
-        return result;
-    }
-    std::string cellPrefix;
-    try {
-        readDocument(parse.value, result, cellPrefix);
-    } catch (const JsonRefusal& refusal) {
-        LevelFromJson refused;
-        refused.error = jsonRefusalMessage(refusal, cellPrefix);
-        return refused;
+    std::string error = readJsonDocument(
+        text, [&result](const JsonValue& document, std::string& prefix) { readDocument(document, result, prefix); });
+    if (!error.empty()) {
+        // A refused document leaves nothing half-read behind.
+        result = {};
+        result.error = std::move(error);
     }
     return result;
 }

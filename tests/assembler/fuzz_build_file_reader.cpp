@@ -2,8 +2,7 @@
 // buffer and through a tiny one, and requires the same settings and the
 // same level list lines: every line break then falls on a buffer boundary
 // somewhere, where a CR LF split in two is easy to get wrong.
-#include "build_file_reader.h"
-#include "line_reader.h"
+#include "build_file_fuzzing.h"
 #include "report_text.h"
 
 #include <cstddef>
@@ -11,17 +10,7 @@
 #include <string>
 
 using namespace stitchkit;
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition) {
-        __builtin_trap();
-    }
-}
-
-}  // namespace
+using fuzzing::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -30,14 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryLineReader tiny(text, 1 + size % 4);
 
     BuildSettings fromLarge;
-    BuildSettings fromTiny;
-    const SettingsOutcome a = readBuildSettings(large, fromLarge);
-    const SettingsOutcome b = readBuildSettings(tiny, fromTiny);
-    require(fromLarge == fromTiny);
-    require(a.reachedLevels == b.reachedLevels);
-    require(a.failure.has_value() == b.failure.has_value());
-    if (a.failure) {
-        require(a.failure->kind == b.failure->kind && a.failure->message == b.failure->message);
+    if (fuzzing::readSameSettings(large, tiny, fromLarge).failure) {
         return 0;
     }
     // The values end up in error reports too.

@@ -5,9 +5,8 @@
 // step must agree with the same bytes read from memory. Nothing is written:
 // a build file may name any output path.
 #include "assembly_run.h"
-#include "build_file_reader.h"
+#include "build_file_fuzzing.h"
 #include "level_list_check.h"
-#include "line_reader.h"
 #include "world_header.h"
 
 #include <cstddef>
@@ -19,15 +18,9 @@
 #include <unistd.h>
 
 using namespace stitchkit;
+using fuzzing::require;
 
 namespace {
-
-void require(bool condition)
-{
-    if (!condition) {
-        __builtin_trap();
-    }
-}
 
 // The input as a regular file with a path, kept in memory for the run.
 class InputAsFile {
@@ -87,18 +80,12 @@ void runOnFile(const std::string& path, std::size_t bufferBytes, std::string_vie
     MemoryLineReader memory(text);
 
     BuildSettings fromFile;
-    BuildSettings fromMemory;
-    const SettingsOutcome a = readBuildSettings(file, fromFile);
-    const SettingsOutcome b = readBuildSettings(memory, fromMemory);
-    require(fromFile == fromMemory);
-    require(a.reachedLevels == b.reachedLevels);
-    require(a.failure.has_value() == b.failure.has_value());
+    const SettingsOutcome a = fuzzing::readSameSettings(file, memory, fromFile);
     if (a.failure) {
-        require(a.failure->kind == b.failure->kind && a.failure->message == b.failure->message);
         return;
     }
     require(file.hasData() == memory.hasData());
-    if (!a.reachedLevels || !file.hasData() || checkHeaderFits(fromFile)) {
+    if (!a.reachedLevels || !file.hasData() || !checkHeaderFits(fromFile)) {
         require(allLines(file) == allLines(memory));
         require(file.error() == memory.error());
         return;

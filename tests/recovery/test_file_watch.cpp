@@ -9,35 +9,45 @@
 using namespace mapsmith;
 using test::writeFileBytes;
 
+namespace {
+
+// A level file in a folder of its own, watched from its first bytes on.
+struct WatchedFile {
+    explicit WatchedFile(const char* firstBytes)
+    {
+        QVERIFY(writeFileBytes(path, firstBytes));
+        watch.watch(path);
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cave.lvl");
+    FileWatch watch;
+};
+
+}  // namespace
+
 class TestFileWatch : public QObject {
     Q_OBJECT
 
 private slots:
     void anotherProgramsWriteIsSeen()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("cave.lvl");
-        QVERIFY(writeFileBytes(path, "first"));
-        FileWatch watch;
-        watch.watch(path);
-        QSignalSpy changed(&watch, &FileWatch::changed);
-        QVERIFY(!watch.changedOnDisk());
-        QVERIFY(writeFileBytes(path, "second"));
+        WatchedFile file("first");
+        QSignalSpy changed(&file.watch, &FileWatch::changed);
+        QVERIFY(!file.watch.changedOnDisk());
+        QVERIFY(writeFileBytes(file.path, "second"));
         QVERIFY(changed.wait(5000));
-        QVERIFY(watch.changedOnDisk());
+        QVERIFY(file.watch.changedOnDisk());
     }
 
     void aReplacementByRenameIsSeenAndWatchedOn()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("cave.lvl");
-        QVERIFY(writeFileBytes(path, "first"));
-        FileWatch watch;
-        watch.watch(path);
-        QSignalSpy changed(&watch, &FileWatch::changed);
+        WatchedFile file("first");
+        QSignalSpy changed(&file.watch, &FileWatch::changed);
+        const QString replacement = file.dir.filePath("new");
         for (const char* bytes : {"second", "third"}) {
-            QVERIFY(writeFileBytes(dir.filePath("new"), bytes));
-            QVERIFY(::rename(QFile::encodeName(dir.filePath("new")).constData(), QFile::encodeName(path).constData()) == 0);
+            QVERIFY(writeFileBytes(replacement, bytes));
+            QVERIFY(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(file.path).constData()) == 0);
             QVERIFY(QTest::qWaitFor([&] { return changed.count() > 0; }, 5000));
             changed.clear();
         }
@@ -45,41 +55,29 @@ private slots:
 
     void theEditorsOwnSaveIsNoChange()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("cave.lvl");
-        QVERIFY(writeFileBytes(path, "first"));
-        FileWatch watch;
-        watch.watch(path);
-        QSignalSpy changed(&watch, &FileWatch::changed);
-        QVERIFY(writeFileBytes(path, "saved here"));
-        watch.expectCurrent();
+        WatchedFile file("first");
+        QSignalSpy changed(&file.watch, &FileWatch::changed);
+        QVERIFY(writeFileBytes(file.path, "saved here"));
+        file.watch.expectCurrent();
         QVERIFY(!changed.wait(300));
-        QVERIFY(!watch.changedOnDisk());
+        QVERIFY(!file.watch.changedOnDisk());
     }
 
     void sameBytesWrittenAgainIsNoChange()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("cave.lvl");
-        QVERIFY(writeFileBytes(path, "same"));
-        FileWatch watch;
-        watch.watch(path);
-        QSignalSpy changed(&watch, &FileWatch::changed);
-        QVERIFY(writeFileBytes(path, "same"));
+        WatchedFile file("same");
+        QSignalSpy changed(&file.watch, &FileWatch::changed);
+        QVERIFY(writeFileBytes(file.path, "same"));
         QVERIFY(!changed.wait(300));
     }
 
     void aRemovedFileIsTold()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("cave.lvl");
-        QVERIFY(writeFileBytes(path, "first"));
-        FileWatch watch;
-        watch.watch(path);
-        QSignalSpy removed(&watch, &FileWatch::removed);
-        QVERIFY(QFile::remove(path));
+        WatchedFile file("first");
+        QSignalSpy removed(&file.watch, &FileWatch::removed);
+        QVERIFY(QFile::remove(file.path));
         QVERIFY(removed.wait(5000));
-        QVERIFY(watch.changedOnDisk());
+        QVERIFY(file.watch.changedOnDisk());
     }
 };
 
