@@ -117,6 +117,11 @@ private slots:
         QProcess process;
         QProcessEnvironment environment = tracedEnvironment(dir.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("runtime")));
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner |
+                                                                                 QFileDevice::WriteOwner |
+                                                                                 QFileDevice::ExeOwner));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(MAPSMITH_EXECUTABLE),
                       {QStringLiteral("-platform"), QStringLiteral("offscreen"), dir.filePath(QStringLiteral("my")),
@@ -130,7 +135,11 @@ private slots:
         process.terminate();
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(QFileInfo(executable).fileName(), QStringLiteral("mapsmith-window"));
-        QCOMPARE(process.readAllStandardError(), QByteArray());
+        // Nothing said about the level; the offscreen platform's own remark
+        // on size hints, which comes once the window is shown, is no fault.
+        QByteArray said = process.readAllStandardError();
+        said.replace("This plugin does not support propagateSizeHints()\n", "");
+        QCOMPARE(said, QByteArray());
     }
 
     // A copy of mapsmith finds a stand-in helper beside it, as in a build
