@@ -1,5 +1,6 @@
 #include "build_file.h"
 
+#include "build_file_syntax.h"
 #include "whole_number.h"
 
 #include <algorithm>
@@ -10,17 +11,7 @@ namespace world {
 
 namespace {
 
-constexpr std::string_view kLevelsMarker = "[levels]";
 constexpr std::string_view kLevelCountKey = "nlevels";
-
-// Only ASCII letters change, as stitchkit compares keys.
-std::string lowerCased(std::string_view key)
-{
-    std::string lower(key);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return lower;
-}
 
 bool hasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
@@ -31,7 +22,7 @@ std::optional<std::string> keyOf(std::string_view line)
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    return lowerCased(line.substr(0, equals));
+    return lowerCasedKey(line.substr(0, equals));
 }
 
 bool givesSetting(std::string_view key, Setting setting)

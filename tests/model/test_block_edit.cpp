@@ -5,23 +5,13 @@
 #include <QTest>
 
 using namespace mapsmith;
+using test::makeButton;
 using test::makeCell;
 
 Q_DECLARE_METATYPE(mapsmith::Cell)
 Q_DECLARE_METATYPE(mapsmith::FlipAxis)
 
 namespace {
-
-Cell button(std::initializer_list<CellPos> targets, int timer = 0)
-{
-    Cell cell = makeCell(Tile::Button);
-    int j = 0;
-    for (const CellPos target : targets)
-        cell.setTarget(j++, static_cast<std::uint8_t>(target.x), static_cast<std::uint8_t>(target.y));
-    cell.setParam(Param::TargetCount, static_cast<std::uint8_t>(j));
-    cell.setParam(Param::Timer, static_cast<std::uint8_t>(timer));
-    return cell;
-}
 
 Cell transporter(CellPos destination)
 {
@@ -46,7 +36,7 @@ Map applied(const Map& map, const BlockEdit& edit)
 Map platformLevel()
 {
     Map map;
-    map.at(2, 2) = button({{3, 2}, {4, 3}}, 7);
+    map.at(2, 2) = makeButton({{3, 2}, {4, 3}}, 7);
     map.at(3, 2) = makeCell(Tile::Brick, {0, 1, 0});
     map.at(4, 3) = makeCell(Tile::Brick, {1, 0, 1});
     map.at(4, 2) = transporter({20, 10});
@@ -82,7 +72,7 @@ private slots:
         const Map next = applied(map, edit);
         QCOMPARE(edit.droppedLinks, 0);
         // The pasted Button switches the pasted doors, the original still its own.
-        QCOMPARE(next.at(10, 5), button({{11, 5}, {12, 6}}, 7));
+        QCOMPARE(next.at(10, 5), makeButton({{11, 5}, {12, 6}}, 7));
         QCOMPARE(next.at(2, 2), map.at(2, 2));
         // A link out of the block keeps its cell of the level.
         QCOMPARE(next.at(12, 5), transporter({20, 10}));
@@ -105,7 +95,7 @@ private slots:
         const Map next = applied(map, edit);
         // The block's last column, with the second door and the
         // Transporter, falls off the right edge.
-        QCOMPARE(next.at(28, 16), button({{29, 16}}, 7));
+        QCOMPARE(next.at(28, 16), makeButton({{29, 16}}, 7));
         QCOMPARE(edit.droppedLinks, 1);
         QCOMPARE(edit.changes.size(), std::size_t(2));
         QCOMPARE(next.at(30, 16), Cell{});
@@ -119,16 +109,16 @@ private slots:
     void pasteKeepsTheMarkOfAButtonWithoutTargets()
     {
         Map map;
-        map.at(0, 0) = button({{30, 0}});
+        map.at(0, 0) = makeButton({{30, 0}});
         const BlockEdit edit = stampBlock(map, copyBlock(map, rect(0, 0, 0, 0)), {5, 5});
-        QCOMPARE(applied(map, edit).at(5, 5), button({{30, 0}}));
+        QCOMPARE(applied(map, edit).at(5, 5), makeButton({{30, 0}}));
         QCOMPARE(edit.droppedLinks, 0);
     }
 
     void pasteCutsAForeignTargetCountToFour()
     {
         Map map;
-        map.at(0, 0) = button({{1, 1}, {2, 2}, {3, 3}, {4, 4}});
+        map.at(0, 0) = makeButton({{1, 1}, {2, 2}, {3, 3}, {4, 4}});
         map.at(0, 0).setParam(Param::TargetCount, 7);
         const Cell pasted = applied(map, stampBlock(map, copyBlock(map, rect(0, 0, 0, 0)), {9, 9})).at(9, 9);
         QCOMPARE(pasted.targetCount(), std::uint8_t(4));
@@ -137,30 +127,30 @@ private slots:
     void moveTakesLinksFromOutsideAlong()
     {
         Map map = platformLevel();
-        map.at(0, 10) = button({{3, 2}, {8, 8}});
+        map.at(0, 10) = makeButton({{3, 2}, {8, 8}});
         map.at(1, 10) = transporter({4, 3});
         const BlockEdit edit = moveCells(map, rect(2, 2, 4, 3), {-2, 0});
         const Map next = applied(map, edit);
         QCOMPARE(edit.droppedLinks, 0);
-        QCOMPARE(next.at(0, 2), button({{1, 2}, {2, 3}}, 7));
+        QCOMPARE(next.at(0, 2), makeButton({{1, 2}, {2, 3}}, 7));
         QCOMPARE(next.at(2, 2), transporter({20, 10}));
         // The cells left behind are Nothing, the links from elsewhere follow.
         QCOMPARE(next.at(3, 2), Cell{});
         QCOMPARE(next.at(4, 3), Cell{});
-        QCOMPARE(next.at(0, 10), button({{1, 2}, {8, 8}}));
+        QCOMPARE(next.at(0, 10), makeButton({{1, 2}, {8, 8}}));
         QCOMPARE(next.at(1, 10), transporter({2, 3}));
     }
 
     void moveOffTheLevelDropsCellsAndTheirLinks()
     {
         Map map = platformLevel();
-        map.at(0, 10) = button({{3, 2}, {2, 2}});
+        map.at(0, 10) = makeButton({{3, 2}, {2, 2}});
         map.at(1, 10) = transporter({3, 2});
         const BlockEdit edit = moveCells(map, rect(2, 2, 4, 3), {26, 0});
         const Map next = applied(map, edit);
         // Column 2 goes to 28, column 3 to 29, column 4 would be 30: gone.
-        QCOMPARE(next.at(28, 2), button({{29, 2}}, 7));
-        QCOMPARE(next.at(0, 10), button({{29, 2}, {28, 2}}));
+        QCOMPARE(next.at(28, 2), makeButton({{29, 2}}, 7));
+        QCOMPARE(next.at(0, 10), makeButton({{29, 2}, {28, 2}}));
         QCOMPARE(next.at(1, 10), transporter({29, 2}));
         QCOMPARE(next.at(30, 2), Cell{});
         QCOMPARE(edit.droppedLinks, 1);
@@ -171,9 +161,9 @@ private slots:
         // The Button switches (5, 5) and (6, 5); moving (5, 5) onto (6, 5)
         // leaves one target, not the same cell twice.
         Map map;
-        map.at(0, 0) = button({{5, 5}, {6, 5}});
+        map.at(0, 0) = makeButton({{5, 5}, {6, 5}});
         const BlockEdit edit = moveCells(map, rect(5, 5, 5, 5), {1, 0});
-        QCOMPARE(applied(map, edit).at(0, 0), button({{6, 5}}));
+        QCOMPARE(applied(map, edit).at(0, 0), makeButton({{6, 5}}));
         QCOMPARE(edit.droppedLinks, 1);
     }
 
@@ -214,25 +204,25 @@ private slots:
         const Map map = platformLevel();
         const CellBlock block = copyBlock(map, rect(2, 2, 4, 3));
         const CellBlock across = flippedBlock(block, FlipAxis::LeftToRight);
-        QCOMPARE(across.at(2, 0), button({{3, 2}, {2, 3}}, 7));
+        QCOMPARE(across.at(2, 0), makeButton({{3, 2}, {2, 3}}, 7));
         QCOMPARE(across.at(0, 0), transporter({20, 10}));
         const CellBlock down = flippedBlock(block, FlipAxis::TopToBottom);
-        QCOMPARE(down.at(0, 1), button({{3, 3}, {4, 2}}, 7));
+        QCOMPARE(down.at(0, 1), makeButton({{3, 3}, {4, 2}}, 7));
         QCOMPARE(flippedBlock(across, FlipAxis::LeftToRight), block);
         // Pasted, the flipped copy switches its own mirrored doors.
         const Map next = applied(map, stampBlock(map, across, {10, 5}));
-        QCOMPARE(next.at(12, 5), button({{11, 5}, {10, 6}}, 7));
+        QCOMPARE(next.at(12, 5), makeButton({{11, 5}, {10, 6}}, 7));
     }
 
     void flipInPlaceTakesLinksFromOutsideAlong()
     {
         Map map = platformLevel();
-        map.at(0, 10) = button({{4, 3}});
+        map.at(0, 10) = makeButton({{4, 3}});
         map.at(5, 5) = makeCell(Tile::TreadmillRight, {4});
         const BlockEdit edit = flipCells(map, rect(2, 2, 5, 5), FlipAxis::LeftToRight);
         const Map next = applied(map, edit);
-        QCOMPARE(next.at(5, 2), button({{4, 2}, {3, 3}}, 7));
-        QCOMPARE(next.at(0, 10), button({{3, 3}}));
+        QCOMPARE(next.at(5, 2), makeButton({{4, 2}, {3, 3}}, 7));
+        QCOMPARE(next.at(0, 10), makeButton({{3, 3}}));
         QCOMPARE(next.at(2, 5), makeCell(Tile::TreadmillLeft, {4}));
         QCOMPARE(edit.droppedLinks, 0);
         QCOMPARE(applied(next, flipCells(next, rect(2, 2, 5, 5), FlipAxis::LeftToRight)), map);

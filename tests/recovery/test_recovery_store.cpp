@@ -1,3 +1,4 @@
+#include "crashed_program.h"
 #include "recovery_schedule.h"
 #include "recovery_store.h"
 
@@ -7,9 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 using namespace mapsmith;
 
 namespace {
@@ -17,26 +15,6 @@ namespace {
 RecoveryCopy copyOf(const QString& fileName, const QByteArray& bytes, qint64 when)
 {
     return {FilePath::fromText(fileName), bytes, QDateTime::fromMSecsSinceEpoch(when, Qt::UTC)};
-}
-
-// Keeps `copies` in a store of a child process that then ends as a crash
-// does, without cleaning up.
-void keepInProgramThatCrashes(const QString& root, const std::vector<RecoveryCopy>& copies)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        auto* store = new RecoveryStore(root);  // never destroyed: the program dies
-        int id = 0;
-        for (const RecoveryCopy& copy : copies) {
-            if (!store->keep(++id, copy))
-                _exit(1);
-        }
-        _exit(0);
-    }
-    QVERIFY(child > 0);
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace
@@ -106,7 +84,7 @@ private slots:
         QTemporaryDir root;
         const RecoveryCopy older = copyOf("/levels/cave.lvl", "cave bytes", 1000);
         const RecoveryCopy newer = copyOf(QString(), "untitled bytes", 2000);
-        keepInProgramThatCrashes(root.path(), {newer, older});
+        QVERIFY(test::keepInProgramThatCrashes(root.path(), {newer, older}));
 
         RecoveryStore first(root.path());
         const std::vector<RecoveryStore::LeftCopy> left = first.claimLeftCopies();
@@ -126,7 +104,7 @@ private slots:
     void aCopyPutOffIsOfferedAtTheNextStart()
     {
         QTemporaryDir root;
-        keepInProgramThatCrashes(root.path(), {copyOf("/a.lvl", "A", 1), copyOf("/b.lvl", "B", 2)});
+        QVERIFY(test::keepInProgramThatCrashes(root.path(), {copyOf("/a.lvl", "A", 1), copyOf("/b.lvl", "B", 2)}));
         {
             RecoveryStore first(root.path());
             const auto left = first.claimLeftCopies();

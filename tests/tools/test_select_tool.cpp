@@ -8,6 +8,7 @@
 #include <QTest>
 
 using namespace mapsmith;
+using test::makeButton;
 using test::makeCell;
 
 Q_DECLARE_METATYPE(mapsmith::CellRectangle)
@@ -41,16 +42,6 @@ struct SelectEditor : test::ToolEditor {
     QString droppedStep;
     int droppedLinks = 0;
 };
-
-Cell button(std::initializer_list<CellPos> targets)
-{
-    Cell cell = makeCell(Tile::Button);
-    int j = 0;
-    for (const CellPos target : targets)
-        cell.setTarget(j++, static_cast<std::uint8_t>(target.x), static_cast<std::uint8_t>(target.y));
-    cell.setParam(Param::TargetCount, static_cast<std::uint8_t>(j));
-    return cell;
-}
 
 }  // namespace
 
@@ -94,14 +85,14 @@ private slots:
         SelectEditor editor;
         editor.document.putTile(3, 3, Tile::Ring);
         editor.document.putTile(4, 3, Tile::Spike);
-        editor.document.writeBlock(QStringLiteral("Link"), {{{10, 10}, {}, button({{4, 3}, {20, 1}})}});
+        editor.document.writeBlock(QStringLiteral("Link"), {{{10, 10}, {}, makeButton({{4, 3}, {20, 1}})}});
         const Map before = editor.document.map();
         editor.drag({{3, 3}, {4, 3}});
         editor.drag({{3, 3}, {5, 4}, {5, 5}});  // grabbed at its left cell, dropped two down and two right
         QCOMPARE(editor.document.cell(5, 5).type, Tile::Ring);
         QCOMPARE(editor.document.cell(6, 5).type, Tile::Spike);
         QCOMPARE(editor.document.cell(3, 3).type, Tile::Nothing);
-        QCOMPARE(editor.document.cell(10, 10), button({{6, 5}, {20, 1}}));
+        QCOMPARE(editor.document.cell(10, 10), makeButton({{6, 5}, {20, 1}}));
         QCOMPARE(editor.select().selection(), std::optional(CellRectangle{5, 5, 6, 5}));
         QCOMPARE(editor.document.history().undoText(), QStringLiteral("Move"));
         editor.document.undo();
@@ -131,7 +122,7 @@ private slots:
     {
         SelectEditor editor;
         Map source;
-        source.at(1, 1) = button({{2, 1}, {25, 0}});
+        source.at(1, 1) = makeButton({{2, 1}, {25, 0}});
         source.at(2, 1) = makeCell(Tile::Brick);
         editor.select().startStamp(copyBlock(source, {1, 1, 2, 1}));
         editor.select().move(at({10, 5}));
@@ -140,9 +131,9 @@ private slots:
         editor.select().release(at({10, 5}));
         editor.select().move(at({29, 8}));  // the Brick would fall outside: left out
         editor.select().press(at({29, 8}));
-        QCOMPARE(editor.document.cell(10, 5), button({{11, 5}, {25, 0}}));
+        QCOMPARE(editor.document.cell(10, 5), makeButton({{11, 5}, {25, 0}}));
         QCOMPARE(editor.document.cell(11, 5).type, Tile::Brick);
-        QCOMPARE(editor.document.cell(29, 8), button({{25, 0}}));
+        QCOMPARE(editor.document.cell(29, 8), makeButton({{25, 0}}));
         QCOMPARE(editor.droppedLinks, 1);
         QCOMPARE(editor.droppedStep, QStringLiteral("Paste"));
         QCOMPARE(editor.document.map().at(30, 8).type, Tile::Nothing);

@@ -24,28 +24,18 @@
 #include <QTest>
 
 using namespace mapsmith;
+using test::makeButton;
 using test::makeCell;
 
 namespace {
 
 constexpr auto centre = test::cellCentre;
 
-Cell button(std::initializer_list<CellPos> targets, int timer)
-{
-    Cell cell = makeCell(Tile::Button);
-    int j = 0;
-    for (const CellPos target : targets)
-        cell.setTarget(j++, static_cast<std::uint8_t>(target.x), static_cast<std::uint8_t>(target.y));
-    cell.setParam(Param::TargetCount, static_cast<std::uint8_t>(j));
-    cell.setParam(Param::Timer, static_cast<std::uint8_t>(timer));
-    return cell;
-}
-
 // A Button and the two doors it switches.
 Map platform(CellPos at)
 {
     Map map;
-    map.at(at.x, at.y) = button({{at.x + 1, at.y}, {at.x + 2, at.y + 1}}, 9);
+    map.at(at.x, at.y) = makeButton({{at.x + 1, at.y}, {at.x + 2, at.y + 1}}, 9);
     map.at(at.x + 1, at.y) = makeCell(Tile::Brick, {0, 1, 0});
     map.at(at.x + 2, at.y + 1) = makeCell(Tile::Brick, {1, 1, 1});
     return map;

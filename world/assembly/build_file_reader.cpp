@@ -1,9 +1,9 @@
 #include "build_file_reader.h"
 
+#include "build_file_syntax.h"
 #include "report_text.h"
 #include "whole_number.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -11,17 +11,8 @@ namespace stitchkit {
 
 namespace {
 
-constexpr std::string_view kLevelsMarker = "[levels]";
-
-// Only ASCII letters change: every key is ASCII, and the bytes of other
-// characters must not turn into one.
-std::string lowerCased(std::string_view key)
-{
-    std::string lower(key);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return lower;
-}
+using world::kLevelsMarker;
+using world::lowerCasedKey;
 
 Failure notANumber(std::string_view key, std::string_view value, long lineNumber)
 {
@@ -34,7 +25,7 @@ Failure notANumber(std::string_view key, std::string_view value, long lineNumber
 std::optional<Failure> applySetting(std::string_view key, std::string_view value, long lineNumber,
                                     BuildSettings& settings)
 {
-    const std::string lower = lowerCased(key);
+    const std::string lower = lowerCasedKey(key);
     if (lower == "name") {
         settings.name = value;
         settings.nameGiven = true;
