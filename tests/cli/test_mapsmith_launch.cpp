@@ -4,60 +4,28 @@
 // unchanged. The dynamic loader's own trace (LD_DEBUG=libs) shows which
 // libraries a run loaded.
 #include "encoded_level.h"
-#include "program_run.h"
+#include "launch_probe.h"
 #include "test_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-using mapsmith::test::fileBytes;
+using mapsmith::test::loaderTrace;
 using mapsmith::test::ProgramResult;
+using mapsmith::test::programCopyIn;
+using mapsmith::test::qtLibraries;
 using mapsmith::test::runProgram;
+using mapsmith::test::tracingLoads;
 using mapsmith::test::withoutDisplay;
+using mapsmith::test::writeArgumentEcho;
 using mapsmith::test::writeFileBytes;
-
-// Every library the loader traces in `folder` name, one trace per process.
-QByteArray loaderTrace(const QString& folder)
-{
-    QByteArray trace;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("ld.*")}, QDir::Files))
-        trace += fileBytes(QDir(folder).filePath(name));
-    return trace;
-}
-
-// The Qt libraries a trace names, as "Core", "Gui", ...
-QSet<QString> qtLibraries(const QByteArray& trace)
-{
-    QSet<QString> names;
-    const QRegularExpression library(QStringLiteral("libQt6(\\w+)\\.so"));
-    for (auto match = library.globalMatch(QString::fromLocal8Bit(trace)); match.hasNext();)
-        names.insert(match.next().captured(1));
-    return names;
-}
-
-QProcessEnvironment tracedEnvironment(const QString& folder)
-{
-    QProcessEnvironment environment = withoutDisplay();
-    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
-    environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), QDir(folder).filePath(QStringLiteral("ld")));
-    return environment;
-}
-
-// A copy of mapsmith alone in the new folder `bin`, to find what lies around
-// it; empty when it could not be made.
-QString launcherCopyIn(const QString& bin)
-{
-    const QString launcher = QDir(bin).filePath(QStringLiteral("mapsmith"));
-    return QDir().mkpath(bin) && QFile::copy(QStringLiteral(MAPSMITH_EXECUTABLE), launcher) ? launcher : QString();
-}
 
 }  // namespace
 
@@ -97,7 +65,7 @@ private slots:
         QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.json")), dump.out));
 
         const ProgramResult result =
-            runProgram(QStringLiteral(MAPSMITH_EXECUTABLE), arguments, {dir.path(), tracedEnvironment(dir.path())});
+            runProgram(QStringLiteral(MAPSMITH_EXECUTABLE), arguments, {dir.path(), tracingLoads(dir.path())});
         QVERIFY2(result.exitCode == exitCode, result.err.constData());
         const QByteArray trace = loaderTrace(dir.path());
         QVERIFY2(trace.contains("libc.so"), "the loader left no trace");
@@ -115,7 +83,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("my level.lvl")), mapsmith::test::encodedLevel(u"Mine", {})));
         QProcess process;
-        QProcessEnvironment environment = tracedEnvironment(dir.path());
+        QProcessEnvironment environment = tracingLoads(dir.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(MAPSMITH_EXECUTABLE),
@@ -155,12 +123,9 @@ private slots:
         QFETCH(QStringList, arguments);
         QTemporaryDir dir;
         const QString bin = dir.filePath(QStringLiteral("bin"));
-        const QString launcher = launcherCopyIn(bin);
+        const QString launcher = programCopyIn(QStringLiteral(MAPSMITH_EXECUTABLE), bin);
         QVERIFY(!launcher.isEmpty());
-        const QString standIn = QDir::cleanPath(QDir(bin).filePath(place));
-        QVERIFY(QDir().mkpath(QFileInfo(standIn).path()));
-        QVERIFY(writeFileBytes(standIn, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done\n"));
-        QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(writeArgumentEcho(QDir::cleanPath(QDir(bin).filePath(place))));
 
         const ProgramResult result = runProgram(launcher, arguments, {dir.path(), withoutDisplay()});
         QCOMPARE(result.exitCode, 0);
@@ -185,7 +150,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, inErr);
         QTemporaryDir dir;
-        const QString launcher = launcherCopyIn(dir.filePath(QStringLiteral("bin")));
+        const QString bin = dir.filePath(QStringLiteral("bin"));
+        const QString launcher = programCopyIn(QStringLiteral(MAPSMITH_EXECUTABLE), bin);
         QVERIFY(!launcher.isEmpty());
         QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), mapsmith::test::encodedLevel(u"A", {})));
 
