@@ -16,7 +16,7 @@ namespace {
 using mapsmith::test::fileBytes;
 using mapsmith::test::loaderTrace;
 using mapsmith::test::ProgramResult;
-using mapsmith::test::programCopyIn;
+using mapsmith::test::LauncherCopy;
 using mapsmith::test::runProgram;
 using mapsmith::test::tracingLoads;
 using mapsmith::test::withoutDisplay;
@@ -111,16 +111,14 @@ private slots:
     void windowProgramGetsTheArgumentsUnchanged()
     {
         QFETCH(QString, place);
-        QTemporaryDir dir;
-        const QString bin = dir.filePath(QStringLiteral("bin"));
-        const QString launcher = programCopyIn(QStringLiteral(STITCHKIT_EXECUTABLE), bin);
-        QVERIFY(!launcher.isEmpty());
-        QVERIFY(writeArgumentEcho(QDir::cleanPath(QDir(bin).filePath(place))));
+        const LauncherCopy copy(QStringLiteral(STITCHKIT_EXECUTABLE));
+        QVERIFY(!copy.launcher().isEmpty());
+        QVERIFY(writeArgumentEcho(copy.besideLauncher(place)));
         QProcessEnvironment environment = withoutDisplay();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
         const QStringList arguments{"-platform", "offscreen", "my", "", "w\xc3\xb6rld.txt", "-style=x"};
-        const ProgramResult result = runProgram(launcher, arguments, {dir.path(), environment});
+        const ProgramResult result = runProgram(copy.launcher(), arguments, {copy.folder(), environment});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.out, QByteArray("[-platform]\n[offscreen]\n[my]\n[]\n[w\xc3\xb6rld.txt]\n[-style=x]\n"));
         QCOMPARE(result.err, QByteArray());
@@ -139,28 +137,27 @@ private slots:
     {
         QFETCH(bool, presentButNotExecutable);
         QFETCH(QByteArray, inErr);
-        QTemporaryDir dir;
-        const QString bin = dir.filePath(QStringLiteral("bin"));
-        const QString launcher = programCopyIn(QStringLiteral(STITCHKIT_EXECUTABLE), bin);
-        QVERIFY(!launcher.isEmpty());
+        const LauncherCopy copy(QStringLiteral(STITCHKIT_EXECUTABLE));
+        QVERIFY(!copy.launcher().isEmpty());
         if (presentButNotExecutable) {
-            const QString standIn = QDir(bin).filePath(QStringLiteral("stitchkit-window"));
+            const QString standIn = copy.besideLauncher(QStringLiteral("stitchkit-window"));
             QVERIFY(writeFileBytes(standIn, "#!/bin/sh\nexit 0\n"));
             QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner));
         }
-        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), kLevel));
-        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.txt")), kBuildFile));
+        QVERIFY(writeFileBytes(copy.filePath(QStringLiteral("a.lvl")), kLevel));
+        QVERIFY(writeFileBytes(copy.filePath(QStringLiteral("w.txt")), kBuildFile));
         QProcessEnvironment environment = withoutDisplay();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-        const ProgramResult result = runProgram(launcher, {QStringLiteral("w.txt")}, {dir.path(), environment});
+        const ProgramResult result =
+            runProgram(copy.launcher(), {QStringLiteral("w.txt")}, {copy.folder(), environment});
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.out, QByteArray());
         QVERIFY2(result.err.startsWith("stitchkit: cannot start the window program "), result.err.constData());
         QVERIFY2(result.err.contains(inErr), result.err.constData());
         QVERIFY2(result.err.endsWith("run 'stitchkit --batch BUILDFILE' to stitch without a window\n"),
                  result.err.constData());
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("w.dat"))));
+        QVERIFY(!QFile::exists(copy.filePath(QStringLiteral("w.dat"))));
     }
 };
 

@@ -19,7 +19,7 @@ namespace {
 
 using mapsmith::test::loaderTrace;
 using mapsmith::test::ProgramResult;
-using mapsmith::test::programCopyIn;
+using mapsmith::test::LauncherCopy;
 using mapsmith::test::qtLibraries;
 using mapsmith::test::runProgram;
 using mapsmith::test::tracingLoads;
@@ -121,13 +121,11 @@ private slots:
     {
         QFETCH(QString, place);
         QFETCH(QStringList, arguments);
-        QTemporaryDir dir;
-        const QString bin = dir.filePath(QStringLiteral("bin"));
-        const QString launcher = programCopyIn(QStringLiteral(MAPSMITH_EXECUTABLE), bin);
-        QVERIFY(!launcher.isEmpty());
-        QVERIFY(writeArgumentEcho(QDir::cleanPath(QDir(bin).filePath(place))));
+        const LauncherCopy copy(QStringLiteral(MAPSMITH_EXECUTABLE));
+        QVERIFY(!copy.launcher().isEmpty());
+        QVERIFY(writeArgumentEcho(copy.besideLauncher(place)));
 
-        const ProgramResult result = runProgram(launcher, arguments, {dir.path(), withoutDisplay()});
+        const ProgramResult result = runProgram(copy.launcher(), arguments, {copy.folder(), withoutDisplay()});
         QCOMPARE(result.exitCode, 0);
         QByteArray expected;
         for (const QString& argument : arguments)
@@ -149,21 +147,19 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, inErr);
-        QTemporaryDir dir;
-        const QString bin = dir.filePath(QStringLiteral("bin"));
-        const QString launcher = programCopyIn(QStringLiteral(MAPSMITH_EXECUTABLE), bin);
-        QVERIFY(!launcher.isEmpty());
-        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), mapsmith::test::encodedLevel(u"A", {})));
+        const LauncherCopy copy(QStringLiteral(MAPSMITH_EXECUTABLE));
+        QVERIFY(!copy.launcher().isEmpty());
+        QVERIFY(writeFileBytes(copy.filePath(QStringLiteral("a.lvl")), mapsmith::test::encodedLevel(u"A", {})));
 
-        const ProgramResult result = runProgram(launcher, arguments, {dir.path(), withoutDisplay()});
+        const ProgramResult result = runProgram(copy.launcher(), arguments, {copy.folder(), withoutDisplay()});
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.out, QByteArray());
         QVERIFY2(result.err.startsWith("mapsmith: cannot start "), result.err.constData());
         QVERIFY2(result.err.contains(inErr), result.err.constData());
         QVERIFY2(result.err.endsWith(": No such file or directory\n"), result.err.constData());
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("a.png"))));
+        QVERIFY(!QFile::exists(copy.filePath(QStringLiteral("a.png"))));
 
-        const ProgramResult check = runProgram(launcher, {"--check", "a.lvl"}, {dir.path(), withoutDisplay()});
+        const ProgramResult check = runProgram(copy.launcher(), {"--check", "a.lvl"}, {copy.folder(), withoutDisplay()});
         QCOMPARE(check.exitCode, 0);
     }
 };

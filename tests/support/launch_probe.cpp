@@ -33,10 +33,17 @@ QSet<QString> qtLibraries(const QByteArray& trace)
     return names;
 }
 
-QString programCopyIn(const QString& program, const QString& bin)
+LauncherCopy::LauncherCopy(const QString& program)
 {
+    const QString bin = dir_.filePath(QStringLiteral("bin"));
     const QString copy = QDir(bin).filePath(QFileInfo(program).fileName());
-    return QDir().mkpath(bin) && QFile::copy(program, copy) ? copy : QString();
+    if (dir_.isValid() && QDir().mkpath(bin) && QFile::copy(program, copy))
+        launcher_ = copy;
+}
+
+QString LauncherCopy::besideLauncher(const QString& place) const
+{
+    return QDir::cleanPath(QFileInfo(launcher_).dir().filePath(place));
 }
 
 bool writeArgumentEcho(const QString& path)
