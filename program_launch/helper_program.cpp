@@ -51,26 +51,32 @@ std::vector<std::string> helperProgramCandidates(const std::string& launcherPath
     return {prefix + name, prefix + GRIDWRIGHT_HELPER_INSTALL_DIR + "/" + name};
 }
 
-std::string startHelperProgram(const std::string& name, char* const argv[])
+HelperStartFailure startHelperProgram(const std::string& name, char* const argv[])
 {
     const std::string self = launcherPath(argv[0]);
     if (self.empty())
-        return "the folder of the program is unknown";
+        return {true, {}, 0};
     // A candidate that exists but cannot run says more than one that is absent.
-    std::string tried;
-    int reason = ENOENT;
+    HelperStartFailure failure{false, {}, ENOENT};
     for (const std::string& candidate : helperProgramCandidates(self, name)) {
         ::execv(candidate.c_str(), argv);
         const int failed = errno;
-        if (reason == ENOENT) {
-            tried += (tried.empty() ? "" : " or ") + candidate;
+        if (failure.error == ENOENT) {
+            failure.tried += (failure.tried.empty() ? "" : " or ") + candidate;
             if (failed != ENOENT && failed != ENOTDIR) {
-                reason = failed;
-                tried = candidate;
+                failure.error = failed;
+                failure.tried = candidate;
             }
         }
     }
-    return "cannot start " + tried + ": " + file_access::reasonText(reason);
+    return failure;
+}
+
+std::string HelperStartFailure::text() const
+{
+    if (launcherUnknown)
+        return "the folder of the program is unknown";
+    return "cannot start " + tried + ": " + file_access::reasonText(error);
 }
 
 }  // namespace gridwright

@@ -1,81 +1,18 @@
 #include "window_launcher.h"
 
 #include "atomic_file.h"
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-
-#include <unistd.h>
-
-#ifndef STITCHKIT_WINDOW_INSTALL_DIR
-#define STITCHKIT_WINDOW_INSTALL_DIR "../libexec/gridwright"
-#endif
+#include "helper_program.h"
 
 namespace stitchkit {
 
-namespace {
-
-// The launcher's own file, links resolved; empty when it cannot be found.
-std::string launcherPath(const char* argv0)
-{
-    char buffer[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length > 0) {
-        return std::string(buffer, static_cast<std::size_t>(length));
-    }
-    // Without /proc, argv[0] names the file when it holds a folder.
-    if (argv0 != nullptr && std::string(argv0).find('/') != std::string::npos) {
-        if (char* resolved = ::realpath(argv0, nullptr)) {
-            std::string path(resolved);
-            std::free(resolved);
-            return path;
-        }
-    }
-    return {};
-}
-
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-}  // namespace
-
-std::vector<std::string> windowProgramCandidates(const std::string& launcherPath)
-{
-    const std::string folder = folderOf(launcherPath);
-    const std::string prefix = folder == "/" ? folder : folder + "/";
-    return {prefix + kWindowProgramName, prefix + STITCHKIT_WINDOW_INSTALL_DIR + "/" + kWindowProgramName};
-}
-
 std::string startWindowProgram(char* const argv[])
 {
-    const std::string self = launcherPath(argv[0]);
-    if (self.empty()) {
-        return "stitchkit: cannot start the window: the folder of the stitchkit program is unknown; run "
-               "'stitchkit --batch BUILDFILE' to stitch without a window\n";
-    }
-    // A candidate that exists but cannot run says more than one that is absent.
-    std::string tried;
-    int reason = ENOENT;
-    for (const std::string& candidate : windowProgramCandidates(self)) {
-        ::execv(candidate.c_str(), argv);
-        const int failed = errno;
-        if (reason == ENOENT) {
-            tried += (tried.empty() ? "" : " or ") + candidate;
-            if (failed != ENOENT && failed != ENOTDIR) {
-                reason = failed;
-                tried = candidate;
-            }
-        }
-    }
-    return "stitchkit: cannot start the window program " + tried + ": " + file_access::reasonText(reason) +
-           "; run 'stitchkit --batch BUILDFILE' to stitch without a window\n";
+    const gridwright::HelperStartFailure failure = gridwright::startHelperProgram(kWindowProgramName, argv);
+    const std::string batchHint = "; run 'stitchkit --batch BUILDFILE' to stitch without a window\n";
+    if (failure.launcherUnknown)
+        return "stitchkit: cannot start the window: the folder of the stitchkit program is unknown" + batchHint;
+    return "stitchkit: cannot start the window program " + failure.tried + ": " +
+           file_access::reasonText(failure.error) + batchHint;
 }
 
 }  // namespace stitchkit

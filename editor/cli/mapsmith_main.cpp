@@ -18,6 +18,6 @@ int main(int argc, char* argv[])
     if (program == Program::Launcher)
         return runCommand(commandLine, stdout, stderr);
     const char* helper = program == Program::Window ? kWindowProgramName : kPictureProgramName;
-    std::fprintf(stderr, "mapsmith: %s\n", gridwright::startHelperProgram(helper, argv).c_str());
+    std::fprintf(stderr, "mapsmith: %s\n", gridwright::startHelperProgram(helper, argv).text().c_str());
     return 1;
 }

@@ -1,7 +1,7 @@
 // stitchkit loads no Qt unless a window is wanted, and then starts the
 // window program in its place with the arguments unchanged. The dynamic
 // loader's own trace (LD_DEBUG=libs) shows which libraries a run loaded.
-#include "program_run.h"
+#include "launch_probe.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -14,33 +14,14 @@
 namespace {
 
 using mapsmith::test::fileBytes;
+using mapsmith::test::loaderTrace;
 using mapsmith::test::ProgramResult;
+using mapsmith::test::LauncherCopy;
 using mapsmith::test::runProgram;
+using mapsmith::test::tracingLoads;
 using mapsmith::test::withoutDisplay;
+using mapsmith::test::writeArgumentEcho;
 using mapsmith::test::writeFileBytes;
-
-// Every library the loader trace in `folder` names, one trace per process.
-QByteArray loaderTrace(const QString& folder)
-{
-    QByteArray trace;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("ld.*")}, QDir::Files))
-        trace += fileBytes(QDir(folder).filePath(name));
-    return trace;
-}
-
-void traceLoads(QProcessEnvironment& environment, const QString& folder)
-{
-    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
-    environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), QDir(folder).filePath(QStringLiteral("ld")));
-}
-
-// A copy of stitchkit in the new folder `bin`, to find what lies around it;
-// empty when it could not be made.
-QString launcherCopyIn(const QString& bin)
-{
-    const QString launcher = QDir(bin).filePath(QStringLiteral("stitchkit"));
-    return QDir().mkpath(bin) && QFile::copy(QStringLiteral(STITCHKIT_EXECUTABLE), launcher) ? launcher : QString();
-}
 
 const QByteArray kBuildFile = "name=N\nnlevels=1\ndiff=1\noutput=w.dat\n[levels]\na.lvl\n";
 // 600 bytes, the cells all of an unknown code, with a stream length field
@@ -82,10 +63,9 @@ private slots:
         world[32 + 20] = char(540 & 0xff);
         world[32 + 21] = char(540 >> 8);
         QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.dat")), world));
-        QProcessEnvironment environment = withoutDisplay();
-        traceLoads(environment, dir.path());
 
-        const ProgramResult result = runProgram(QStringLiteral(STITCHKIT_EXECUTABLE), arguments, {dir.path(), environment});
+        const ProgramResult result =
+            runProgram(QStringLiteral(STITCHKIT_EXECUTABLE), arguments, {dir.path(), tracingLoads(dir.path())});
         QCOMPARE(result.exitCode, exitCode);
         const QByteArray trace = loaderTrace(dir.path());
         QVERIFY2(trace.contains("libc.so"), "the loader left no trace");
@@ -100,11 +80,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), kLevel));
         QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("my world.txt")), kBuildFile));
-        QProcessEnvironment environment = withoutDisplay();
-        traceLoads(environment, dir.path());
-
         QProcess process;
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(tracingLoads(dir.path()));
         process.start(QStringLiteral(STITCHKIT_EXECUTABLE),
                       {QStringLiteral("-platform"), QStringLiteral("offscreen"), dir.filePath(QStringLiteral("my")),
                        QStringLiteral("world.txt")});
@@ -134,19 +111,14 @@ private slots:
     void windowProgramGetsTheArgumentsUnchanged()
     {
         QFETCH(QString, place);
-        QTemporaryDir dir;
-        const QString bin = dir.filePath(QStringLiteral("bin"));
-        const QString launcher = launcherCopyIn(bin);
-        QVERIFY(!launcher.isEmpty());
-        const QString standIn = QDir::cleanPath(QDir(bin).filePath(place));
-        QVERIFY(QDir().mkpath(QFileInfo(standIn).path()));
-        QVERIFY(writeFileBytes(standIn, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done\n"));
-        QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::ExeOwner));
+        const LauncherCopy copy(QStringLiteral(STITCHKIT_EXECUTABLE));
+        QVERIFY(!copy.launcher().isEmpty());
+        QVERIFY(writeArgumentEcho(copy.besideLauncher(place)));
         QProcessEnvironment environment = withoutDisplay();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
         const QStringList arguments{"-platform", "offscreen", "my", "", "w\xc3\xb6rld.txt", "-style=x"};
-        const ProgramResult result = runProgram(launcher, arguments, {dir.path(), environment});
+        const ProgramResult result = runProgram(copy.launcher(), arguments, {copy.folder(), environment});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.out, QByteArray("[-platform]\n[offscreen]\n[my]\n[]\n[w\xc3\xb6rld.txt]\n[-style=x]\n"));
         QCOMPARE(result.err, QByteArray());
@@ -165,28 +137,27 @@ private slots:
     {
         QFETCH(bool, presentButNotExecutable);
         QFETCH(QByteArray, inErr);
-        QTemporaryDir dir;
-        const QString bin = dir.filePath(QStringLiteral("bin"));
-        const QString launcher = launcherCopyIn(bin);
-        QVERIFY(!launcher.isEmpty());
+        const LauncherCopy copy(QStringLiteral(STITCHKIT_EXECUTABLE));
+        QVERIFY(!copy.launcher().isEmpty());
         if (presentButNotExecutable) {
-            const QString standIn = QDir(bin).filePath(QStringLiteral("stitchkit-window"));
+            const QString standIn = copy.besideLauncher(QStringLiteral("stitchkit-window"));
             QVERIFY(writeFileBytes(standIn, "#!/bin/sh\nexit 0\n"));
             QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner));
         }
-        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), kLevel));
-        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.txt")), kBuildFile));
+        QVERIFY(writeFileBytes(copy.filePath(QStringLiteral("a.lvl")), kLevel));
+        QVERIFY(writeFileBytes(copy.filePath(QStringLiteral("w.txt")), kBuildFile));
         QProcessEnvironment environment = withoutDisplay();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-        const ProgramResult result = runProgram(launcher, {QStringLiteral("w.txt")}, {dir.path(), environment});
+        const ProgramResult result =
+            runProgram(copy.launcher(), {QStringLiteral("w.txt")}, {copy.folder(), environment});
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.out, QByteArray());
         QVERIFY2(result.err.startsWith("stitchkit: cannot start the window program "), result.err.constData());
         QVERIFY2(result.err.contains(inErr), result.err.constData());
         QVERIFY2(result.err.endsWith("run 'stitchkit --batch BUILDFILE' to stitch without a window\n"),
                  result.err.constData());
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("w.dat"))));
+        QVERIFY(!QFile::exists(copy.filePath(QStringLiteral("w.dat"))));
     }
 };
 

@@ -4,60 +4,28 @@
 // unchanged. The dynamic loader's own trace (LD_DEBUG=libs) shows which
 // libraries a run loaded.
 #include "encoded_level.h"
-#include "program_run.h"
+#include "launch_probe.h"
 #include "test_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-using mapsmith::test::fileBytes;
+using mapsmith::test::loaderTrace;
 using mapsmith::test::ProgramResult;
+using mapsmith::test::LauncherCopy;
+using mapsmith::test::qtLibraries;
 using mapsmith::test::runProgram;
+using mapsmith::test::tracingLoads;
 using mapsmith::test::withoutDisplay;
+using mapsmith::test::writeArgumentEcho;
 using mapsmith::test::writeFileBytes;
-
-// Every library the loader traces in `folder` name, one trace per process.
-QByteArray loaderTrace(const QString& folder)
-{
-    QByteArray trace;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("ld.*")}, QDir::Files))
-        trace += fileBytes(QDir(folder).filePath(name));
-    return trace;
-}
-
-// The Qt libraries a trace names, as "Core", "Gui", ...
-QSet<QString> qtLibraries(const QByteArray& trace)
-{
-    QSet<QString> names;
-    const QRegularExpression library(QStringLiteral("libQt6(\\w+)\\.so"));
-    for (auto match = library.globalMatch(QString::fromLocal8Bit(trace)); match.hasNext();)
-        names.insert(match.next().captured(1));
-    return names;
-}
-
-QProcessEnvironment tracedEnvironment(const QString& folder)
-{
-    QProcessEnvironment environment = withoutDisplay();
-    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
-    environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), QDir(folder).filePath(QStringLiteral("ld")));
-    return environment;
-}
-
-// A copy of mapsmith alone in the new folder `bin`, to find what lies around
-// it; empty when it could not be made.
-QString launcherCopyIn(const QString& bin)
-{
-    const QString launcher = QDir(bin).filePath(QStringLiteral("mapsmith"));
-    return QDir().mkpath(bin) && QFile::copy(QStringLiteral(MAPSMITH_EXECUTABLE), launcher) ? launcher : QString();
-}
 
 }  // namespace
 
@@ -97,7 +65,7 @@ private slots:
         QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.json")), dump.out));
 
         const ProgramResult result =
-            runProgram(QStringLiteral(MAPSMITH_EXECUTABLE), arguments, {dir.path(), tracedEnvironment(dir.path())});
+            runProgram(QStringLiteral(MAPSMITH_EXECUTABLE), arguments, {dir.path(), tracingLoads(dir.path())});
         QVERIFY2(result.exitCode == exitCode, result.err.constData());
         const QByteArray trace = loaderTrace(dir.path());
         QVERIFY2(trace.contains("libc.so"), "the loader left no trace");
@@ -115,7 +83,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("my level.lvl")), mapsmith::test::encodedLevel(u"Mine", {})));
         QProcess process;
-        QProcessEnvironment environment = tracedEnvironment(dir.path());
+        QProcessEnvironment environment = tracingLoads(dir.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("runtime")));
         QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner |
@@ -162,16 +130,11 @@ private slots:
     {
         QFETCH(QString, place);
         QFETCH(QStringList, arguments);
-        QTemporaryDir dir;
-        const QString bin = dir.filePath(QStringLiteral("bin"));
-        const QString launcher = launcherCopyIn(bin);
-        QVERIFY(!launcher.isEmpty());
-        const QString standIn = QDir::cleanPath(QDir(bin).filePath(place));
-        QVERIFY(QDir().mkpath(QFileInfo(standIn).path()));
-        QVERIFY(writeFileBytes(standIn, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done\n"));
-        QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::ExeOwner));
+        const LauncherCopy copy(QStringLiteral(MAPSMITH_EXECUTABLE));
+        QVERIFY(!copy.launcher().isEmpty());
+        QVERIFY(writeArgumentEcho(copy.besideLauncher(place)));
 
-        const ProgramResult result = runProgram(launcher, arguments, {dir.path(), withoutDisplay()});
+        const ProgramResult result = runProgram(copy.launcher(), arguments, {copy.folder(), withoutDisplay()});
         QCOMPARE(result.exitCode, 0);
         QByteArray expected;
         for (const QString& argument : arguments)
@@ -193,20 +156,19 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, inErr);
-        QTemporaryDir dir;
-        const QString launcher = launcherCopyIn(dir.filePath(QStringLiteral("bin")));
-        QVERIFY(!launcher.isEmpty());
-        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.lvl")), mapsmith::test::encodedLevel(u"A", {})));
+        const LauncherCopy copy(QStringLiteral(MAPSMITH_EXECUTABLE));
+        QVERIFY(!copy.launcher().isEmpty());
+        QVERIFY(writeFileBytes(copy.filePath(QStringLiteral("a.lvl")), mapsmith::test::encodedLevel(u"A", {})));
 
-        const ProgramResult result = runProgram(launcher, arguments, {dir.path(), withoutDisplay()});
+        const ProgramResult result = runProgram(copy.launcher(), arguments, {copy.folder(), withoutDisplay()});
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.out, QByteArray());
         QVERIFY2(result.err.startsWith("mapsmith: cannot start "), result.err.constData());
         QVERIFY2(result.err.contains(inErr), result.err.constData());
         QVERIFY2(result.err.endsWith(": No such file or directory\n"), result.err.constData());
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("a.png"))));
+        QVERIFY(!QFile::exists(copy.filePath(QStringLiteral("a.png"))));
 
-        const ProgramResult check = runProgram(launcher, {"--check", "a.lvl"}, {dir.path(), withoutDisplay()});
+        const ProgramResult check = runProgram(copy.launcher(), {"--check", "a.lvl"}, {copy.folder(), withoutDisplay()});
         QCOMPARE(check.exitCode, 0);
     }
 };

@@ -9,47 +9,14 @@ set -euo pipefail
 mapsmith=$1
 shots=${2:-}
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-display=
-for n in $(seq 141 190); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
-    display=$n
-    break
-  fi
-done
-[[ -n $display ]] || { echo "SKIP: no free X display"; exit 77; }
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=":$display"
-for _ in $(seq 50); do
-  xdotool getmouselocation >/dev/null 2>&1 && break
-  sleep 0.1
-done
-if ! xdotool getmouselocation >/dev/null 2>&1; then
-  echo "SKIP: the X server could not be started"
-  exit 77
-fi
+# shellcheck source=tests/e2e/setup.sh
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+start_x_server 141 190 1024x768x24
 
 # A home of its own: the settings and the recovery copies go there.
 export HOME=$work/home
 unset XDG_CONFIG_HOME XDG_STATE_HOME
-mkdir -p "$HOME/.config/Gridwright"
-printf '[view]\nstatusBar=false\n' >"$HOME/.config/Gridwright/mapsmith.conf"
+write_settings "$HOME/.config"
 copies=$HOME/.local/state/gridwright/recovery
 
 header() { # name "E2E" (20 bytes), stream length 540, 8 reserved bytes

@@ -7,43 +7,9 @@
 set -euo pipefail
 mapsmith=$1
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A free display number.
-display=
-for n in $(seq 90 140); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
-    display=$n
-    break
-  fi
-done
-[[ -n $display ]] || { echo "SKIP: no free X display"; exit 77; }
-Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=":$display"
-for _ in $(seq 50); do
-  xdotool getmouselocation >/dev/null 2>&1 && break
-  sleep 0.1
-done
-if ! xdotool getmouselocation >/dev/null 2>&1; then
-  echo "SKIP: the X server could not be started"
-  cat "$work/xvfb.log"
-  exit 77
-fi
+# shellcheck source=tests/e2e/setup.sh
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+start_x_server 90 140 800x600x24
 
 # The level file: name "E2E", all cells empty.
 level=$work/session.lvl
@@ -54,10 +20,7 @@ header() { # name bytes (20), stream length, 8 reserved bytes
 { header 540; head -c 540 /dev/zero; } >"$level"
 cp "$level" "$work/opened.lvl"
 
-# Settings of its own, never the user's: the status bar hidden, so that the
-# window is the menu bar above the client area alone.
-mkdir -p "$work/config/Gridwright"
-printf '[view]\nstatusBar=false\n' >"$work/config/Gridwright/mapsmith.conf"
+write_settings "$work/config"
 
 XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$mapsmith" "$level" >"$work/mapsmith.log" 2>&1 &
 app=$!
