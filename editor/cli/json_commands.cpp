@@ -40,11 +40,11 @@ gridwright::Status<> runFromJson(const std::string& json, const std::string& lev
         levelFromJson(std::string_view(reinterpret_cast<const char*>(read->bytes.data()), read->bytes.size()));
     if (!parsed.ok())
         return gridwright::failure(json + ": " + parsed.error);
-    const LevelEncoding encoding = encodeLevel(parsed.name, parsed.map);
-    if (!encoding.ok())
-        return gridwright::failure(level + ": " + encoding.error);
+    const gridwright::Result<std::vector<std::uint8_t>> encoded = encodeLevel(parsed.name, parsed.map);
+    if (!encoded)
+        return gridwright::failure(level + ": " + encoded.error());
     // As the editor saves: the old file stays whole until the new one is.
-    const auto written = file_access::writeFileAtomically(level, encoding.bytes.data(), encoding.bytes.size());
+    const auto written = file_access::writeFileAtomically(level, encoded->data(), encoded->size());
     if (!written)
         return gridwright::failure(level + ": " + written.error().reason);
     return {};

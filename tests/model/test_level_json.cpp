@@ -43,18 +43,18 @@ private slots:
                         map.at(x, y) = test::randomCell(random, {.unknownTypes = test::UnknownTypes::Every,
                                                                   .buttonsWithoutTargets = true});
             const std::u16string name = randomName(random);
-            const LevelEncoding written = encodeLevel(name, map);
+            const gridwright::Result<std::vector<std::uint8_t>> written = encodeLevel(name, map);
             QVERIFY(written.ok());
 
             Map read;
-            const LevelDecoding decoding = decodeLevel(written.bytes, read);
-            QVERIFY(decoding.ok());
-            const std::string json = levelToJson(decoding.name, read);
+            const gridwright::Result<DecodedLevel> decoded = decodeLevel(*written, read);
+            QVERIFY(decoded.ok());
+            const std::string json = levelToJson(decoded->name, read);
             const LevelFromJson parsed = levelFromJson(json);
             QVERIFY2(parsed.ok(), (parsed.error + "\n" + json).c_str());
             QVERIFY(parsed.name == name);
-            const LevelEncoding again = encodeLevel(parsed.name, parsed.map);
-            QVERIFY2(again.bytes == written.bytes, json.c_str());
+            const gridwright::Result<std::vector<std::uint8_t>> again = encodeLevel(parsed.name, parsed.map);
+            QVERIFY2(again.ok() && *again == *written, json.c_str());
         }
     }
 
