@@ -50,10 +50,10 @@ private slots:
             const gridwright::Result<DecodedLevel> decoded = decodeLevel(*written, read);
             QVERIFY(decoded.ok());
             const std::string json = levelToJson(decoded->name, read);
-            const LevelFromJson parsed = levelFromJson(json);
-            QVERIFY2(parsed.ok(), (parsed.error + "\n" + json).c_str());
-            QVERIFY(parsed.name == name);
-            const gridwright::Result<std::vector<std::uint8_t>> again = encodeLevel(parsed.name, parsed.map);
+            const gridwright::Result<JsonLevel> parsed = levelFromJson(json);
+            QVERIFY2(parsed.ok(), parsed.ok() ? "" : (parsed.error() + "\n" + json).c_str());
+            QVERIFY(parsed->name == name);
+            const gridwright::Result<std::vector<std::uint8_t>> again = encodeLevel(parsed->name, parsed->map);
             QVERIFY2(again.ok() && *again == *written, json.c_str());
         }
     }
@@ -90,14 +90,14 @@ private slots:
     // Hand-written JSON may leave out what is zero and give only the type.
     void acceptsShortHandWrittenCells()
     {
-        const LevelFromJson parsed = levelFromJson(std::string(kHead) +
-                                                   "{\"x\": 2, \"y\": 3, \"type\": \"Transporter\", \"destX\": 7},\n"
-                                                   "{\"x\": 4, \"y\": 3, \"code\": 14}]}");
-        QVERIFY2(parsed.ok(), parsed.error.c_str());
-        QCOMPARE(parsed.map.at(2, 3).type, Tile::Transporter);
-        QCOMPARE(parsed.map.at(2, 3).destX(), 7);
-        QCOMPARE(parsed.map.at(2, 3).destY(), 0);
-        QCOMPARE(parsed.map.at(4, 3).type, Tile::ExitRight);
+        const gridwright::Result<JsonLevel> parsed =
+            levelFromJson(std::string(kHead) + "{\"x\": 2, \"y\": 3, \"type\": \"Transporter\", \"destX\": 7},\n"
+                                               "{\"x\": 4, \"y\": 3, \"code\": 14}]}");
+        QVERIFY2(parsed.ok(), parsed.ok() ? "" : parsed.error().c_str());
+        QCOMPARE(parsed->map.at(2, 3).type, Tile::Transporter);
+        QCOMPARE(parsed->map.at(2, 3).destX(), 7);
+        QCOMPARE(parsed->map.at(2, 3).destY(), 0);
+        QCOMPARE(parsed->map.at(4, 3).type, Tile::ExitRight);
     }
 
     void refusesBadJson_data()
@@ -162,8 +162,8 @@ private slots:
     {
         QFETCH(QByteArray, json);
         QFETCH(QByteArray, error);
-        const LevelFromJson parsed = levelFromJson(std::string_view(json.constData(), json.size()));
-        QCOMPARE(QByteArray::fromStdString(parsed.error), error);
+        const gridwright::Result<JsonLevel> parsed = levelFromJson(std::string_view(json.constData(), json.size()));
+        QCOMPARE(parsed.ok() ? QByteArray() : QByteArray::fromStdString(parsed.error()), error);
     }
 };
 
