@@ -21,8 +21,8 @@ LevelCheckReport LevelFileChecker::check(const std::string& path)
     }
     // A level with an error may still load (a length that disagrees with its field): its name is shown then too.
     mapsmith::Map map;
-    if (const mapsmith::LevelDecoding decoding = mapsmith::decodeLevel(read->bytes, map); decoding.ok()) {
-        report.name = mapsmith::shownLevelName(decoding.name);
+    if (const gridwright::Result<mapsmith::DecodedLevel> decoded = mapsmith::decodeLevel(read->bytes, map); decoded) {
+        report.name = mapsmith::shownLevelName(decoded->name);
     }
     return report;
 }

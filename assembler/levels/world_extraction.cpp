@@ -25,22 +25,21 @@ bool fitsOneLine(const std::string& text) { return text.find_first_of("\r\n") ==
 
 }  // namespace
 
-WorldExtraction extractWorld(std::span<const std::uint8_t> world)
+gridwright::Result<ExtractedWorld> extractWorld(std::span<const std::uint8_t> world)
 {
-    WorldExtraction extraction;
     const mapsmith::WorldReading reading = mapsmith::readWorld(world);
     if (!reading.ok()) {
-        extraction.error = "it is damaged: " + reading.error;
-        return extraction;
+        return gridwright::failure("it is damaged: " + reading.error);
     }
     const mapsmith::WorldHeader& header = reading.header;
     for (const auto& [what, text] : {std::pair{"name", &header.name}, std::pair{"author", &header.author}}) {
         if (!fitsOneLine(*text)) {
-            extraction.error = std::string("its ") + what + " holds a line break, which no build file line can hold";
-            return extraction;
+            return gridwright::failure(std::string("its ") + what +
+                                       " holds a line break, which no build file line can hold");
         }
     }
 
+    ExtractedWorld extraction;
     const std::size_t digits = std::max<std::size_t>(3, std::to_string(reading.levels.size()).size());
     world::BuildFile build;
     build.setSetting(world::Setting::Name, header.name);
@@ -79,11 +78,12 @@ int extractWorldFile(const std::string& worldPath, const std::string& folder, st
                     std::to_string(read->fileSize) + " bytes long, more than a world of " +
                     std::to_string(kMaxLevelCount) + " levels can take. Nothing was written.");
     }
-    const WorldExtraction extraction = extractWorld(read->bytes);
-    if (!extraction.ok()) {
-        return fail("Cannot take the world file " + quoted(worldPath) + " apart: " + extraction.error +
+    const gridwright::Result<ExtractedWorld> extracted = extractWorld(read->bytes);
+    if (!extracted) {
+        return fail("Cannot take the world file " + quoted(worldPath) + " apart: " + extracted.error() +
                     ". Nothing was written.");
     }
+    const ExtractedWorld& extraction = *extracted;
 
     StagedFolder staged;
     if (const std::optional<std::string> refused = staged.open(folder)) {

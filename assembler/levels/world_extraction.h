@@ -1,5 +1,7 @@
 #pragma once
 
+#include "result.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <span>
@@ -19,20 +21,18 @@ struct ExtractedFile {
     std::span<const std::uint8_t> bytes;
 };
 
-struct WorldExtraction {
+struct ExtractedWorld {
     std::vector<ExtractedFile> levels;  // "001.lvl", "002.lvl", ... in world order
     std::string buildFile;              // the text of world.txt
-    std::string error;                  // why the world cannot be taken apart; empty when it can
-    bool ok() const { return error.empty(); }
 };
 
 // Takes the bytes of a world file apart: each level as its own file, numbered
 // from 1 with at least three digits (more when the count needs them), and a
 // build file with the world's name, author and difficulty that stitchkit
 // --batch turns into the same bytes again. A damaged world, or a name or
-// author that a build file line cannot hold, is an error. The levels refer
-// to `world`'s bytes.
-WorldExtraction extractWorld(std::span<const std::uint8_t> world);
+// author that a build file line cannot hold, is an error that says why the
+// world cannot be taken apart. The levels refer to `world`'s bytes.
+gridwright::Result<ExtractedWorld> extractWorld(std::span<const std::uint8_t> world);
 
 // --extract: the world file at `worldPath` taken apart into the new folder
 // `folder`, written under a temporary name beside it and put in place whole,

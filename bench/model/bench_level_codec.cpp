@@ -97,8 +97,8 @@ Map randomLevel(std::uint32_t seed)
 
 Level makeLevel(const Map& map)
 {
-    const LevelEncoding encoding = encodeLevel(u"Benchmark", map);
-    return {map, FileBytes(encoding.bytes.begin(), encoding.bytes.end())};
+    const std::vector<std::uint8_t> bytes = encodeLevel(u"Benchmark", map).value();
+    return {map, FileBytes(bytes.begin(), bytes.end())};
 }
 
 struct Timing {
@@ -144,9 +144,9 @@ Timing measure(const std::vector<Level>& levels, int repeats = kRepeats)
     Map* loaded = nullptr;
     LevelBuffer* out = nullptr;
     const auto decodeAndEncode = [&](std::size_t i) {
-        const LevelDecoding decoding = decodeLevel(files[i], *loaded);
+        const gridwright::Result<DecodedLevel> decoded = decodeLevel(files[i], *loaded);
         const std::size_t written = encodeLevelInto(name, *loaded, *out);
-        sink = static_cast<std::uint8_t>((*out)[written - 1] + decoding.error.size());
+        sink = static_cast<std::uint8_t>((*out)[written - 1] + decoded.ok());
     };
     const auto copy = [&](std::size_t i) {
         const std::span<const std::uint8_t> bytes = files[i];
@@ -168,9 +168,9 @@ Timing measure(const std::vector<Level>& levels, int repeats = kRepeats)
 bool roundTrips(const Level& level)
 {
     Map loaded;
-    if (!decodeLevel(level.bytes, loaded).ok())
+    if (!decodeLevel(level.bytes, loaded))
         return false;
-    return std::ranges::equal(encodeLevel(u"Benchmark", loaded).bytes, level.bytes);
+    return std::ranges::equal(encodeLevel(u"Benchmark", loaded).value(), level.bytes);
 }
 
 void printLine(const char* label, std::size_t bytes, const Timing& timing)

@@ -32,8 +32,8 @@ std::optional<std::string> levelNameOf(const std::string& path)
     if (!read)
         return std::nullopt;
     Map map;
-    const LevelDecoding decoding = decodeLevel(read->bytes, map);
-    return decoding.ok() ? std::optional<std::string>(shownLevelName(decoding.name)) : std::nullopt;
+    const gridwright::Result<DecodedLevel> decoded = decodeLevel(read->bytes, map);
+    return decoded ? std::optional<std::string>(shownLevelName(decoded->name)) : std::nullopt;
 }
 
 // A build file: every listed level checked as a level file, then the checks

@@ -36,15 +36,15 @@ gridwright::Status<> runFromJson(const std::string& json, const std::string& lev
     if (read->fileSize > kMostJsonBytes)
         return gridwright::failure(json + ": it is larger than " + std::to_string(kMostJsonBytes) +
                                    " bytes, too large for a level");
-    const LevelFromJson parsed =
+    const gridwright::Result<JsonLevel> parsed =
         levelFromJson(std::string_view(reinterpret_cast<const char*>(read->bytes.data()), read->bytes.size()));
-    if (!parsed.ok())
-        return gridwright::failure(json + ": " + parsed.error);
-    const LevelEncoding encoding = encodeLevel(parsed.name, parsed.map);
-    if (!encoding.ok())
-        return gridwright::failure(level + ": " + encoding.error);
+    if (!parsed)
+        return gridwright::failure(json + ": " + parsed.error());
+    const gridwright::Result<std::vector<std::uint8_t>> encoded = encodeLevel(parsed->name, parsed->map);
+    if (!encoded)
+        return gridwright::failure(level + ": " + encoded.error());
     // As the editor saves: the old file stays whole until the new one is.
-    const auto written = file_access::writeFileAtomically(level, encoding.bytes.data(), encoding.bytes.size());
+    const auto written = file_access::writeFileAtomically(level, encoded->data(), encoded->size());
     if (!written)
         return gridwright::failure(level + ": " + written.error().reason);
     return {};

@@ -11,10 +11,10 @@ gridwright::Result<InputLevel> readInputLevel(const std::string& path)
     if (!read)
         return gridwright::failure(path + ": " + read.error());
     InputLevel level;
-    LevelDecoding decoding = decodeLevel(read->bytes, level.map);
-    if (!decoding.ok())
-        return gridwright::failure(path + ": " + decoding.error);
-    level.name = std::move(decoding.name);
+    gridwright::Result<DecodedLevel> decoded = decodeLevel(read->bytes, level.map);
+    if (!decoded)
+        return gridwright::failure(path + ": " + decoded.error());
+    level.name = std::move(decoded->name);
     return level;
 }
 

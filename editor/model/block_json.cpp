@@ -54,14 +54,14 @@ std::string blockToJson(const CellBlock& block)
     return out;
 }
 
-BlockFromJson blockFromJson(std::string_view text)
+gridwright::Result<CellBlock> blockFromJson(std::string_view text)
 {
-    BlockFromJson result;
-    result.error = readJsonDocument(
-        text, [&result](const JsonValue& document, std::string& prefix) { readDocument(document, result.block, prefix); });
-    if (!result.error.empty())
-        result.block = {};
-    return result;
+    CellBlock block;
+    const gridwright::Status<> read = readJsonDocument(
+        text, [&block](const JsonValue& document, std::string& prefix) { readDocument(document, block, prefix); });
+    if (!read)
+        return gridwright::failure(read.error());
+    return block;
 }
 
 }  // namespace mapsmith

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cell_block.h"
+#include "result.h"
 
 #include <string>
 #include <string_view>
@@ -19,15 +20,10 @@ namespace mapsmith {
 // row; every cell of the rectangle not listed is Nothing.
 std::string blockToJson(const CellBlock& block);
 
-struct BlockFromJson {
-    CellBlock block;
-    std::string error;  // "LINE:COLUMN: reason", with the cell when one is at fault
-    bool ok() const { return error.empty(); }
-};
-
 // The inverse of blockToJson. Refuses what the level JSON refuses in a
 // cell, a rectangle that does not lie in the level, cells outside the
-// rectangle and unknown keys.
-BlockFromJson blockFromJson(std::string_view text);
+// rectangle and unknown keys. The error reads "LINE:COLUMN: reason", with
+// the cell when one is at fault.
+gridwright::Result<CellBlock> blockFromJson(std::string_view text);
 
 }  // namespace mapsmith

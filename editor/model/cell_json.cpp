@@ -212,17 +212,20 @@ void appendCellArray(std::string& out, int columns, int rows, const std::functio
     out += "]";
 }
 
-std::string readJsonDocument(std::string_view text,
-                             const std::function<void(const JsonValue& document, std::string& prefix)>& read)
+gridwright::Status<> readJsonDocument(std::string_view text,
+                                      const std::function<void(const JsonValue& document, std::string& prefix)>& read)
 {
-    const JsonParse parse = parseJson(text);
-    if (!parse.ok())
-        return std::to_string(parse.line) + ":" + std::to_string(parse.column) + ": " + parse.error;
+    const gridwright::Result<JsonValue, JsonError> parsed = parseJson(text);
+    if (!parsed) {
+        const JsonError& error = parsed.error();
+        return gridwright::failure(std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
+                                   error.reason);
+    }
     std::string cellPrefix;
     try {
-        read(parse.value, cellPrefix);
+        read(*parsed, cellPrefix);
     } catch (const JsonRefusal& refusal) {
-        return jsonRefusalMessage(refusal, cellPrefix);
+        return gridwright::failure(jsonRefusalMessage(refusal, cellPrefix));
     }
     return {};
 }

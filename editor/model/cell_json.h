@@ -3,6 +3,7 @@
 #include "cell.h"
 #include "json_reader.h"
 #include "pixel_to_cell.h"
+#include "result.h"
 
 #include <functional>
 #include <string>
@@ -35,10 +36,10 @@ struct JsonRefusal {
 [[noreturn]] void refuseJson(std::string text, const JsonValue& where);
 std::string jsonRefusalMessage(const JsonRefusal& refusal, std::string_view prefix = {});
 // Parses `text` and hands the document to `read`, which fills what it reads
-// and may refuse; `prefix` is read's cell naming for the message. Returns
-// the parse error or refusal as "LINE:COLUMN: reason", or empty text.
-std::string readJsonDocument(std::string_view text,
-                             const std::function<void(const JsonValue& document, std::string& prefix)>& read);
+// and may refuse; `prefix` is read's cell naming for the message. Fails
+// with the parse error or refusal as "LINE:COLUMN: reason".
+gridwright::Status<> readJsonDocument(std::string_view text,
+                                      const std::function<void(const JsonValue& document, std::string& prefix)>& read);
 // A whole number in lowest..highest, or a refusal naming `what`.
 int jsonWholeNumber(const JsonValue& value, std::string_view what, int lowest, int highest);
 // The member `key` of `object`, or a refusal saying that `what` has none.

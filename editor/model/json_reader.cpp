@@ -74,7 +74,7 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
 public:
     explicit TreeBuilder(std::string_view text) : text_(text) {}
 
-    JsonParse parse()
+    gridwright::Result<JsonValue, JsonError> parse()
     {
         // The library would skip a byte order mark; a level's JSON has none.
         if (text_.starts_with(kByteOrderMark))
@@ -82,14 +82,11 @@ public:
         else
             Json::sax_parse(text_.begin(), text_.end(), this);
         if (!error_.empty()) {
-            JsonParse failed;
-            failed.error = error_;
+            JsonError failed{error_};
             place(errorAt_, failed.line, failed.column);
-            return failed;
+            return gridwright::failure(std::move(failed));
         }
-        JsonParse result;
-        result.value = std::move(root_);
-        return result;
+        return std::move(root_);
     }
 
     bool null() override { return scalar(JsonValue::Kind::Null, 4); }
@@ -384,6 +381,6 @@ const JsonValue* JsonValue::member(std::u16string_view key) const
     return nullptr;
 }
 
-JsonParse parseJson(std::string_view text) { return TreeBuilder(text).parse(); }
+gridwright::Result<JsonValue, JsonError> parseJson(std::string_view text) { return TreeBuilder(text).parse(); }
 
 }  // namespace mapsmith

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "result.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,17 +36,16 @@ struct JsonMember {
     JsonValue value;
 };
 
-struct JsonParse {
-    JsonValue value;
-    std::string error;  // empty on success
-    int line = 0;       // where the error stands
-    int column = 0;
-    bool ok() const { return error.empty(); }
+// Why a text is no JSON, and where in it.
+struct JsonError {
+    std::string reason;
+    int line = 0;    // 1-based
+    int column = 0;  // 1-based, in bytes
 };
 
 // Parses one JSON text (UTF-8, RFC 8259) with nlohmann-json. Objects with a
 // key given twice and nesting deeper than a sane limit are refused; every
 // error says where it stands.
-JsonParse parseJson(std::string_view text);
+gridwright::Result<JsonValue, JsonError> parseJson(std::string_view text);
 
 }  // namespace mapsmith

@@ -116,21 +116,21 @@ LevelCheck checkLevelFile(std::span<const std::uint8_t> bytes, std::uint64_t fil
 {
     LevelCheck result;
     Map map;
-    const LevelDecoding decoding = decodeLevel(bytes, map);
-    if (!decoding.ok()) {
-        result.error = decoding.error;
+    const gridwright::Result<DecodedLevel> decoded = decodeLevel(bytes, map);
+    if (!decoded) {
+        result.error = decoded.error();
         return result;
     }
     if (const std::optional<std::string> why = whyNotALevelFile(bytes, fileSize))
         result.error = "may not be a level file: " + *why;
     result.warnings = checkLevelCells(map);
 
-    const std::size_t stream = decoding.bytesRead - kLevelHeaderBytes;
+    const std::size_t stream = decoded->bytesRead - kLevelHeaderBytes;
     const std::uint32_t field = streamLengthField(bytes);
     if (field != stream)
         result.warnings.push_back({-1, -1, "the stream length field says " + std::to_string(field) +
                                                " bytes, the cells take " + std::to_string(stream)});
-    const std::uint64_t end = decoding.bytesRead;
+    const std::uint64_t end = decoded->bytesRead;
     if (fileSize > end)
         result.warnings.push_back({-1, -1, std::to_string(fileSize - end) + " bytes follow the last cell"});
     return result;

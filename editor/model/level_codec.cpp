@@ -196,19 +196,19 @@ std::size_t encodeLevelInto(const std::array<std::uint8_t, kLevelNameBytes>& nam
     return size;
 }
 
-LevelEncoding encodeLevel(std::u16string_view name, const Map& map)
+gridwright::Result<std::vector<std::uint8_t>> encodeLevel(std::u16string_view name, const Map& map)
 {
     std::array<std::uint8_t, kLevelNameBytes> nameBytes{};
     if (!encodeLevelName(name, nameBytes))
-        return {{}, "the level name holds a character that a level file cannot store"};
+        return gridwright::failure("the level name holds a character that a level file cannot store");
     LevelBuffer buffer;
     const std::size_t size = encodeLevelInto(nameBytes, map, buffer);
-    return {std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size)), {}};
+    return std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
 }
 
-LevelDecoding decodeLevel(std::span<const std::uint8_t> bytes, Map& map)
+gridwright::Result<DecodedLevel> decodeLevel(std::span<const std::uint8_t> bytes, Map& map)
 {
-    LevelDecoding result;
+    DecodedLevel result;
     // Zero bytes are skipped wherever they stand; they do not end the name.
     const std::size_t nameBytes = bytes.size() < kLevelNameBytes ? bytes.size() : kLevelNameBytes;
     for (std::size_t i = 0; i < nameBytes; ++i) {
@@ -226,22 +226,16 @@ LevelDecoding decodeLevel(std::span<const std::uint8_t> bytes, Map& map)
         } else {
             // Near the end, a zero-padded copy keeps every read inside the input.
             const auto left = static_cast<std::size_t>(end - p);
-            if (left == 0) {
-                result.error = kTruncated;
-                return result;
-            }
+            if (left == 0)
+                return gridwright::failure(kTruncated);
             std::array<std::uint8_t, kMaxCellRecordBytes> padded{};
             std::memcpy(padded.data(), p, left);
             size = decodeRecord(padded.data(), cell);
-            if (size > left) {
-                result.error = kTruncated;
-                return result;
-            }
+            if (size > left)
+                return gridwright::failure(kTruncated);
         }
-        if (size == 0) {
-            result.error = kTooManyTargets;
-            return result;
-        }
+        if (size == 0)
+            return gridwright::failure(kTooManyTargets);
         p += size;
     }
     result.bytesRead = static_cast<std::size_t>(p - bytes.data());

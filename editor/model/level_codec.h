@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level_map.h"
+#include "result.h"
 
 #include <array>
 #include <cstddef>
@@ -22,19 +23,11 @@ inline constexpr std::size_t kMaxLevelFileBytes = kLevelHeaderBytes + kMaxCellRe
 
 using LevelBuffer = std::array<std::uint8_t, kMaxLevelFileBytes>;
 
-struct LevelEncoding {
-    std::vector<std::uint8_t> bytes;
-    std::string error;  // empty on success
-    bool ok() const { return error.empty(); }
-};
-
-struct LevelDecoding {
+struct DecodedLevel {
     std::u16string name;
-    std::string error;  // empty on success
-    // On success, the bytes the level takes: its header and its 540 records.
-    // Bytes after them are not read; in a world file the next level starts there.
+    // The bytes the level takes: its header and its 540 records. Bytes after
+    // them are not read; in a world file the next level starts there.
     std::size_t bytesRead = 0;
-    bool ok() const { return error.empty(); }
 };
 
 // The first 20 characters of a name as Windows-1252 bytes, zero-padded.
@@ -46,12 +39,13 @@ bool encodeLevelName(std::u16string_view name, std::array<std::uint8_t, kLevelNa
 std::size_t encodeLevelInto(const std::array<std::uint8_t, kLevelNameBytes>& nameBytes, const Map& map,
                             LevelBuffer& out);
 
-// The whole file image of a level.
-LevelEncoding encodeLevel(std::u16string_view name, const Map& map);
+// The whole file image of a level; fails when the name has a character
+// without a byte in Windows-1252.
+gridwright::Result<std::vector<std::uint8_t>> encodeLevel(std::u16string_view name, const Map& map);
 
 // Reads a file image into the edited area of `map` (the spare columns stay as
 // they are) and returns the name. Never reads past the end of `bytes`. On
 // failure the edited area holds no particular cells.
-LevelDecoding decodeLevel(std::span<const std::uint8_t> bytes, Map& map);
+gridwright::Result<DecodedLevel> decodeLevel(std::span<const std::uint8_t> bytes, Map& map);
 
 }  // namespace mapsmith

@@ -15,10 +15,10 @@ gridwright::Result<LevelFileContent, QString> decodeFile(std::span<const std::ui
                                                          const Map& base)
 {
     LevelFileContent content{base, {}, std::nullopt};
-    const LevelDecoding decoding = decodeLevel(bytes, content.map);
-    if (!decoding.ok())
-        return gridwright::failure(QString::fromStdString(decoding.error));
-    content.name = QString::fromStdU16String(decoding.name);
+    const gridwright::Result<DecodedLevel> decoded = decodeLevel(bytes, content.map);
+    if (!decoded)
+        return gridwright::failure(QString::fromStdString(decoded.error()));
+    content.name = QString::fromStdU16String(decoded->name);
     if (const std::optional<std::string> why = whyNotALevelFile(bytes, fileSize))
         content.notALevelFile = QString::fromStdString(*why);
     return content;
@@ -28,10 +28,10 @@ gridwright::Result<LevelFileContent, QString> decodeFile(std::span<const std::ui
 
 gridwright::Result<QByteArray, QString> levelFileBytes(const QString& name, const Map& map)
 {
-    const LevelEncoding encoding = encodeLevel(name.toStdU16String(), map);
-    if (!encoding.ok())
-        return gridwright::failure(QString::fromStdString(encoding.error));
-    return QByteArray(reinterpret_cast<const char*>(encoding.bytes.data()), qsizetype(encoding.bytes.size()));
+    const gridwright::Result<std::vector<std::uint8_t>> encoded = encodeLevel(name.toStdU16String(), map);
+    if (!encoded)
+        return gridwright::failure(QString::fromStdString(encoded.error()));
+    return QByteArray(reinterpret_cast<const char*>(encoded->data()), qsizetype(encoded->size()));
 }
 
 gridwright::Status<QString> writeLevelFile(const FilePath& path, const QString& name, const Map& map)

@@ -9,7 +9,7 @@ namespace mapsmith {
 
 namespace {
 
-void readDocument(const JsonValue& document, LevelFromJson& result, std::string& cellPrefix)
+void readDocument(const JsonValue& document, JsonLevel& level, std::string& cellPrefix)
 {
     if (document.kind != JsonValue::Kind::Object)
         refuseJson("the document is not an object", document);
@@ -32,13 +32,13 @@ void readDocument(const JsonValue& document, LevelFromJson& result, std::string&
             if (c == 0 || !toWindows1252(c))
                 refuseJson("the name holds a character that a level file cannot store", *name);
         }
-        result.name = name->text;
+        level.name = name->text;
     }
     const JsonValue& cells = jsonRequired(document, u"cells", "the document");
     if (cells.kind != JsonValue::Kind::Array)
         refuseJson("\"cells\" must be an array", cells);
     readCellLines(
-        cells, kMapColumns, kMapRows, [&result](CellPos pos, const Cell& cell) { result.map.at(pos.x, pos.y) = cell; },
+        cells, kMapColumns, kMapRows, [&level](CellPos pos, const Cell& cell) { level.map.at(pos.x, pos.y) = cell; },
         cellPrefix);
 }
 
@@ -54,17 +54,14 @@ std::string levelToJson(std::u16string_view name, const Map& map)
     return out;
 }
 
-LevelFromJson levelFromJson(std::string_view text)
+gridwright::Result<JsonLevel> levelFromJson(std::string_view text)
 {
-    LevelFromJson result;
-    std::string error = readJsonDocument(
-        text, [&result](const JsonValue& document, std::string& prefix) { readDocument(document, result, prefix); });
-    if (!error.empty()) {
-        // A refused document leaves nothing half-read behind.
-        result = {};
-        result.error = std::move(error);
-    }
-    return result;
+    JsonLevel level;
+    const gridwright::Status<> read = readJsonDocument(
+        text, [&level](const JsonValue& document, std::string& prefix) { readDocument(document, level, prefix); });
+    if (!read)
+        return gridwright::failure(read.error());
+    return level;
 }
 
 }  // namespace mapsmith

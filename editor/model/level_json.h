@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level_map.h"
+#include "result.h"
 
 #include <string>
 #include <string_view>
@@ -19,18 +20,17 @@ namespace mapsmith {
 // none. A code the editor does not know has an empty type and no parameters.
 std::string levelToJson(std::u16string_view name, const Map& map);
 
-struct LevelFromJson {
+struct JsonLevel {
     std::u16string name;
     Map map;
-    std::string error;  // "LINE:COLUMN: reason", with the cell when one is at fault
-    bool ok() const { return error.empty(); }
 };
 
 // The inverse of levelToJson: the text it makes gives back the same level,
 // so encoding it gives the same file bytes. Refuses what a level file could
 // not hold faithfully: unknown type names, a code and type that disagree,
 // values outside what their field stores, positions outside the level, more
-// than four targets, unknown keys.
-LevelFromJson levelFromJson(std::string_view text);
+// than four targets, unknown keys. The error reads "LINE:COLUMN: reason",
+// with the cell when one is at fault.
+gridwright::Result<JsonLevel> levelFromJson(std::string_view text);
 
 }  // namespace mapsmith

@@ -46,15 +46,15 @@ WorldReading readWorld(std::span<const std::uint8_t> bytes)
     Map map;
     while (offset < bytes.size()) {
         const std::size_t index = result.levels.size();
-        const LevelDecoding decoding = decodeLevel(bytes.subspan(offset), map);
-        if (!decoding.ok()) {
+        const gridwright::Result<DecodedLevel> decoded = decodeLevel(bytes.subspan(offset), map);
+        if (!decoded) {
             // The decoder's reason says whether the level runs past the end.
             result.error = "level " + std::to_string(index) + " at byte " + std::to_string(offset) + ": " +
-                           decoding.error;
+                           decoded.error();
             return result;
         }
-        result.levels.push_back({offset, decoding.bytesRead, decoding.name});
-        offset += decoding.bytesRead;
+        result.levels.push_back({offset, decoded->bytesRead, decoded->name});
+        offset += decoded->bytesRead;
     }
     if (static_cast<int>(result.levels.size()) != header.levelCount)
         result.error = "the header says " + std::to_string(header.levelCount) + " levels, the file holds " +

@@ -77,7 +77,8 @@ QImage worldPicture(std::span<const std::uint8_t> bytes, const WorldReading& wor
     for (int i = 0; i < count; ++i) {
         const WorldLevel& level = world.levels[static_cast<std::size_t>(i)];
         Map map;
-        decodeLevel(bytes.subspan(level.offset, level.size), map);
+        // readWorld decoded these bytes already: they hold a sound level.
+        static_cast<void>(decodeLevel(bytes.subspan(level.offset, level.size), map));
         const int left = kMargin + (i % columns) * pitchX;
         const int y = top + (i / columns) * pitchY;
         painter.drawImage(left, y, levelPicture(map, plain, sheet, nullptr));

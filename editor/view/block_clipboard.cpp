@@ -15,24 +15,24 @@ std::unique_ptr<QMimeData> blockMimeData(const CellBlock& block)
     return data;
 }
 
-ClipboardBlock blockFromMimeData(const QMimeData* data)
+gridwright::Result<CellBlock, QString> blockFromMimeData(const QMimeData* data)
 {
     if (!data)
-        return {std::nullopt, QStringLiteral("the clipboard is empty")};
+        return gridwright::failure(QStringLiteral("the clipboard is empty"));
     const QString type = QString::fromLatin1(kBlockMimeType);
     if (data->hasFormat(type)) {
         const QByteArray bytes = data->data(type);
         if (std::optional<CellBlock> block = blockFromBytes(std::string_view(bytes.constData(), bytes.size())))
-            return {std::move(block), {}};
+            return std::move(*block);
     }
     if (!data->hasText())
-        return {std::nullopt, QStringLiteral("the clipboard holds no block of cells")};
+        return gridwright::failure(QStringLiteral("the clipboard holds no block of cells"));
     const QByteArray text = data->text().toUtf8();
-    const BlockFromJson parsed = blockFromJson(std::string_view(text.constData(), text.size()));
-    if (!parsed.ok())
-        return {std::nullopt, QStringLiteral("the clipboard's text is not a block of cells (%1)")
-                                  .arg(QString::fromStdString(parsed.error))};
-    return {parsed.block, {}};
+    gridwright::Result<CellBlock> parsed = blockFromJson(std::string_view(text.constData(), text.size()));
+    if (!parsed)
+        return gridwright::failure(QStringLiteral("the clipboard's text is not a block of cells (%1)")
+                                       .arg(QString::fromStdString(parsed.error())));
+    return std::move(parsed).value();
 }
 
 bool mayHoldBlock(const QMimeData* data)

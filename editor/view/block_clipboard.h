@@ -1,11 +1,11 @@
 #pragma once
 
 #include "cell_block.h"
+#include "result.h"
 
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class QMimeData;
 
@@ -19,15 +19,10 @@ inline constexpr char kBlockMimeType[] = "application/x-mapsmith-block";
 // the block's JSON (block_json.h) for a text editor.
 std::unique_ptr<QMimeData> blockMimeData(const CellBlock& block);
 
-struct ClipboardBlock {
-    std::optional<CellBlock> block;
-    QString error;  // why the clipboard's text is no block
-};
-
 // The block on the clipboard: from the private bytes when they are there
 // and sound, else from the text read as block JSON. Nothing at all to read
-// is an error too.
-ClipboardBlock blockFromMimeData(const QMimeData* data);
+// is an error too; the error says why the clipboard holds no block.
+gridwright::Result<CellBlock, QString> blockFromMimeData(const QMimeData* data);
 
 // Whether Paste may find something: the private type or any text.
 bool mayHoldBlock(const QMimeData* data);

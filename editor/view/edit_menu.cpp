@@ -164,14 +164,14 @@ bool EditMenu::selectActive() const
 
 void EditMenu::paste()
 {
-    const ClipboardBlock read = blockFromMimeData(QApplication::clipboard()->mimeData());
-    if (!read.block) {
-        notice(QStringLiteral("Paste: ") + read.error);
+    const gridwright::Result<CellBlock, QString> read = blockFromMimeData(QApplication::clipboard()->mimeData());
+    if (!read) {
+        notice(QStringLiteral("Paste: ") + read.error());
         return;
     }
     if (!selectActive())
         window_.chooseTool(Tool::Select);
-    selectTool().startStamp(*read.block);
+    selectTool().startStamp(*read);
     // The stamp starts under a pointer that rests on the map.
     const QPointF pointer = window_.mapView()->mapFromGlobal(QCursor::pos()).toPointF();
     if (window_.mapView()->rect().contains(pointer.toPoint()) && pointer.y() < kMapPixelHeight)

@@ -33,10 +33,10 @@ const std::string kNotALevel = "may not be a level file: ";
 void checkAsLevelFile(std::span<const std::uint8_t> bytes, std::uint64_t fileSize)
 {
     Map map;
-    const LevelDecoding decoding = decodeLevel(bytes, map);
+    const gridwright::Result<DecodedLevel> decoded = decodeLevel(bytes, map);
     const LevelCheck check = checkLevelFile(bytes, fileSize);
-    if (!decoding.ok()) {
-        require(check.error == decoding.error && check.warnings.empty());
+    if (!decoded) {
+        require(check.error == decoded.error() && check.warnings.empty());
         return;
     }
     const std::optional<std::string> why = whyNotALevelFile(bytes, fileSize);
@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(level.size <= size - offset);
             const std::span<const std::uint8_t> own = bytes.subspan(offset, level.size);
             Map map;
-            const LevelDecoding alone = decodeLevel(own, map);
-            require(alone.ok() && alone.bytesRead == level.size && alone.name == level.name);
+            const gridwright::Result<DecodedLevel> alone = decodeLevel(own, map);
+            require(alone && alone->bytesRead == level.size && alone->name == level.name);
             checkAsLevelFile(own, level.size);
             offset += level.size;
         }

@@ -7,18 +7,19 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     mapsmith::Map map;
-    const mapsmith::LevelDecoding decoding = mapsmith::decodeLevel({data, size}, map);
-    if (!decoding.ok())
+    const gridwright::Result<mapsmith::DecodedLevel> decoded = mapsmith::decodeLevel({data, size}, map);
+    if (!decoded)
         return 0;
-    const mapsmith::LevelEncoding encoding = mapsmith::encodeLevel(decoding.name, map);
-    if (!encoding.ok())
+    const gridwright::Result<std::vector<std::uint8_t>> encoded = mapsmith::encodeLevel(decoded->name, map);
+    if (!encoded)
         std::abort();  // every decoded name must be storable again
     mapsmith::Map again;
-    const mapsmith::LevelDecoding second = mapsmith::decodeLevel(encoding.bytes, again);
-    if (!second.ok() || second.name != decoding.name)
+    const gridwright::Result<mapsmith::DecodedLevel> second = mapsmith::decodeLevel(*encoded, again);
+    if (!second || second->name != decoded->name)
         std::abort();
     // Saving what was read is stable: a second save gives the same bytes.
-    if (mapsmith::encodeLevel(second.name, again).bytes != encoding.bytes)
+    const gridwright::Result<std::vector<std::uint8_t>> resaved = mapsmith::encodeLevel(second->name, again);
+    if (!resaved || *resaved != *encoded)
         std::abort();
     return 0;
 }

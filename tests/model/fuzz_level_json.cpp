@@ -7,20 +7,23 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const mapsmith::LevelFromJson parsed =
+    const gridwright::Result<mapsmith::JsonLevel> parsed =
         mapsmith::levelFromJson(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!parsed.ok())
+    if (!parsed)
         return 0;
-    const mapsmith::LevelEncoding encoding = mapsmith::encodeLevel(parsed.name, parsed.map);
-    if (!encoding.ok())
+    const gridwright::Result<std::vector<std::uint8_t>> encoded = mapsmith::encodeLevel(parsed->name, parsed->map);
+    if (!encoded)
         std::abort();  // an accepted name must be storable
     mapsmith::Map read;
-    const mapsmith::LevelDecoding decoding = mapsmith::decodeLevel(encoding.bytes, read);
-    if (!decoding.ok())
+    const gridwright::Result<mapsmith::DecodedLevel> decoded = mapsmith::decodeLevel(*encoded, read);
+    if (!decoded)
         std::abort();
-    const std::string json = mapsmith::levelToJson(decoding.name, read);
-    const mapsmith::LevelFromJson again = mapsmith::levelFromJson(json);
-    if (!again.ok() || mapsmith::encodeLevel(again.name, again.map).bytes != encoding.bytes)
+    const std::string json = mapsmith::levelToJson(decoded->name, read);
+    const gridwright::Result<mapsmith::JsonLevel> again = mapsmith::levelFromJson(json);
+    if (!again)
+        std::abort();
+    const gridwright::Result<std::vector<std::uint8_t>> reencoded = mapsmith::encodeLevel(again->name, again->map);
+    if (!reencoded || *reencoded != *encoded)
         std::abort();
     return 0;
 }

@@ -20,7 +20,8 @@ const char* const kHead =
 
 QByteArray errorOf(const QByteArray& json)
 {
-    return QByteArray::fromStdString(blockFromJson(std::string_view(json.constData(), json.size())).error);
+    const gridwright::Result<CellBlock> parsed = blockFromJson(std::string_view(json.constData(), json.size()));
+    return parsed ? QByteArray() : QByteArray::fromStdString(parsed.error());
 }
 
 }  // namespace
@@ -43,10 +44,10 @@ private slots:
                                           ? test::randomCell(random, {.unknownTypes = test::UnknownTypes::None})
                                           : Cell{});
             const std::string json = blockToJson(block);
-            const BlockFromJson parsed = blockFromJson(json);
-            QVERIFY2(parsed.ok(), (parsed.error + "\n" + json).c_str());
-            QVERIFY2(parsed.block == block, json.c_str());
-            QCOMPARE(blockToJson(parsed.block), json);
+            const gridwright::Result<CellBlock> parsed = blockFromJson(json);
+            QVERIFY2(parsed.ok(), parsed.ok() ? "" : (parsed.error() + "\n" + json).c_str());
+            QVERIFY2(*parsed == block, json.c_str());
+            QCOMPARE(blockToJson(*parsed), json);
         }
     }
 

@@ -119,8 +119,8 @@ private slots:
         QCOMPARE(bytes.toHex(' '), levelWith("L", column, record).toHex(' '));
 
         Map loaded;
-        const LevelDecoding decoding = decodeLevel(asSpan(bytes), loaded);
-        QVERIFY2(decoding.ok(), decoding.error.c_str());
+        const gridwright::Result<DecodedLevel> decoded = decodeLevel(asSpan(bytes), loaded);
+        QVERIFY2(decoded.ok(), decoded.ok() ? "" : decoded.error().c_str());
         QCOMPARE(loaded.at(column, 0), cellFrom(readBack));
         // Saving what was read gives the same bytes again.
         QCOMPARE(encode(QStringLiteral("L"), loaded), bytes);
@@ -147,25 +147,24 @@ private slots:
         const QByteArray bytes = encode(name, Map{});
         QCOMPARE(bytes.left(20), field.leftJustified(20, '\0'));
         Map map;
-        const LevelDecoding decoding = decodeLevel(asSpan(bytes), map);
-        QVERIFY(decoding.ok());
-        QCOMPARE(QString::fromStdU16String(decoding.name), readBack);
+        const gridwright::Result<DecodedLevel> decoded = decodeLevel(asSpan(bytes), map);
+        QVERIFY(decoded.ok());
+        QCOMPARE(QString::fromStdU16String(decoded->name), readBack);
     }
 
     void zeroBytesInsideTheNameAreSkipped()
     {
         QByteArray bytes = header(QByteArray("AB\0CD", 5), 540) + QByteArray(540, '\0');
         Map map;
-        const LevelDecoding decoding = decodeLevel(asSpan(bytes), map);
-        QVERIFY(decoding.ok());
-        QCOMPARE(QString::fromStdU16String(decoding.name), QStringLiteral("ABCD"));
+        const gridwright::Result<DecodedLevel> decoded = decodeLevel(asSpan(bytes), map);
+        QVERIFY(decoded.ok());
+        QCOMPARE(QString::fromStdU16String(decoded->name), QStringLiteral("ABCD"));
     }
 
     void nameOutsideTheCodePageIsRefused()
     {
-        const LevelEncoding encoding = encodeLevel(u"Level \u0416", Map{});
-        QVERIFY(!encoding.ok());
-        QVERIFY(encoding.bytes.empty());
+        const gridwright::Result<std::vector<std::uint8_t>> encoded = encodeLevel(u"Level \u0416", Map{});
+        QVERIFY(!encoded.ok());
         QVERIFY(!isWindows1252(u"\u0416"));
         QVERIFY(isWindows1252(u"Caf\u00e9 \u20ac"));
     }
@@ -256,9 +255,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, error);
         Map map;
-        const LevelDecoding decoding = decodeLevel(asSpan(bytes), map);
-        QVERIFY(!decoding.ok());
-        QVERIFY2(QString::fromStdString(decoding.error).contains(error), decoding.error.c_str());
+        const gridwright::Result<DecodedLevel> decoded = decodeLevel(asSpan(bytes), map);
+        QVERIFY(!decoded.ok());
+        QVERIFY2(QString::fromStdString(decoded.error()).contains(error), decoded.error().c_str());
     }
 
     void loadingLeavesTheSpareColumns()
@@ -283,17 +282,18 @@ private slots:
             for (int y = 0; y < kMapRows; ++y)
                 for (int x = 0; x < kMapColumns; ++x)
                     map.at(x, y) = test::randomCell(random, {});
-            const LevelEncoding encoding = encodeLevel(u"Random", map);
-            QVERIFY(encoding.ok());
-            const auto streamLength = static_cast<std::size_t>(encoding.bytes[20] | encoding.bytes[21] << 8);
-            QCOMPARE(encoding.bytes.size(), kLevelHeaderBytes + streamLength);
+            const gridwright::Result<std::vector<std::uint8_t>> encoded = encodeLevel(u"Random", map);
+            QVERIFY(encoded.ok());
+            const std::vector<std::uint8_t>& bytes = *encoded;
+            const auto streamLength = static_cast<std::size_t>(bytes[20] | bytes[21] << 8);
+            QCOMPARE(bytes.size(), kLevelHeaderBytes + streamLength);
             Map loaded;
             // Bytes after the level are not its own: the decoder says where it ended.
-            std::vector<std::uint8_t> followed = encoding.bytes;
+            std::vector<std::uint8_t> followed = bytes;
             followed.insert(followed.end(), {8, 0x80, 0x80});
-            const LevelDecoding decoding = decodeLevel(followed, loaded);
-            QVERIFY(decoding.ok());
-            QCOMPARE(decoding.bytesRead, encoding.bytes.size());
+            const gridwright::Result<DecodedLevel> decoded = decodeLevel(followed, loaded);
+            QVERIFY(decoded.ok());
+            QCOMPARE(decoded->bytesRead, bytes.size());
             if (!(loaded == map))
                 QFAIL(qPrintable(QStringLiteral("round %1 differs after reading back").arg(round)));
         }
@@ -307,9 +307,10 @@ private slots:
                 map.at(x, y) = cellFrom(QByteArray::fromHex("08 01 02 03 04 05 06 07 08 04 05 01"));
             }
         }
-        const LevelEncoding encoding = encodeLevel(u"Dense", map);
-        QCOMPARE(encoding.bytes.size(), kMaxLevelFileBytes);
-        QCOMPARE(encoding.bytes.size(), std::size_t{5432});
+        const gridwright::Result<std::vector<std::uint8_t>> encoded = encodeLevel(u"Dense", map);
+        QVERIFY(encoded.ok());
+        QCOMPARE(encoded->size(), kMaxLevelFileBytes);
+        QCOMPARE(encoded->size(), std::size_t{5432});
     }
 };
 

@@ -43,18 +43,18 @@ private slots:
                         map.at(x, y) = test::randomCell(random, {.unknownTypes = test::UnknownTypes::Every,
                                                                   .buttonsWithoutTargets = true});
             const std::u16string name = randomName(random);
-            const LevelEncoding written = encodeLevel(name, map);
+            const gridwright::Result<std::vector<std::uint8_t>> written = encodeLevel(name, map);
             QVERIFY(written.ok());
 
             Map read;
-            const LevelDecoding decoding = decodeLevel(written.bytes, read);
-            QVERIFY(decoding.ok());
-            const std::string json = levelToJson(decoding.name, read);
-            const LevelFromJson parsed = levelFromJson(json);
-            QVERIFY2(parsed.ok(), (parsed.error + "\n" + json).c_str());
-            QVERIFY(parsed.name == name);
-            const LevelEncoding again = encodeLevel(parsed.name, parsed.map);
-            QVERIFY2(again.bytes == written.bytes, json.c_str());
+            const gridwright::Result<DecodedLevel> decoded = decodeLevel(*written, read);
+            QVERIFY(decoded.ok());
+            const std::string json = levelToJson(decoded->name, read);
+            const gridwright::Result<JsonLevel> parsed = levelFromJson(json);
+            QVERIFY2(parsed.ok(), parsed.ok() ? "" : (parsed.error() + "\n" + json).c_str());
+            QVERIFY(parsed->name == name);
+            const gridwright::Result<std::vector<std::uint8_t>> again = encodeLevel(parsed->name, parsed->map);
+            QVERIFY2(again.ok() && *again == *written, json.c_str());
         }
     }
 
@@ -90,14 +90,14 @@ private slots:
     // Hand-written JSON may leave out what is zero and give only the type.
     void acceptsShortHandWrittenCells()
     {
-        const LevelFromJson parsed = levelFromJson(std::string(kHead) +
-                                                   "{\"x\": 2, \"y\": 3, \"type\": \"Transporter\", \"destX\": 7},\n"
-                                                   "{\"x\": 4, \"y\": 3, \"code\": 14}]}");
-        QVERIFY2(parsed.ok(), parsed.error.c_str());
-        QCOMPARE(parsed.map.at(2, 3).type, Tile::Transporter);
-        QCOMPARE(parsed.map.at(2, 3).destX(), 7);
-        QCOMPARE(parsed.map.at(2, 3).destY(), 0);
-        QCOMPARE(parsed.map.at(4, 3).type, Tile::ExitRight);
+        const gridwright::Result<JsonLevel> parsed =
+            levelFromJson(std::string(kHead) + "{\"x\": 2, \"y\": 3, \"type\": \"Transporter\", \"destX\": 7},\n"
+                                               "{\"x\": 4, \"y\": 3, \"code\": 14}]}");
+        QVERIFY2(parsed.ok(), parsed.ok() ? "" : parsed.error().c_str());
+        QCOMPARE(parsed->map.at(2, 3).type, Tile::Transporter);
+        QCOMPARE(parsed->map.at(2, 3).destX(), 7);
+        QCOMPARE(parsed->map.at(2, 3).destY(), 0);
+        QCOMPARE(parsed->map.at(4, 3).type, Tile::ExitRight);
     }
 
     void refusesBadJson_data()
@@ -162,8 +162,8 @@ private slots:
     {
         QFETCH(QByteArray, json);
         QFETCH(QByteArray, error);
-        const LevelFromJson parsed = levelFromJson(std::string_view(json.constData(), json.size()));
-        QCOMPARE(QByteArray::fromStdString(parsed.error), error);
+        const gridwright::Result<JsonLevel> parsed = levelFromJson(std::string_view(json.constData(), json.size()));
+        QCOMPARE(parsed.ok() ? QByteArray() : QByteArray::fromStdString(parsed.error()), error);
     }
 };
 

@@ -34,7 +34,7 @@ Bytes level(int which)
             button.setTarget(j, static_cast<std::uint8_t>(j), 1);
         button.setParam(Param::TargetCount, kMaxTargets);
     }
-    return encodeLevel(which == 1 ? u"Second" : u"First", map).bytes;
+    return encodeLevel(which == 1 ? u"Second" : u"First", map).value();
 }
 
 Bytes operator+(Bytes a, const Bytes& b)

@@ -43,8 +43,8 @@ Map platform(CellPos at)
 
 QByteArray levelBytes(const Map& map)
 {
-    const LevelEncoding encoding = encodeLevel(u"Untitled", map);
-    return QByteArray(reinterpret_cast<const char*>(encoding.bytes.data()), static_cast<qsizetype>(encoding.bytes.size()));
+    const std::vector<std::uint8_t> bytes = encodeLevel(u"Untitled", map).value();
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 }  // namespace
