@@ -36,13 +36,13 @@ std::optional<bool> holdsEntries(const std::string& path)
     return any;
 }
 
-std::optional<std::string> syncFolder(const std::string& path)
+gridwright::Status<> syncFolder(const std::string& path)
 {
     file_access::FileDescriptor fd(file_access::openPath(path, O_RDONLY | O_DIRECTORY));
     if (!fd.isOpen() || ::fsync(fd.get()) != 0) {
-        return "syncing the folder " + path + ": " + reasonText(errno);
+        return gridwright::failure("syncing the folder " + path + ": " + reasonText(errno));
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -54,10 +54,10 @@ StagedFolder::~StagedFolder()
     }
 }
 
-std::optional<std::string> StagedFolder::open(const std::string& target)
+gridwright::Status<> StagedFolder::open(const std::string& target)
 {
     if (const std::optional<std::string> problem = file_access::unusablePath(target)) {
-        return *problem;
+        return gridwright::failure(*problem);
     }
     std::string path = target;
     while (path.size() > 1 && path.back() == '/') {
@@ -66,7 +66,7 @@ std::optional<std::string> StagedFolder::open(const std::string& target)
     const std::size_t slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.empty() || name == "." || name == "..") {
-        return "it names no new folder";
+        return gridwright::failure("it names no new folder");
     }
     parent_ = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     target_ = path;
@@ -74,19 +74,19 @@ std::optional<std::string> StagedFolder::open(const std::string& target)
     struct stat info {};
     if (::lstat(target_.c_str(), &info) == 0) {
         if (!S_ISDIR(info.st_mode)) {
-            return "it exists and is not a folder";
+            return gridwright::failure("it exists and is not a folder");
         }
         const std::optional<bool> holds = holdsEntries(target_);
         if (!holds) {
-            return reasonText(errno);
+            return gridwright::failure(reasonText(errno));
         }
         if (*holds) {
-            return "the folder exists and is not empty";
+            return gridwright::failure("the folder exists and is not empty");
         }
         targetExisted_ = true;
         targetMode_ = info.st_mode & 07777;
     } else if (errno != ENOENT) {
-        return reasonText(errno);
+        return gridwright::failure(reasonText(errno));
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -95,46 +95,46 @@ std::optional<std::string> StagedFolder::open(const std::string& target)
 
     std::string pattern = (parent_ == "/" ? "/" : parent_ + "/") + "." + name + ".extract-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) {
-        return "creating a folder beside it: " + reasonText(errno);
+        return gridwright::failure("creating a folder beside it: " + reasonText(errno));
     }
     temporary_ = pattern;
     // mkdtemp makes the folder private; the result gets the mode a folder made there would have.
     if (::chmod(temporary_.c_str(), static_cast<mode_t>(targetMode_)) != 0) {
-        return "setting the new folder's permissions: " + reasonText(errno);
+        return gridwright::failure("setting the new folder's permissions: " + reasonText(errno));
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> StagedFolder::writeFile(const std::string& name, const void* data, std::size_t size)
+gridwright::Status<> StagedFolder::writeFile(const std::string& name, const void* data, std::size_t size)
 {
     written_.push_back(name);
     if (const gridwright::Status<file_access::WriteError> written =
             file_access::writeFileAtomically(temporary_ + "/" + name, data, size);
         !written) {
-        return name + ": " + written.error().text();
+        return gridwright::failure(name + ": " + written.error().text());
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> StagedFolder::commit()
+gridwright::Status<> StagedFolder::commit()
 {
-    if (std::optional<std::string> failed = syncFolder(temporary_)) {
-        return failed;
+    if (gridwright::Status<> synced = syncFolder(temporary_); !synced) {
+        return synced;
     }
     // Over an empty folder, rename replaces it.
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        return "putting the folder in place: " + reasonText(errno);
+        return gridwright::failure("putting the folder in place: " + reasonText(errno));
     }
     committed_ = true;
-    if (std::optional<std::string> failed = syncFolder(parent_)) {
+    if (gridwright::Status<> synced = syncFolder(parent_); !synced) {
         // Not known to be on the disk: take it back, leaving what was there before.
         removeFrom(target_);
         if (targetExisted_) {
             ::mkdir(target_.c_str(), static_cast<mode_t>(targetMode_));
         }
-        return failed;
+        return synced;
     }
-    return std::nullopt;
+    return {};
 }
 
 void StagedFolder::removeFrom(const std::string& folder)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "result.h"
+
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,12 @@ public:
     StagedFolder(const StagedFolder&) = delete;
     StagedFolder& operator=(const StagedFolder&) = delete;
 
-    // Creates the temporary folder for `target`. Nothing on success, else why not.
-    std::optional<std::string> open(const std::string& target);
+    // Creates the temporary folder for `target`. Fails with why not.
+    gridwright::Status<> open(const std::string& target);
     // Writes the file `name` in the folder whole, synced, with the atomic writer.
-    std::optional<std::string> writeFile(const std::string& name, const void* data, std::size_t size);
+    gridwright::Status<> writeFile(const std::string& name, const void* data, std::size_t size);
     // Syncs the folder, renames it onto the target and syncs the folder it is in.
-    std::optional<std::string> commit();
+    gridwright::Status<> commit();
 
 private:
     void removeFrom(const std::string& folder);

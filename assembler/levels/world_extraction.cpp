@@ -86,23 +86,25 @@ int extractWorldFile(const std::string& worldPath, const std::string& folder, st
     const ExtractedWorld& extraction = *extracted;
 
     StagedFolder staged;
-    if (const std::optional<std::string> refused = staged.open(folder)) {
-        return fail("Cannot extract into " + quoted(folder) + ": " + *refused + ". Nothing was written.");
+    if (const gridwright::Status<> opened = staged.open(folder); !opened) {
+        return fail("Cannot extract into " + quoted(folder) + ": " + opened.error() + ". Nothing was written.");
     }
     const auto notWritten = [&](const std::string& reason) {
         return fail("Cannot extract into " + quoted(folder) + ": " + reason + ". Nothing was left behind.");
     };
     for (const ExtractedFile& level : extraction.levels) {
-        if (const std::optional<std::string> failed = staged.writeFile(level.name, level.bytes.data(), level.bytes.size())) {
-            return notWritten(*failed);
+        if (const gridwright::Status<> written = staged.writeFile(level.name, level.bytes.data(), level.bytes.size());
+            !written) {
+            return notWritten(written.error());
         }
     }
-    if (const std::optional<std::string> failed =
-            staged.writeFile(kExtractedBuildFileName, extraction.buildFile.data(), extraction.buildFile.size())) {
-        return notWritten(*failed);
+    if (const gridwright::Status<> written =
+            staged.writeFile(kExtractedBuildFileName, extraction.buildFile.data(), extraction.buildFile.size());
+        !written) {
+        return notWritten(written.error());
     }
-    if (const std::optional<std::string> failed = staged.commit()) {
-        return notWritten(*failed);
+    if (const gridwright::Status<> committed = staged.commit(); !committed) {
+        return notWritten(committed.error());
     }
     std::string where = folder;
     while (where.size() > 1 && where.back() == '/') {
