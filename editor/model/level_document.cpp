@@ -215,14 +215,6 @@ void LevelDocument::reset()
     replaceDocument(cleared, QStringLiteral("Untitled"), FilePath(), ChangeSource::New);
 }
 
-bool LevelDocument::load(const QString& path, QString* error)
-{
-    const gridwright::Result<std::optional<QString>, QString> loaded = load(FilePath::fromText(path));
-    if (!loaded && error)
-        *error = loaded.error();
-    return loaded.ok();
-}
-
 gridwright::Result<std::optional<QString>, QString> LevelDocument::load(const FilePath& path)
 {
     gridwright::Result<LevelFileContent, QString> read = readLevelFile(path, map_);
@@ -257,14 +249,6 @@ void LevelDocument::replaceDocument(const Map& next, const QString& name, const 
         emit modifiedChanged(modified_);
     if (refiled)
         emit fileNameChanged(fileName_);
-}
-
-bool LevelDocument::writeFile(const QString& path, QString* error) const
-{
-    const gridwright::Status<QString> written = writeFile(FilePath::fromText(path));
-    if (!written && error)
-        *error = written.error();
-    return written.ok();
 }
 
 gridwright::Status<QString> LevelDocument::writeFile(const FilePath& path) const

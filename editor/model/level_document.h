@@ -91,10 +91,8 @@ public:
     void reset();
     // Open: the level file at `path` becomes the document, with that file
     // name, no history, unmodified; announced as ChangeSource::Opened. On
-    // failure nothing changes and `error` says why.
-    bool load(const QString& path, QString* error);
-    // The same; on success, why the file may not be a level file (its
-    // length), when it may not be.
+    // failure nothing changes. On success, why the file may not be a level
+    // file (its length), when it may not be.
     gridwright::Result<std::optional<QString>, QString> load(const FilePath& path);
     // A level kept from an earlier session (read over this document's map):
     // it becomes the document as if opened from `path`, and is modified, as
@@ -102,7 +100,6 @@ public:
     // Announced as ChangeSource::Opened.
     void restore(const Map& map, const QString& name, const FilePath& path);
 
-    bool writeFile(const QString& path, QString* error) const;
     gridwright::Status<QString> writeFile(const FilePath& path) const;
     // False also makes the present state the one that undo and redo compare
     // with: reaching it again clears the mark.

@@ -123,9 +123,8 @@ WorldSession::Entry WorldSession::makeEntry(const QString& path)
     auto made = std::make_unique<LevelDocument>();
     LevelDocument* document = made.get();
     Entry entry{document, std::nullopt};
-    QString error;
-    if (!document->load(path, &error)) {
-        entry.loadError = error;
+    if (const auto loaded = document->load(FilePath::fromText(path)); !loaded) {
+        entry.loadError = loaded.error();
         document->setFileName(path);
     }
     const auto changed = [this, document] {
@@ -226,9 +225,8 @@ gridwright::Status<QString> WorldSession::addNewLevel(std::size_t index, const Q
 {
     if (QFileInfo::exists(path))
         return gridwright::failure(path + QStringLiteral(": the file exists already; add it as an existing level"));
-    QString error;
-    if (!LevelDocument().writeFile(path, &error))
-        return gridwright::failure(path + QStringLiteral(": ") + error);
+    if (const gridwright::Status<QString> written = LevelDocument().writeFile(FilePath::fromText(path)); !written)
+        return gridwright::failure(path + QStringLiteral(": ") + written.error());
     addLevels(index, {path});
     if (index < entries_.size())
         levels_.setCurrent(levels_.indexOf(*entries_[index].document));
@@ -241,9 +239,9 @@ gridwright::Status<QString> WorldSession::duplicateLevel(std::size_t index, cons
         return gridwright::failure(QStringLiteral("no such level"));
     if (QFileInfo::exists(path))
         return gridwright::failure(path + QStringLiteral(": the file exists already"));
-    QString error;
-    if (!entries_[index].document->writeFile(path, &error))
-        return gridwright::failure(path + QStringLiteral(": ") + error);
+    if (const gridwright::Status<QString> written = entries_[index].document->writeFile(FilePath::fromText(path));
+        !written)
+        return gridwright::failure(path + QStringLiteral(": ") + written.error());
     addLevels(index + 1, {path});
     return {};
 }
@@ -348,9 +346,9 @@ QStringList WorldSession::saveAll()
             failures << QStringLiteral("Untitled: the level has no file yet; save it with Save As");
             continue;
         }
-        QString error;
-        if (!document->writeFile(file, &error)) {
-            failures << file + QStringLiteral(": ") + error;
+        // The file's own bytes: a name that is not valid UTF-8 is saved where it was read.
+        if (const gridwright::Status<QString> written = document->writeFile(document->filePath()); !written) {
+            failures << file + QStringLiteral(": ") + written.error();
             continue;
         }
         document->setModified(false);

@@ -43,7 +43,7 @@ void writeLevel(const QString& path)
     for (int type = 0; type < kKnownTileTypes; ++type)
         level.putTile(type + 3, 12, static_cast<TileType>(type));
     level.setLevelName(QStringLiteral("Figures"));
-    QVERIFY(level.writeFile(path, nullptr));
+    QVERIFY(level.writeFile(FilePath::fromText(path)).ok());
 }
 
 QImage render(const QTemporaryDir& dir, const QStringList& options)

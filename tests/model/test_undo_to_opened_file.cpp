@@ -14,9 +14,8 @@ namespace {
 QByteArray savedBytes(const LevelDocument& document, const QTemporaryDir& dir)
 {
     const QString path = dir.filePath(QStringLiteral("saved.lvl"));
-    QString error;
-    if (!document.writeFile(path, &error))
-        return "not written: " + error.toUtf8();
+    if (const gridwright::Status<QString> written = document.writeFile(FilePath::fromText(path)); !written)
+        return "not written: " + written.error().toUtf8();
     return test::fileBytes(path);
 }
 
@@ -34,8 +33,7 @@ private slots:
         QTemporaryDir dir;
 
         LevelDocument document;
-        QString error;
-        QVERIFY2(document.load(opened, &error), qPrintable(error));
+        QVERIFY(document.load(FilePath::fromText(opened)).ok());
         QCOMPARE(savedBytes(document, dir), original);
 
         // One cell per step, each a change (a step that changes nothing

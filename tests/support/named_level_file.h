@@ -12,7 +12,7 @@ inline bool writeNamedLevel(const QString& path, const QString& levelName)
 {
     LevelDocument document;
     document.setLevelName(levelName);
-    return document.writeFile(path, nullptr);
+    return document.writeFile(FilePath::fromText(path)).ok();
 }
 
 // The path of an empty level called `levelName`, written as `fileName` in

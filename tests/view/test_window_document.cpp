@@ -72,7 +72,7 @@ void TestWindowDocument::writeLevel(const QString& path)
     level.setParam(7, 16, Param::Invisible, 1);
     level.setParam(7, 16, Param::Off, 1);
     level.setLevelName(QStringLiteral("Figures"));
-    QVERIFY(level.writeFile(path, nullptr));
+    QVERIFY(level.writeFile(FilePath::fromText(path)).ok());
 }
 
 void TestWindowDocument::loadShowsTheSummary()

@@ -274,7 +274,7 @@ void TestWindowWorld::saveAllSavesEveryEditedLevelAndNothingElse()
     WorldSession& session = window_->worldMenu().session();
     for (const int index : {0, 2}) {
         const QString saved = path(QStringLiteral("expected.lvl"));
-        QVERIFY(session.document(static_cast<std::size_t>(index)).writeFile(saved, nullptr));
+        QVERIFY(session.document(static_cast<std::size_t>(index)).writeFile(FilePath::fromText(saved)).ok());
         QCOMPARE(fileBytes(session.levelPath(static_cast<std::size_t>(index))), fileBytes(saved));
         QFile::remove(saved);
     }
@@ -367,7 +367,7 @@ void TestWindowWorld::addNewLevelWritesItAtOnce()
     window_->worldMenu().mnuWorldAddNew()->trigger();
     QCOMPARE(worldUi_->log, QStringList{QStringLiteral("new level")});
     LevelDocument written;
-    QVERIFY(written.load(path(QStringLiteral("new.lvl")), nullptr));
+    QVERIFY(written.load(FilePath::fromText(path(QStringLiteral("new.lvl")))).ok());
     QCOMPARE(written.levelName(), QStringLiteral("Untitled"));
     WorldSession& session = window_->worldMenu().session();
     QCOMPARE(session.levelCount(), 4u);

@@ -158,10 +158,10 @@ void TestWorldSession::saveAllWritesOnlyWhatChanged()
     QCOMPARE(fileBytes(path(QStringLiteral("three.lvl"))), threeBytes);
 
     LevelDocument reread;
-    QVERIFY(reread.load(path(QStringLiteral("one.lvl")), nullptr));
+    QVERIFY(reread.load(FilePath::fromText(path(QStringLiteral("one.lvl")))).ok());
     QCOMPARE(reread.cell(3, 4).type, TileType{7});
     QCOMPARE(reread.levelName(), QStringLiteral("One"));
-    QVERIFY(reread.load(path(QStringLiteral("two.lvl")), nullptr));
+    QVERIFY(reread.load(FilePath::fromText(path(QStringLiteral("two.lvl")))).ok());
     QCOMPARE(reread.levelName(), QStringLiteral("Second"));
 }
 
