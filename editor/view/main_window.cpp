@@ -75,8 +75,10 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(programIcon());
-    createMenu();
+    // The controls before the menu bar: the bar's start waits for the
+    // session bus and the image plugins, which StartWarmUp readies meanwhile.
     createControls();
+    createMenu();
     toolView_ = std::make_unique<WindowToolView>(*tiles_, *tileData_, [this] { presenter_->overlayChanged(); });
     tools_ = std::make_unique<ToolSet>(*document_, *toolView_);
     presenter_ = std::make_unique<MapPresenter>(*document_, *tools_, *mapView_, digits_);
@@ -200,6 +202,12 @@ void MainWindow::createToolsMenu()
         toolActions_[static_cast<std::size_t>(tool)] = action;
     }
     toolAction(Tool::Brush)->setChecked(true);
+    // Each strip button shows and runs its tool's menu action, so it is
+    // checked exactly while its tool is active: with Rectangle or Fill none is.
+    for (const Tool tool : kAllTools) {
+        if (QToolButton* button = toolButtons_[static_cast<std::size_t>(tool)])
+            button->setDefaultAction(toolAction(tool));
+    }
 }
 
 void MainWindow::createControls()
@@ -246,8 +254,7 @@ void MainWindow::createControls()
         "QToolButton:hover:!checked { background-color: #e4e4e4; }"
         "QToolButton:checked { background-color: #9a9a9a; border: 2px solid;"
         " border-color: #303030 #f0f0f0 #f0f0f0 #303030; }");
-    // Each button shows and runs its tool's menu action, so it is checked
-    // exactly while its tool is active: with Rectangle or Fill none is.
+    // The buttons get their tools' actions with the Tools menu.
     for (const Tool tool : kAllTools) {
         const ToolInfo& info = toolInfo(tool);
         if (info.stripX == 0)
@@ -258,7 +265,6 @@ void MainWindow::createControls()
         button->setStyleSheet(toolStyle);
         button->setCursor(Qt::ArrowCursor);
         button->setIconSize(QSize(kToolIconSize, kToolIconSize));
-        button->setDefaultAction(toolAction(tool));
         if (info.stripText)
             button->setFont(fixedFont(8));
         toolButtons_[static_cast<std::size_t>(tool)] = button;

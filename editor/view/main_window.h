@@ -25,6 +25,7 @@ class QAction;
 class QActionGroup;
 class QLineEdit;
 class QMenu;
+class QToolButton;
 
 namespace mapsmith {
 
@@ -183,7 +184,7 @@ private:
     QLineEdit* levelName_ = nullptr;
     QActionGroup* toolGroup_ = nullptr;
     std::array<QAction*, kAllTools.size()> toolActions_{};
-    std::array<QAbstractButton*, kAllTools.size()> toolButtons_{};
+    std::array<QToolButton*, kAllTools.size()> toolButtons_{};
     TilePalette* tiles_ = nullptr;
     ToolZoom* toolZoom_ = nullptr;
     TileDataPanel* tileData_ = nullptr;
