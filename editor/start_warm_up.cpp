@@ -53,36 +53,54 @@ bool usesSessionBus()
 
 StartWarmUp::StartWarmUp()
 {
-    start(readFontConfiguration);
+    const bool fontsThread = start([this] {
+        readFontConfiguration();
+        fontsRead_.count_down();
+        released_.wait();
+        if (withApplication_ && joinsSessionBus_)
+            joinSessionBus();
+    });
+    if (!fontsThread)
+        fontsRead_.count_down();
+    start([this] {
+        released_.wait();
+        if (withApplication_)
+            loadImagePlugins();
+    });
 }
 
 StartWarmUp::~StartWarmUp()
 {
-    joinAll();
+    release(false);
+    for (std::thread& thread : threads_)
+        thread.join();
 }
 
 void StartWarmUp::applicationMade()
 {
-    joinAll();
-    if (usesSessionBus())
-        start(joinSessionBus);
-    start(loadImagePlugins);
+    joinsSessionBus_ = usesSessionBus();
+    release(true);
+    fontsRead_.wait();
 }
 
-void StartWarmUp::start(void (*step)())
+template <typename Steps>
+bool StartWarmUp::start(Steps steps)
 {
     try {
-        threads_.emplace_back(step);
+        threads_.emplace_back(std::move(steps));
+        return true;
     } catch (const std::system_error&) {
-        // Without a thread of its own, Qt takes the step when it comes to it.
+        return false;
     }
 }
 
-void StartWarmUp::joinAll()
+void StartWarmUp::release(bool withApplication)
 {
-    for (std::thread& thread : threads_)
-        thread.join();
-    threads_.clear();
+    if (isReleased_)
+        return;
+    isReleased_ = true;
+    withApplication_ = withApplication;
+    released_.count_down();
 }
 
 }  // namespace mapsmith
