@@ -474,8 +474,8 @@ void MainWindow::showEvent(QShowEvent* event)
     if (hasShown_)
         return;
     hasShown_ = true;
-    // What the first frame does not show, right after it: from then on the
-    // window holds all it held before, for whoever looks for it.
+    // What the first frame does not need, as soon as the window has shown:
+    // from then on the window holds all it held before, for whoever looks.
     QMetaObject::invokeMethod(
         this,
         [this] {
