@@ -6,6 +6,7 @@
 #include "picture_command.h"
 #include "program_choice.h"
 #include "run_command.h"
+#include "start_warm_up.h"
 #include "window_recovery.h"
 #include "world_menu.h"
 
@@ -23,8 +24,12 @@ int runWindow(const mapsmith::CommandLine& commandLine, int argc, char* argv[])
 {
     // Whole scale factors only, so every map pixel stays a sharp square block.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // Made before the application and ended after the window: its threads
+    // take steps of the window's way to the screen in advance.
+    mapsmith::StartWarmUp warmUp;
     // QApplication takes its own arguments (-platform, ...) out of argc and argv.
     QApplication app(argc, argv);
+    warmUp.applicationMade();
     // Their bytes, not text: a file name need not be UTF-8.
     QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i)

@@ -23,7 +23,7 @@ ensure_packages() {
   "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core nlohmann-json3-dev libpng-dev)
+BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev fonts-dejavu-core nlohmann-json3-dev libpng-dev)
 # Building the Debian package (dpkg-shlibdeps needs file) and checking what it
 # installs; lintian judges the package as a distribution would.
 PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base lintian)

@@ -110,7 +110,7 @@ EditMenu::EditMenu(MainWindow& window, QMenu& menu) : window_(window)
                             dropped == 1 ? QStringLiteral("it would") : QStringLiteral("they would")));
         },
     });
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &EditMenu::refresh);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &EditMenu::readClipboard);
     refresh();
 }
 
@@ -137,7 +137,7 @@ void EditMenu::refresh()
     const bool stamp = tool.stamp().has_value();
     for (const Command command : {Cut, Copy, Delete})
         actions_[command]->setEnabled(selection);
-    actions_[Paste]->setEnabled(mayHoldBlock(QApplication::clipboard()->mimeData()));
+    actions_[Paste]->setEnabled(clipboardRead_ && mayHoldBlock(QApplication::clipboard()->mimeData()));
     actions_[SelectNone]->setEnabled(selection || stamp);
     actions_[FlipHorizontally]->setEnabled(selection || stamp);
     actions_[FlipVertically]->setEnabled(selection || stamp);
@@ -150,6 +150,12 @@ void EditMenu::refresh()
     else if (selection)
         text = blockSize("Selection", tool.selection()->width(), tool.selection()->height());
     window_.viewMenu().statusLine().setSelection(text);
+}
+
+void EditMenu::readClipboard()
+{
+    clipboardRead_ = true;
+    refresh();
 }
 
 SelectTool& EditMenu::selectTool() const

@@ -34,6 +34,10 @@ public:
     bool staysText(const QKeySequence& key) const;
     // Greys out what cannot act, and shows the selection on the status line.
     void refresh();
+    // Paste stays greyed until the clipboard is first read: the window reads
+    // it once it has shown, since asking the display is no part of the
+    // first frame. A change of the clipboard is read at once.
+    void readClipboard();
 
 private:
     SelectTool& selectTool() const;
@@ -44,6 +48,7 @@ private:
     MainWindow& window_;
     std::array<QAction*, 8> actions_{};
     std::array<QAction*, 4> arrows_{};
+    bool clipboardRead_ = false;
 };
 
 }  // namespace mapsmith

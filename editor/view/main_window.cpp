@@ -75,9 +75,12 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(programIcon());
-    createMenu();
+    // The controls before the menu bar: the bar's start waits for the
+    // session bus and the image plugins, which StartWarmUp readies meanwhile.
     createControls();
-    toolView_ = std::make_unique<WindowToolView>(*tiles_, *tileData_, [this] { presenter_->overlayChanged(); });
+    createMenu();
+    toolView_ = std::make_unique<WindowToolView>(
+        *tiles_, [this]() -> TileDataPanel& { return *tileDataPanel(); }, [this] { presenter_->overlayChanged(); });
     tools_ = std::make_unique<ToolSet>(*document_, *toolView_);
     presenter_ = std::make_unique<MapPresenter>(*document_, *tools_, *mapView_, digits_);
     connectDocument();
@@ -200,19 +203,25 @@ void MainWindow::createToolsMenu()
         toolActions_[static_cast<std::size_t>(tool)] = action;
     }
     toolAction(Tool::Brush)->setChecked(true);
+    // Each strip button shows and runs its tool's menu action, so it is
+    // checked exactly while its tool is active: with Rectangle or Fill none is.
+    for (const Tool tool : kAllTools) {
+        if (QToolButton* button = toolButtons_[static_cast<std::size_t>(tool)])
+            button->setDefaultAction(toolAction(tool));
+    }
 }
 
 void MainWindow::createControls()
 {
-    auto* client = new QWidget(this);
-    client->setFixedSize(kClientWidth, kClientHeight);
-    client->setAutoFillBackground(true);
-    QPalette black = client->palette();
+    client_ = new QWidget(this);
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    client_->setAutoFillBackground(true);
+    QPalette black = client_->palette();
     black.setColor(QPalette::Window, Qt::black);
-    client->setPalette(black);
-    setCentralWidget(client);
+    client_->setPalette(black);
+    setCentralWidget(client_);
 
-    mapView_ = new MapView(sheet_, client);
+    mapView_ = new MapView(sheet_, client_);
     mapView_->setObjectName(QStringLiteral("mapView"));
     mapView_->move(0, 0);
     mapView_->setCursor(mapPointer_);
@@ -221,7 +230,7 @@ void MainWindow::createControls()
     connect(mapView_, &MapView::mouseMoved, this, &MainWindow::mapMouseMoved);
     connect(mapView_, &MapView::mouseReleased, this, &MainWindow::mapMouseReleased);
 
-    levelName_ = new QLineEdit(document_->levelName(), client);
+    levelName_ = new QLineEdit(document_->levelName(), client_);
     levelName_->setObjectName(QStringLiteral("txtLevelName"));
     levelName_->setGeometry(8, 296, 169, 25);
     levelName_->setMaxLength(static_cast<int>(kLevelNameBytes));
@@ -246,34 +255,43 @@ void MainWindow::createControls()
         "QToolButton:hover:!checked { background-color: #e4e4e4; }"
         "QToolButton:checked { background-color: #9a9a9a; border: 2px solid;"
         " border-color: #303030 #f0f0f0 #f0f0f0 #303030; }");
-    // Each button shows and runs its tool's menu action, so it is checked
-    // exactly while its tool is active: with Rectangle or Fill none is.
+    // The buttons get their tools' actions with the Tools menu.
     for (const Tool tool : kAllTools) {
         const ToolInfo& info = toolInfo(tool);
         if (info.stripX == 0)
             continue;
-        auto* button = new QToolButton(client);
+        auto* button = new QToolButton(client_);
         button->setObjectName(QStringLiteral("opt") + QString::fromLatin1(info.name));
         button->setGeometry(info.stripX, 296, kToolButtonSize, kToolButtonSize);
         button->setStyleSheet(toolStyle);
         button->setCursor(Qt::ArrowCursor);
         button->setIconSize(QSize(kToolIconSize, kToolIconSize));
-        button->setDefaultAction(toolAction(tool));
         if (info.stripText)
             button->setFont(fixedFont(8));
         toolButtons_[static_cast<std::size_t>(tool)] = button;
     }
 
-    toolZoom_ = new ToolZoom(client);
+    toolZoom_ = new ToolZoom(client_);
     toolZoom_->setObjectName(QStringLiteral("picToolZoom"));
     toolZoom_->move(360, 296);
 
-    tiles_ = new TilePalette(sheet_.image(), client);
+    tiles_ = new TilePalette(sheet_.image(), client_);
     tiles_->setObjectName(QStringLiteral("picTiles"));
     tiles_->move(400, 296);
     connect(tiles_, &TilePalette::tilePicked, this, [this](TileType type) { toolZoom_->showTile(sheet_.tile(type)); });
+}
 
-    tileData_ = new TileDataPanel(client);
+TileDataPanel* MainWindow::tileDataPanel()
+{
+    if (!tileData_)
+        createTileDataPanel();
+    return tileData_;
+}
+
+void MainWindow::createTileDataPanel()
+{
+    // Above every other control of the client area, hidden until the Tuner shows it.
+    tileData_ = new TileDataPanel(client_);
     tileData_->move(TileDataPanel::kHome);
     tileData_->hide();
     tileData_->raise();
@@ -286,6 +304,7 @@ void MainWindow::createControls()
             [this](QPoint topLeft) { mapView_->moveShape(ShapeId::ToolDrag, topLeft); });
     connect(tileData_, &TileDataPanel::dragFinished, this,
             [this] { mapView_->setShapeVisible(ShapeId::ToolDrag, false); });
+    connectPanelToTuner(*tileData_, [this]() -> TunerController& { return tuner(); });
 }
 
 void MainWindow::connectDocument()
@@ -437,7 +456,6 @@ void MainWindow::showNotice(const QString& text)
 
 void MainWindow::connectTuner()
 {
-    connectPanelToTuner(*tileData_, [this]() -> TunerController& { return tuner(); });
     keyFilter_ = new WindowKeyFilter(this, {
                                                .shiftHeld = [this](bool held) { tuner().setShiftHeld(held); },
                                                .drawSummary = [this] { drawSummary(); },
@@ -448,6 +466,23 @@ void MainWindow::connectTuner()
 TunerController& MainWindow::tuner()
 {
     return tools_->tuner();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (hasShown_)
+        return;
+    hasShown_ = true;
+    // What the first frame does not need, as soon as the window has shown:
+    // from then on the window holds all it held before, for whoever looks.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            tileDataPanel();
+            editMenu_->readClipboard();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -25,6 +25,7 @@ class QAction;
 class QActionGroup;
 class QLineEdit;
 class QMenu;
+class QToolButton;
 
 namespace mapsmith {
 
@@ -116,7 +117,8 @@ public:
     MapView* mapView() const { return mapView_; }
     TilePalette* tilePalette() const { return tiles_; }
     ToolZoom* toolZoom() const { return toolZoom_; }
-    TileDataPanel* tileDataPanel() const { return tileData_; }
+    // picTileData, built when first asked for or once the window has shown.
+    TileDataPanel* tileDataPanel();
     QLineEdit* levelNameBox() const { return levelName_; }
     const QCursor& mapPointer() const { return mapPointer_; }
     // Whether the map pointer (not the arrow) shows over the map view.
@@ -141,12 +143,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // QueryUnload: every request to close, the close box and Exit alike.
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createMenu();
     void createEditMenu();
     void createToolsMenu();
     void createControls();
+    // The tile data panel, which the first frame does not show.
+    void createTileDataPanel();
     void connectDocument();
     void connectHistory();
     // Makes `document` the one the tools, the presenter, the commands, the
@@ -179,14 +184,17 @@ private:
     bool mapPointerShown_ = true;
     DigitFont digits_;
 
+    // The client area: the central widget, or held by the zoom's scene.
+    QWidget* client_ = nullptr;
     MapView* mapView_ = nullptr;
     QLineEdit* levelName_ = nullptr;
     QActionGroup* toolGroup_ = nullptr;
     std::array<QAction*, kAllTools.size()> toolActions_{};
-    std::array<QAbstractButton*, kAllTools.size()> toolButtons_{};
+    std::array<QToolButton*, kAllTools.size()> toolButtons_{};
     TilePalette* tiles_ = nullptr;
     ToolZoom* toolZoom_ = nullptr;
     TileDataPanel* tileData_ = nullptr;
+    bool hasShown_ = false;
     WindowKeyFilter* keyFilter_ = nullptr;
 
     QAction* mnuFileClear_ = nullptr;

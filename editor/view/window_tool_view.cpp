@@ -5,8 +5,9 @@
 
 namespace mapsmith {
 
-WindowToolView::WindowToolView(TilePalette& palette, TileDataPanel& panel, std::function<void()> overlayChanged)
-    : palette_(palette), panel_(panel), overlayChanged_(std::move(overlayChanged))
+WindowToolView::WindowToolView(TilePalette& palette, std::function<TileDataPanel&()> panel,
+                               std::function<void()> overlayChanged)
+    : palette_(palette), panel_(std::move(panel)), overlayChanged_(std::move(overlayChanged))
 {
 }
 
@@ -27,7 +28,7 @@ void WindowToolView::overlayChanged()
 
 TilePanel& WindowToolView::panel()
 {
-    return panel_;
+    return panel_();
 }
 
 }  // namespace mapsmith

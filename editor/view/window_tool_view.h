@@ -13,7 +13,8 @@ class TilePalette;
 // overlay changes passed on to the window's MapPresenter.
 class WindowToolView : public ToolView {
 public:
-    WindowToolView(TilePalette& palette, TileDataPanel& panel, std::function<void()> overlayChanged);
+    // `panel` gives the tile data panel, which the window builds when first asked.
+    WindowToolView(TilePalette& palette, std::function<TileDataPanel&()> panel, std::function<void()> overlayChanged);
 
     TileType pickedTile() const override;
     void pickTile(TileType type) override;
@@ -22,7 +23,7 @@ public:
 
 private:
     TilePalette& palette_;
-    TileDataPanel& panel_;
+    std::function<TileDataPanel&()> panel_;
     std::function<void()> overlayChanged_;
 };
 

@@ -73,6 +73,7 @@ private slots:
     void nameBoxTakesKeysWhenZoomed();
     void zoomKeysStopAtTheScreenAndAtActualSize();
     void zoomIsRemembered();
+    void panelOfAWindowStartedZoomedShowsInBlocks();
     void aLevelDroppedOnTheZoomedMapOpens();
 
 private:
@@ -323,6 +324,33 @@ void TestWindowZoom::zoomIsRemembered()
     QSettings(QStringLiteral("Gridwright"), QStringLiteral("mapsmith")).setValue(QStringLiteral("view/zoom"), "big");
     window_ = makeWindow();
     QCOMPARE(window_->viewMenu().zoom(), 1);
+}
+
+// The panel is built after the window's start, when a remembered zoom has
+// already put the client area into the zoom's scene: it still lands in the
+// client area and shows zoomed with the rest.
+void TestWindowZoom::panelOfAWindowStartedZoomedShowsInBlocks()
+{
+    window_.reset();
+    QSettings(QStringLiteral("Gridwright"), QStringLiteral("mapsmith")).setValue(QStringLiteral("view/zoom"), 2);
+    window_ = makeWindow();
+    QCOMPARE(window_->viewMenu().zoom(), 2);
+    fillLevel(*window_);
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, onScreen(QPoint(248 + 12, 296 + 12), 2));
+    QCOMPARE(window_->currentTool(), Tool::Tuner);
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, onScreen(centre(9, 9), 2));
+    QCOMPARE(window_->tunerState(), TunerState::CellSelected);
+
+    QWidget* client = window_->mapView()->parentWidget();
+    TileDataPanel* panel = window_->tileDataPanel();
+    QCOMPARE(panel->parentWidget(), client);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->geometry(), QRect(8, 8, 105, 73));
+    window_->levelNameBox()->clearFocus();  // no blinking text cursor in the pictures
+    const QImage actual = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(actual.copy(panel->geometry()) == panel->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QTRY_VERIFY(window_->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32)
+                == actual.scaled(actual.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 void TestWindowZoom::aLevelDroppedOnTheZoomedMapOpens()
