@@ -72,10 +72,10 @@ std::optional<QString> DialogWorldUi::chooseWorldPath(const QString& startPath)
     return dialog.selectedFiles().constFirst();
 }
 
-static UnsavedLevelsAnswer askThree(QWidget* parent, const QString& text, const QString& other)
+static UnsavedLevelsAnswer askThree(QWidget* parent, const QString& text, const QString& save, const QString& other)
 {
     QMessageBox box(QMessageBox::Warning, kTitle, text, QMessageBox::NoButton, parent);
-    QPushButton* saveAll = box.addButton(QStringLiteral("Save All"), QMessageBox::AcceptRole);
+    QPushButton* saveAll = box.addButton(save, QMessageBox::AcceptRole);
     QPushButton* second = box.addButton(other, QMessageBox::DestructiveRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(saveAll);
@@ -90,7 +90,7 @@ static UnsavedLevelsAnswer askThree(QWidget* parent, const QString& text, const 
 UnsavedLevelsAnswer DialogWorldUi::askUnsavedLevels(const QStringList& names)
 {
     return askThree(parent_, QStringLiteral("Save changes to these files?\n\n") + names.join(u'\n'),
-                    QStringLiteral("Discard"));
+                    QStringLiteral("Save All"), QStringLiteral("Discard"));
 }
 
 UnsavedLevelsAnswer DialogWorldUi::askSaveBeforeBuild(const QStringList& names)
@@ -98,7 +98,14 @@ UnsavedLevelsAnswer DialogWorldUi::askSaveBeforeBuild(const QStringList& names)
     return askThree(parent_,
                     QStringLiteral("The world is built from the saved files. Save these first?\n\n") +
                         names.join(u'\n'),
-                    QStringLiteral("Build Without Saving"));
+                    QStringLiteral("Save All"), QStringLiteral("Build Without Saving"));
+}
+
+UnsavedLevelsAnswer DialogWorldUi::askSaveBeforeRemove(const QString& name)
+{
+    return askThree(parent_,
+                    QStringLiteral("%1 has unsaved changes. Save them before the level leaves the world?").arg(name),
+                    QStringLiteral("Save"), QStringLiteral("Remove Without Saving"));
 }
 
 void DialogWorldUi::showError(const QString& text, const QString& details)

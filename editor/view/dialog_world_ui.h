@@ -15,6 +15,7 @@ public:
     std::optional<QString> chooseWorldPath(const QString& startPath) override;
     UnsavedLevelsAnswer askUnsavedLevels(const QStringList& names) override;
     UnsavedLevelsAnswer askSaveBeforeBuild(const QStringList& names) override;
+    UnsavedLevelsAnswer askSaveBeforeRemove(const QString& name) override;
     std::optional<QString> chooseNewLevelPath(const QString& folder) override;
     std::optional<QString> chooseLevelPath(const QString& folder) override;
     QStringList chooseLevelPaths(const QString& folder) override;

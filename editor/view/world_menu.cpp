@@ -157,10 +157,7 @@ void WorldMenu::createEditActions()
         if (const std::optional<QString> path = ui_->chooseLevelPath(worldFolder()))
             session_->replaceLevel(*at, *path);
     });
-    connect(remove_, &QAction::triggered, this, [this] {
-        if (const std::optional<std::size_t> at = editedIndex())
-            session_->removeLevel(*at);
-    });
+    connect(remove_, &QAction::triggered, this, &WorldMenu::removeEdited);
     connect(moveUp_, &QAction::triggered, this, [this] { moveEdited(-1); });
     connect(moveDown_, &QAction::triggered, this, [this] { moveEdited(1); });
     connect(settingsAction_, &QAction::triggered, this, [this] {
@@ -184,6 +181,28 @@ std::optional<std::size_t> WorldMenu::editedIndex() const
 QString WorldMenu::worldFolder() const
 {
     return buildFileFolder(session_->path());
+}
+
+void WorldMenu::removeEdited()
+{
+    const std::optional<std::size_t> at = editedIndex();
+    if (!at)
+        return;
+    // Once out of the world the level is no longer among the unsaved ones
+    // that Save All and the closing question name: its edits would go unasked.
+    if (const LevelDocument& edited = levels_.current(); edited.isModified()) {
+        switch (ui_->askSaveBeforeRemove(WorldSession::shownName(edited))) {
+        case UnsavedLevelsAnswer::SaveAll:
+            if (!commands_.saveLevel(true))
+                return;
+            break;
+        case UnsavedLevelsAnswer::Discard:
+            break;
+        case UnsavedLevelsAnswer::Cancel:
+            return;
+        }
+    }
+    session_->removeLevel(*at);
 }
 
 void WorldMenu::moveEdited(int step)

@@ -95,6 +95,8 @@ private:
     std::optional<std::size_t> editedIndex() const;
     QString worldFolder() const;
     void moveEdited(int step);
+    // World > Remove Level, after asking about the level's unsaved changes.
+    void removeEdited();
     void reportFailure(const gridwright::Status<QString>& done);
     // True when nothing unsaved is left or the user chose to lose it.
     bool resolveUnsaved();

@@ -327,11 +327,16 @@ void WorldSession::close()
     emit closed();
 }
 
+QString WorldSession::shownName(const LevelDocument& document)
+{
+    return document.fileName().isEmpty() ? QStringLiteral("Untitled") : QFileInfo(document.fileName()).fileName();
+}
+
 QStringList WorldSession::unsavedNames() const
 {
     QStringList names;
     for (const LevelDocument* document : levels_.modified())
-        names << (document->fileName().isEmpty() ? QStringLiteral("Untitled") : QFileInfo(document->fileName()).fileName());
+        names << shownName(*document);
     if (open_ && buildFileModified_)
         names << QFileInfo(path_).fileName();
     return names;

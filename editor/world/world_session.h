@@ -91,6 +91,8 @@ public:
     // The level files and the build file with unsaved changes, for the
     // question before they would be lost.
     QStringList unsavedNames() const;
+    // How such a question names a level: its file's name, or "Untitled".
+    static QString shownName(const LevelDocument& document);
     bool hasUnsavedChanges() const { return !unsavedNames().isEmpty(); }
     // Save All: every modified level to its file, then the build file when
     // it changed. Each failure is "PATH: reason"; what failed stays modified.

@@ -25,6 +25,9 @@ public:
     // Before a build, which reads the files as saved: Save All first, build
     // from the files as they are (Discard stands for that), or Cancel.
     virtual UnsavedLevelsAnswer askSaveBeforeBuild(const QStringList& names) = 0;
+    // Before a level with unsaved changes leaves the world: save it first
+    // (SaveAll stands for that), remove it as it is (Discard), or Cancel.
+    virtual UnsavedLevelsAnswer askSaveBeforeRemove(const QString& name) = 0;
     // The level file dialogs, starting in `folder`: a new file's name, one
     // existing file, or several (empty when cancelled).
     virtual std::optional<QString> chooseNewLevelPath(const QString& folder) = 0;

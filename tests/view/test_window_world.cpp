@@ -49,6 +49,10 @@ public:
     {
         return answer(QStringLiteral("before build: ") + names.join(u','));
     }
+    UnsavedLevelsAnswer askSaveBeforeRemove(const QString& name) override
+    {
+        return answer(QStringLiteral("before remove: ") + name);
+    }
     std::optional<QString> chooseNewLevelPath(const QString&) override { return path(QStringLiteral("new level")); }
     std::optional<QString> chooseLevelPath(const QString&) override { return path(QStringLiteral("level")); }
     QStringList chooseLevelPaths(const QString&) override
@@ -121,6 +125,8 @@ private slots:
     void addNewLevelWritesItAtOnce();
     void addExistingLevelsAndUndoInThePanel();
     void removedLevelKeepsItsFileAndComesBackWithItsEdits();
+    void removingAnEditedLevelAsksFirst_data();
+    void removingAnEditedLevelAsksFirst();
     void moveByKeyAndDragThenSaveTheOrder();
     void settingsShowTheirValuesAndAreSaved();
 
@@ -419,6 +425,7 @@ void TestWindowWorld::removedLevelKeepsItsFileAndComesBackWithItsEdits()
     const QByteArray two = fileBytes(path(QStringLiteral("two.lvl")));
     WorldSession& session = window_->worldMenu().session();
     LevelDocument* edited = &window_->document();
+    worldUi_->script << QStringLiteral("Discard");
     window_->worldMenu().mnuWorldRemove()->trigger();
     QCOMPARE(session.levelCount(), 2u);
     QCOMPARE(rows()->count(), 2);
@@ -430,6 +437,44 @@ void TestWindowWorld::removedLevelKeepsItsFileAndComesBackWithItsEdits()
     QCOMPARE(&session.document(1), edited);
     QCOMPARE(session.document(1).cell(3, 3).type, Tile::Ladder);
     QVERIFY(session.document(1).isModified());
+}
+
+// A level out of the world is no longer among the ones Save All and the
+// closing question name, so its edits are settled before it goes.
+void TestWindowWorld::removingAnEditedLevelAsksFirst_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("unedited: no question") << false << QString() << true << false;
+    QTest::newRow("Save") << true << "Save All" << true << true;
+    QTest::newRow("Remove Without Saving") << true << "Discard" << true << false;
+    QTest::newRow("Cancel") << true << "Cancel" << false << false;
+}
+
+void TestWindowWorld::removingAnEditedLevelAsksFirst()
+{
+    QFETCH(bool, edited);
+    QFETCH(QString, reply);
+    QFETCH(bool, removed);
+    QFETCH(bool, saved);
+    openWorld();
+    key(Qt::Key_PageDown);
+    if (edited)
+        paint(3, 3, Tile::Ladder);
+    const QByteArray two = fileBytes(path(QStringLiteral("two.lvl")));
+    if (!reply.isEmpty())
+        worldUi_->script << reply;
+    window_->worldMenu().mnuWorldRemove()->trigger();
+    QCOMPARE(worldUi_->log, edited ? QStringList{QStringLiteral("before remove: two.lvl")} : QStringList());
+    QCOMPARE(window_->worldMenu().session().levelCount(), removed ? 2u : 3u);
+    QCOMPARE(fileBytes(path(QStringLiteral("two.lvl"))) != two, saved);
+    if (saved) {
+        LevelDocument written;
+        QVERIFY(written.load(FilePath::fromText(path(QStringLiteral("two.lvl")))).ok());
+        QCOMPARE(written.cell(3, 3).type, Tile::Ladder);
+    }
 }
 
 void TestWindowWorld::moveByKeyAndDragThenSaveTheOrder()
