@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Times mapsmith from its start to its window shown on an X server of its own
 # (Xvfb, the xcb platform) against a bare 10-line Qt window, in turns, and
-# prints the figure with its ratio and goal, then a summary line.
+# prints the figure with its ratio and goal, then a summary line. A second
+# line, without a goal, sets mapsmith against the least window with a menu
+# bar and a text box (text_window.cpp): what any window with text pays for
+# its fonts, which the bare window never loads.
 #
 #   bench/start/start-benchmark.sh [build folder]
 #
@@ -15,7 +18,7 @@ if [[ $# -ge 1 ]]; then
 else
   build=$repo/build/bench
   cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" -j"$(($(nproc) < 8 ? $(nproc) : 8))" --target mapsmith bench_start bench_bare_window >/dev/null
+  cmake --build "$build" -j"$(($(nproc) < 8 ? $(nproc) : 8))" --target mapsmith bench_start bench_bare_window bench_text_window >/dev/null
 fi
 source "$repo/bench/xvfb-display.sh"
 start_xvfb 1024x768x24 || { echo "Xvfb could not be started" >&2; exit 1; }
@@ -24,12 +27,16 @@ mkdir -m 700 "$settings/runtime"
 trap 'rm -rf "$settings"; kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true' EXIT
 
 mapfile -t lines < <(env -u QT_QPA_PLATFORM DISPLAY="$xvfb_display" XDG_CONFIG_HOME="$settings" XDG_RUNTIME_DIR="$settings/runtime" \
-  "$build/bench/start/bench_start" "$runs" "$build/bench/start/bench_bare_window" "$build/editor/mapsmith")
+  "$build/bench/start/bench_start" "$runs" "$build/bench/start/bench_bare_window" "$build/editor/mapsmith" \
+  "$build/bench/start/bench_text_window")
 IFS=$'\t' read -r _ bare _ <<<"${lines[0]}"
 IFS=$'\t' read -r _ ours ratio <<<"${lines[1]}"
+IFS=$'\t' read -r _ text text_ratio <<<"${lines[2]}"
 if awk -v r="$ratio" -v g="$goal" 'BEGIN { exit r <= g ? 0 : 1 }'; then verdict=OK; else verdict=OVER; fi
 printf 'start to a visible window: mapsmith %.2f ms, bare Qt window %.2f ms: ratio %.2fx (goal: at most %.2fx) %s\n' \
   "$ours" "$bare" "$ratio" "$goal" "$verdict"
+printf 'start to a visible window: mapsmith %.2f ms, least window with text %.2f ms (%.2fx the bare one): ratio %.2fx\n' \
+  "$ours" "$text" "$text_ratio" "$(awk -v a="$ours" -v b="$text" 'BEGIN { printf "%.3f", a / b }')"
 if [[ $verdict == OK ]]; then
   echo "summary: every figure within its goal"
 else
