@@ -21,6 +21,26 @@
 
 namespace mapsmith {
 
+namespace {
+
+// Whether the step that asked may go on: after a save that worked, or when
+// the user chose to leave the changes unsaved.
+template <typename Save>
+bool goesOn(UnsavedLevelsAnswer answer, Save save)
+{
+    switch (answer) {
+    case UnsavedLevelsAnswer::SaveAll:
+        return save();
+    case UnsavedLevelsAnswer::Discard:
+        return true;
+    case UnsavedLevelsAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+}  // namespace
+
 WorldMenu::WorldMenu(QMainWindow& window, OpenLevels& levels, DocumentCommands& commands)
     : QObject(&window),
       window_(window),
@@ -190,18 +210,10 @@ void WorldMenu::removeEdited()
         return;
     // Once out of the world the level is no longer among the unsaved ones
     // that Save All and the closing question name: its edits would go unasked.
-    if (const LevelDocument& edited = levels_.current(); edited.isModified()) {
-        switch (ui_->askSaveBeforeRemove(WorldSession::shownName(edited))) {
-        case UnsavedLevelsAnswer::SaveAll:
-            if (!commands_.saveLevel(true))
-                return;
-            break;
-        case UnsavedLevelsAnswer::Discard:
-            break;
-        case UnsavedLevelsAnswer::Cancel:
-            return;
-        }
-    }
+    if (const LevelDocument& edited = levels_.current();
+        edited.isModified() && !goesOn(ui_->askSaveBeforeRemove(WorldSession::shownName(edited)),
+                                       [this] { return commands_.saveLevel(true); }))
+        return;
     session_->removeLevel(*at);
 }
 
@@ -251,15 +263,7 @@ bool WorldMenu::resolveUnsaved()
     const QStringList names = session_->unsavedNames();
     if (names.isEmpty())
         return true;
-    switch (ui_->askUnsavedLevels(names)) {
-    case UnsavedLevelsAnswer::SaveAll:
-        return saveAll();
-    case UnsavedLevelsAnswer::Discard:
-        return true;
-    case UnsavedLevelsAnswer::Cancel:
-        break;
-    }
-    return false;
+    return goesOn(ui_->askUnsavedLevels(names), [this] { return saveAll(); });
 }
 
 bool WorldMenu::openWorld(const QString& path, Origin origin)
@@ -330,18 +334,9 @@ void WorldMenu::build()
 {
     if (!session_->isOpen())
         return;
-    if (const QStringList names = session_->unsavedNames(); !names.isEmpty()) {
-        switch (ui_->askSaveBeforeBuild(names)) {
-        case UnsavedLevelsAnswer::SaveAll:
-            if (!saveAll())
-                return;
-            break;
-        case UnsavedLevelsAnswer::Discard:
-            break;
-        case UnsavedLevelsAnswer::Cancel:
-            return;
-        }
-    }
+    if (const QStringList names = session_->unsavedNames();
+        !names.isEmpty() && !goesOn(ui_->askSaveBeforeBuild(names), [this] { return saveAll(); }))
+        return;
     const WorldBuild built = buildWorld(session_->path().toLocal8Bit().toStdString());
     ui_->showBuildLog(QString::fromLocal8Bit(built.log.data(), static_cast<qsizetype>(built.log.size())), !built.written);
 }
