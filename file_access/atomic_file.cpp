@@ -1,6 +1,7 @@
 #include "atomic_file.h"
 
 #include "file_descriptor.h"
+#include "path_parts.h"
 
 #include <cerrno>
 #include <climits>
@@ -18,20 +19,6 @@ namespace {
 
 constexpr int kMaxLinksFollowed = 40;  // as the kernel's own limit for a path
 constexpr std::size_t kMaxNameBytesKept = 200;  // leaves room for the suffix within a name's 255 bytes
-
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // A name beside `path` that no one else is likely to pick: hidden, and with
 // a random suffix. Creation still uses O_EXCL, so a clash is retried.

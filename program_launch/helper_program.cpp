@@ -1,6 +1,7 @@
 #include "helper_program.h"
 
 #include "atomic_file.h"
+#include "path_parts.h"
 
 #include <cerrno>
 #include <climits>
@@ -34,19 +35,11 @@ std::string launcherPath(const char* argv0)
     return {};
 }
 
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 }  // namespace
 
 std::vector<std::string> helperProgramCandidates(const std::string& launcherPath, const std::string& name)
 {
-    const std::string folder = folderOf(launcherPath);
+    const std::string folder = file_access::folderOf(launcherPath);
     const std::string prefix = folder == "/" ? folder : folder + "/";
     return {prefix + name, prefix + GRIDWRIGHT_HELPER_INSTALL_DIR + "/" + name};
 }

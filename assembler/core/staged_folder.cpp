@@ -2,7 +2,7 @@
 
 #include "atomic_file.h"
 #include "file_descriptor.h"
-#include "file_descriptor.h"
+#include "path_parts.h"
 
 #include <cerrno>
 
@@ -63,12 +63,11 @@ gridwright::Status<> StagedFolder::open(const std::string& target)
     while (path.size() > 1 && path.back() == '/') {
         path.pop_back();
     }
-    const std::size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string name = file_access::nameOf(path);
     if (name.empty() || name == "." || name == "..") {
         return gridwright::failure("it names no new folder");
     }
-    parent_ = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    parent_ = file_access::folderOf(path);
     target_ = path;
 
     struct stat info {};
