@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,8 +26,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long a program may take to show a window before it counts as showing none.
+constexpr auto kLongestStart = std::chrono::seconds(10);
+
 // Milliseconds from the start of `program` to the map of its first window;
-// negative when it ended first or could not start.
+// negative when it ended first, could not start, or showed no window in time.
 double startToWindow(xcb_connection_t* connection, const char* program)
 {
     char* const argv[] = {const_cast<char*>(program), nullptr};
@@ -35,7 +39,19 @@ double startToWindow(xcb_connection_t* connection, const char* program)
     if (posix_spawn(&child, program, nullptr, nullptr, argv, environ) != 0)
         return -1;
     double elapsed = -1;
-    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+    int status = 0;
+    bool ended = false;
+    pollfd server{xcb_get_file_descriptor(connection), POLLIN, 0};
+    while (!ended && Clock::now() - start < kLongestStart) {
+        xcb_generic_event_t* event = xcb_poll_for_event(connection);
+        if (!event) {
+            if (xcb_connection_has_error(connection))
+                break;
+            // Short waits, so that a program that ends without a window is seen.
+            poll(&server, 1, 5);
+            ended = waitpid(child, &status, WNOHANG) == child;
+            continue;
+        }
         const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
         std::free(event);
         if (mapped) {
@@ -43,9 +59,10 @@ double startToWindow(xcb_connection_t* connection, const char* program)
             break;
         }
     }
-    kill(child, SIGTERM);
-    int status = 0;
-    waitpid(child, &status, 0);
+    if (!ended) {
+        kill(child, SIGTERM);
+        waitpid(child, &status, 0);
+    }
     // Whatever the ending program's windows announce belongs to no run.
     free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
@@ -83,7 +100,8 @@ int main(int argc, char* argv[])
         for (int i = 2; i < argc; ++i) {
             const double time = startToWindow(connection, argv[i]);
             if (time < 0) {
-                std::fprintf(stderr, "bench_start: %s showed no window\n", argv[i]);
+                std::fprintf(stderr, "bench_start: %s showed no window (it ended, or took over %lld s)\n", argv[i],
+                             static_cast<long long>(kLongestStart.count()));
                 return 1;
             }
             if (run >= 0)
