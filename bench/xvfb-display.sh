@@ -7,6 +7,7 @@
 start_xvfb() {
   local screen=$1 number
   if ! command -v Xvfb >/dev/null; then
+    # shellcheck source=scripts/ensure-packages.sh disable=SC2154  # $repo comes from the caller
     source "$repo/scripts/ensure-packages.sh"
     ensure_packages xvfb >/dev/null 2>&1 || return 1
   fi
@@ -21,6 +22,7 @@ start_xvfb() {
       sleep 0.05
     done
     if [[ -e /tmp/.X11-unix/X$number ]]; then
+      # shellcheck disable=SC2034  # read by the caller
       xvfb_display=":$number"
       trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true' EXIT
       return 0

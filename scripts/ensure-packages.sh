@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by ./run and ./test: installs the Debian packages the build needs,
 # only those that are missing.
 ensure_packages() {
@@ -23,7 +24,9 @@ ensure_packages() {
   "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# shellcheck disable=SC2034  # read by the scripts that source this one
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev fonts-dejavu-core nlohmann-json3-dev libpng-dev)
 # Building the Debian package (dpkg-shlibdeps needs file) and checking what it
 # installs; lintian judges the package as a distribution would.
+# shellcheck disable=SC2034
 PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base lintian)

@@ -34,7 +34,7 @@ shot() {
 start() { # starts mapsmith with the given arguments; sets app and window
   QT_QPA_PLATFORM=xcb "$mapsmith" "$@" >>"$work/mapsmith.log" 2>&1 &
   app=$!
-  pids+=($app)
+  pids+=("$app")
 }
 wait_window() { # pattern: the visible window of $app whose name matches
   window=

@@ -14,7 +14,7 @@ start_x_server 90 140 800x600x24
 # The level file: name "E2E", all cells empty.
 level=$work/session.lvl
 header() { # name bytes (20), stream length, 8 reserved bytes
-  printf 'E2E'; head -c 17 /dev/zero; printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8)))\\x00\\x00"
+  printf 'E2E'; head -c 17 /dev/zero; printf '%b' "$(printf '\\x%02x\\x%02x\\x00\\x00' $(($1 & 255)) $(($1 >> 8)))"
   head -c 8 /dev/zero
 }
 { header 540; head -c 540 /dev/zero; } >"$level"
@@ -24,7 +24,7 @@ write_settings "$work/config"
 
 XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$mapsmith" "$level" >"$work/mapsmith.log" 2>&1 &
 app=$!
-pids+=($app)
+pids+=("$app")
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gridwright - session.lvl$' | head -n 1)
 [[ -n $window ]] || { echo "FAIL: the window did not appear"; cat "$work/mapsmith.log"; exit 1; }
 sleep 0.5
@@ -34,17 +34,17 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 menu=$((HEIGHT - 333))
 at() { xdotool mousemove --window "$window" "$1" $(($2 + menu)); sleep 0.05; }
 click() { at "$1" "$2"; xdotool click "${3:-1}"; sleep 0.1; }
-centre() { echo $((16 * $1 + 8)) $((16 * $2 + 8)); }
+at_cell() { at $((16 * $1 + 8)) $((16 * $2 + 8)); }  # the centre of cell (x, y)
 
 click 196 308                       # Brush
 click $((401 + 9 * 3 + 4)) $((297 + 9 * 1 + 4))   # palette: Ring (type 11)
-at $(centre 2 3); xdotool mousedown 1
-at $(centre 3 3); at $(centre 4 3); xdotool mouseup 1
+at_cell 2 3; xdotool mousedown 1
+at_cell 3 3; at_cell 4 3; xdotool mouseup 1
 sleep 0.1
-at $(centre 3 3); xdotool mousedown 3; xdotool mouseup 3   # erase the middle one
+at_cell 3 3; xdotool mousedown 3; xdotool mouseup 3   # erase the middle one
 click 228 308                       # Line
-at $(centre 1 10); xdotool mousedown 1
-at $(centre 4 10); at $(centre 6 10); xdotool mouseup 1
+at_cell 1 10; xdotool mousedown 1
+at_cell 4 10; at_cell 6 10; xdotool mouseup 1
 sleep 0.2
 
 # Real key presses (XTEST) to the focused window: a key sent to a window id
