@@ -27,8 +27,7 @@ MapOverlay SelectTool::overlay() const
     MapOverlay overlay;
     switch (drag_) {
     case Drag::Marking:
-        if (const CellRectangle band = CellRectangle::spanning(start_, corner_); !band.isEmpty())
-            overlay.selection = band;
+        overlay.selection = marking();
         break;
     case Drag::Moving: {
         // The cells go with the pointer; the place they leave shows the map beneath.
@@ -54,6 +53,15 @@ void SelectTool::deactivate()
     stamp_.reset();
     selection_.reset();
     changed();
+}
+
+std::optional<CellRectangle> SelectTool::marking() const
+{
+    if (drag_ != Drag::Marking)
+        return std::nullopt;
+    if (const CellRectangle band = CellRectangle::spanning(start_, corner_); !band.isEmpty())
+        return band;
+    return std::nullopt;
 }
 
 void SelectTool::press(const MapMouse& mouse)

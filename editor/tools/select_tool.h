@@ -48,6 +48,8 @@ public:
     void documentChanged(const CellChanges& changes, ChangeSource source) override;
 
     const std::optional<CellRectangle>& selection() const { return selection_; }
+    // The rectangle a drag is marking, while it grows; nothing otherwise.
+    std::optional<CellRectangle> marking() const;
     const std::optional<CellBlock>& stamp() const { return stamp_; }
 
     // Select All, or a rectangle; an empty one selects nothing.

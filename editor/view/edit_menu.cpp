@@ -144,9 +144,12 @@ void EditMenu::refresh()
     for (QAction* arrow : arrows_)
         arrow->setEnabled(selection && !stamp);
 
+    // A drag shows the size it marks as it grows, as the frame does.
     QString text;
     if (stamp)
         text = blockSize("Stamp", tool.stamp()->width(), tool.stamp()->height());
+    else if (const std::optional<CellRectangle> marked = tool.marking())
+        text = blockSize("Selection", marked->width(), marked->height());
     else if (selection)
         text = blockSize("Selection", tool.selection()->width(), tool.selection()->height());
     window_.viewMenu().statusLine().setSelection(text);

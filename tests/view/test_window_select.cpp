@@ -113,7 +113,12 @@ void TestWindowSelect::copyPastePlaceAndSave()
     const QByteArray before = levelBytes(window_->document().map());
     key(*window_, Qt::Key_M);
     QCOMPARE(window_->currentTool(), Tool::Select);
-    drag(*window_, {2, 2}, {4, 3});
+    // The size shows while the drag grows, before the button comes up.
+    QTest::mousePress(window_->mapView(), Qt::LeftButton, {}, centre(2, 2));
+    QTest::mouseMove(window_->mapView(), centre(3, 4));
+    QVERIFY(window_->viewMenu().statusLine().text().contains(QStringLiteral("Selection 2 x 3")));
+    QTest::mouseMove(window_->mapView(), centre(4, 3));
+    QTest::mouseRelease(window_->mapView(), Qt::LeftButton, {}, centre(4, 3));
     QVERIFY(window_->mapView()->blockFrame());
     QVERIFY(window_->viewMenu().statusLine().text().contains(QStringLiteral("Selection 3 x 2")));
     key(*window_, Qt::Key_C, Qt::ControlModifier);
