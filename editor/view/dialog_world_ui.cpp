@@ -72,15 +72,17 @@ std::optional<QString> DialogWorldUi::chooseWorldPath(const QString& startPath)
     return dialog.selectedFiles().constFirst();
 }
 
-static UnsavedLevelsAnswer askThree(QWidget* parent, const QString& text, const QString& save, const QString& other)
+// Save (the default), go on without saving, or Cancel, each button named as given.
+static UnsavedLevelsAnswer askThree(QWidget* parent, const QString& text, const QString& saveText,
+                                    const QString& withoutSavingText)
 {
     QMessageBox box(QMessageBox::Warning, kTitle, text, QMessageBox::NoButton, parent);
-    QPushButton* saveAll = box.addButton(save, QMessageBox::AcceptRole);
-    QPushButton* second = box.addButton(other, QMessageBox::DestructiveRole);
+    QPushButton* save = box.addButton(saveText, QMessageBox::AcceptRole);
+    QPushButton* second = box.addButton(withoutSavingText, QMessageBox::DestructiveRole);
     box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(saveAll);
+    box.setDefaultButton(save);
     box.exec();
-    if (box.clickedButton() == saveAll)
+    if (box.clickedButton() == save)
         return UnsavedLevelsAnswer::SaveAll;
     if (box.clickedButton() == second)
         return UnsavedLevelsAnswer::Discard;

@@ -145,13 +145,14 @@ void EditMenu::refresh()
         arrow->setEnabled(selection && !stamp);
 
     // A drag shows the size it marks as it grows, as the frame does.
+    std::optional<CellRectangle> selected = tool.marking();
+    if (!selected)
+        selected = tool.selection();
     QString text;
     if (stamp)
         text = blockSize("Stamp", tool.stamp()->width(), tool.stamp()->height());
-    else if (const std::optional<CellRectangle> marked = tool.marking())
-        text = blockSize("Selection", marked->width(), marked->height());
-    else if (selection)
-        text = blockSize("Selection", tool.selection()->width(), tool.selection()->height());
+    else if (selected)
+        text = blockSize("Selection", selected->width(), selected->height());
     window_.viewMenu().statusLine().setSelection(text);
 }
 
