@@ -139,7 +139,11 @@ WorldSession::Entry WorldSession::makeEntry(const QString& path)
     };
     connect(document, &LevelDocument::modifiedChanged, this, changed);
     connect(document, &LevelDocument::levelNameChanged, this, renamed);
-    connect(document, &LevelDocument::fileNameChanged, this, changed);
+    connect(document, &LevelDocument::fileNameChanged, this, [this, document] {
+        followSavedAs(*document);
+        if (const std::optional<std::size_t> at = indexOf(*document))
+            emit levelChanged(*at);
+    });
     connect(document, &LevelDocument::cellsChanged, this, changed);
     parked_.push_back(std::move(made));
     return entry;
@@ -170,6 +174,26 @@ void WorldSession::apply(const Arrangement& arrangement)
         levels_.move(levels_.indexOf(*arrangement.entries[k].document), k);
     buildFile_ = arrangement.file;
     entries_ = arrangement.entries;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (const auto savedAs = savedAsLines_.find(entries_[i].document); savedAs != savedAsLines_.end())
+            buildFile_.renameLevel(i, savedAs->second);
+    }
+    acrossLevels_.reset();
+    emit listChanged();
+}
+
+void WorldSession::followSavedAs(const LevelDocument& document)
+{
+    const std::optional<std::size_t> at = indexOf(document);
+    if (!at || document.fileName().isEmpty())
+        return;
+    const std::string line = local(lineFor(document.fileName()));
+    if (buildFile_.levels().at(*at) == line || !buildFile_.renameLevel(*at, line))
+        return;
+    savedAsLines_[&document] = line;
+    // No step of the history gives back the file as it was saved.
+    history_.resetClean();
+    buildFileModified_ = true;
     acrossLevels_.reset();
     emit listChanged();
 }
@@ -324,6 +348,7 @@ void WorldSession::close()
     buildFileModified_ = false;
     levels_.closeAllButNew();
     parked_.clear();
+    savedAsLines_.clear();
     emit closed();
 }
 

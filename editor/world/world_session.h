@@ -10,8 +10,10 @@
 #include <QUndoStack>
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace mapsmith {
@@ -26,7 +28,8 @@ class OpenLevels;
 //
 // Edits of the world (levels added, removed, moved, replaced; settings) are
 // steps of the world's own history, apart from each level's. A level taken
-// out of the world keeps its document, with its edits, for an undo.
+// out of the world keeps its document, with its edits, for an undo. A level
+// saved under another name stays in the world under it.
 class WorldSession : public QObject {
     Q_OBJECT
 
@@ -138,6 +141,9 @@ signals:
 private:
     // A document of the world's own, loaded from `path`, not yet open.
     Entry makeEntry(const QString& path);
+    // A level saved under another name stays in the world under it: its
+    // line names the new file now and in every step of the history.
+    void followSavedAs(const LevelDocument& document);
     void push(const QString& text, const Arrangement& after);
     // The checks across the levels, made again when a name or a file changed.
     const std::vector<world::WorldFinding>& acrossLevels() const;
@@ -150,6 +156,9 @@ private:
     std::vector<Entry> entries_;
     // The documents of levels out of the world, kept for an undo.
     std::vector<std::unique_ptr<LevelDocument>> parked_;
+    // The lines of levels saved under another name, which the lines kept in
+    // the history's steps give way to.
+    std::map<const LevelDocument*, std::string> savedAsLines_;
     QUndoStack history_;
     mutable std::optional<std::vector<world::WorldFinding>> acrossLevels_;
 };

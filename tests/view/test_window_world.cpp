@@ -125,6 +125,7 @@ private slots:
     void addNewLevelWritesItAtOnce();
     void addExistingLevelsAndUndoInThePanel();
     void removedLevelKeepsItsFileAndComesBackWithItsEdits();
+    void saveAsKeepsTheLevelInTheWorldUnderItsNewName();
     void removingAnEditedLevelAsksFirst_data();
     void removingAnEditedLevelAsksFirst();
     void moveByKeyAndDragThenSaveTheOrder();
@@ -437,6 +438,31 @@ void TestWindowWorld::removedLevelKeepsItsFileAndComesBackWithItsEdits()
     QCOMPARE(&session.document(1), edited);
     QCOMPARE(session.document(1).cell(3, 3).type, Tile::Ladder);
     QVERIFY(session.document(1).isModified());
+}
+
+// The panel and Build take the file the level was saved to, not the old one.
+void TestWindowWorld::saveAsKeepsTheLevelInTheWorldUnderItsNewName()
+{
+    openWorld();
+    key(Qt::Key_PageDown);
+    paint(3, 3, Tile::Ladder);
+    const QByteArray two = fileBytes(path(QStringLiteral("two.lvl")));
+    dialogs_->script = QStringList{path(QStringLiteral("two-b.lvl"))};
+    window_->mnuFileSaveAs()->trigger();
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - two-b.lvl"));
+    QCOMPARE(rows()->item(1)->text(), QStringLiteral("2  two-b.lvl\nTwo"));
+    QCOMPARE(fileBytes(path(QStringLiteral("two.lvl"))), two);
+    WorldSession& session = window_->worldMenu().session();
+    QCOMPARE(session.unsavedNames(), QStringList{QStringLiteral("w.txt")});
+
+    worldUi_->script << QStringLiteral("Save All");
+    window_->worldMenu().mnuWorldBuild()->trigger();
+    QCOMPARE(worldUi_->log.last(), QStringLiteral("built"));
+    QCOMPARE(fileBytes(path(QStringLiteral("w.txt"))),
+             QByteArray("name=Test\nauthor=Me\ndiff=1\nnlevels=3\noutput=w.dat\n[levels]\none.lvl\ntwo-b.lvl\nthree.lvl\n"));
+    QCOMPARE(fileBytes(path(QStringLiteral("w.dat"))).mid(32),
+             fileBytes(path(QStringLiteral("one.lvl"))) + fileBytes(path(QStringLiteral("two-b.lvl"))) +
+                 fileBytes(path(QStringLiteral("three.lvl"))));
 }
 
 // A level out of the world is no longer among the ones Save All and the

@@ -33,6 +33,7 @@ private slots:
     void failedOpenChangesNothing();
     void saveAllWritesOnlyWhatChanged();
     void saveAllKeepsAFailedLevelModified();
+    void levelSavedUnderAnotherNameStaysInTheWorld();
     void closeLeavesOneFreshLevel();
     void findingsFollowTheCells();
     void buildWritesTheBytesOfStitchkitBatch();
@@ -163,6 +164,44 @@ void TestWorldSession::saveAllWritesOnlyWhatChanged()
     QCOMPARE(reread.levelName(), QStringLiteral("One"));
     QVERIFY(reread.load(FilePath::fromText(path(QStringLiteral("two.lvl")))).ok());
     QCOMPARE(reread.levelName(), QStringLiteral("Second"));
+}
+
+// Its line names the new file from then on, also in the world an undo or a
+// redo puts back, and the build file is unsaved until Save All writes it.
+void TestWorldSession::levelSavedUnderAnotherNameStaysInTheWorld()
+{
+    const QString buildFile = writeWorld();
+    OpenLevels levels;
+    WorldSession session(levels);
+    QVERIFY(session.open(buildFile));
+    QVERIFY(session.removeLevel(2));
+    QVERIFY(session.saveAll().isEmpty());
+
+    LevelDocument& second = session.document(1);
+    const QString savedAs = path(QStringLiteral("variants/two-b.lvl"));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("variants")));
+    QVERIFY(second.writeFile(FilePath::fromText(savedAs)));
+    second.setFilePath(FilePath::fromText(savedAs));
+    QCOMPARE(session.levelLine(1), QStringLiteral("variants/two-b.lvl"));
+    QCOMPARE(session.levelPath(1), savedAs);
+    QCOMPARE(session.unsavedNames(), QStringList{QStringLiteral("w.txt")});
+
+    session.undo();
+    QCOMPARE(session.levelCount(), 3u);
+    QCOMPARE(session.levelLine(1), QStringLiteral("variants/two-b.lvl"));
+    QCOMPARE(session.levelLine(2), QStringLiteral("three.lvl"));
+    session.redo();
+    QCOMPARE(session.levelLine(1), QStringLiteral("variants/two-b.lvl"));
+    QVERIFY(session.isBuildFileModified());
+
+    QVERIFY(session.saveAll().isEmpty());
+    QVERIFY(!session.hasUnsavedChanges());
+    QCOMPARE(fileBytes(buildFile), QByteArray("name=Test\r\nauthor=Me\r\ndiff=3\r\nnlevels=2\r\noutput=w.dat\r\n"
+                                              "[levels]\r\none.lvl\r\nvariants/two-b.lvl\r\n"));
+    // A step back from what was saved is unsaved again, and still names the new file.
+    session.undo();
+    QVERIFY(session.isBuildFileModified());
+    QCOMPARE(session.levelLine(1), QStringLiteral("variants/two-b.lvl"));
 }
 
 void TestWorldSession::saveAllKeepsAFailedLevelModified()
