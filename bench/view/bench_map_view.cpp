@@ -176,25 +176,29 @@ int main(int argc, char* argv[])
                            for (int x = 0; x < kMapColumns; ++x)
                                window.putTile(x, y, static_cast<TileType>((x + run) % kKnownTileTypes));
                        }, 0);
-    // Each run changes every cell: the whole map is one region of the type
-    // the previous run left, painted with Brick (left button) or erased
-    // (right button) in turn.
+    // The Fill and the Rectangle take turns, so that both meet the undo
+    // history as it grows (by some 13 KB a step): timed one after the other,
+    // the second one ran up to 1.5x slower, whichever tool it was. Each run
+    // changes every cell: the Fill paints the empty map with Brick (left
+    // button), then the Rectangle erases the whole of it (right button).
     window.document().reset();
     window.tilePalette()->selectTile(Tile::Brick);
-    const auto button = [](int run) { return run & 1 ? MouseButton::Right : MouseButton::Left; };
-    window.chooseTool(Tool::Fill);
-    inMemory("Fill of the whole map (memory)", [&](int run) {
-                           MapTool& fillTool = window.tools().active();
-                           fillTool.press({button(run), 100, 100, false});
-                           fillTool.release({button(run), 100, 100, false});
-                       }, 4);
     window.chooseTool(Tool::Rectangle);
-    inMemory("Rectangle over the whole map (memory)", [&](int run) {
-                           MapTool& rectangleTool = window.tools().active();
-                           rectangleTool.press({button(run), 0, 0, false});
-                           rectangleTool.move({MouseButton::Other, 479, 287, false});
-                           rectangleTool.release({button(run), 479, 287, false});
-                       }, 4);
+    MapTool& fillTool = window.tools().tool(Tool::Fill);
+    MapTool& rectangleTool = window.tools().tool(Tool::Rectangle);
+    const std::vector<double> wholeMap = nanosecondsPerStep(
+        kRuns, {fill,
+                [&fillTool](int) {
+                    fillTool.press({MouseButton::Left, 100, 100, false});
+                    fillTool.release({MouseButton::Left, 100, 100, false});
+                },
+                [&rectangleTool](int) {
+                    rectangleTool.press({MouseButton::Right, 0, 0, false});
+                    rectangleTool.move({MouseButton::Other, 479, 287, false});
+                    rectangleTool.release({MouseButton::Right, 479, 287, false});
+                }});
+    figures.push_back({"Fill of the whole map (memory)", wholeMap[1], wholeMap[0], 4});
+    figures.push_back({"Rectangle over the whole map (memory)", wholeMap[2], wholeMap[0], 4});
 
     // --- On the screen.
     window.document().reset();
@@ -218,7 +222,9 @@ int main(int argc, char* argv[])
     figures.push_back({"full repaint at zoom 1 (screen)", full[1], full[0], 2.3});
 
     // One cell edited with the Brush, undone and redone: each repaints the
-    // cell, against repainting that one cell's square with one colour.
+    // cell, against repainting that one cell's square with one colour. The
+    // cell is painted with Brick (left button) and erased (right) in turn.
+    const auto button = [](int run) { return run & 1 ? MouseButton::Right : MouseButton::Left; };
     const QRect cell(16 * 7, 16 * 5, 16, 16);
     const QPointF centre = QRectF(cell).center();
     const std::vector<double> steps = nanosecondsPerStep(
