@@ -139,10 +139,9 @@ WorldSession::Entry WorldSession::makeEntry(const QString& path)
     };
     connect(document, &LevelDocument::modifiedChanged, this, changed);
     connect(document, &LevelDocument::levelNameChanged, this, renamed);
-    connect(document, &LevelDocument::fileNameChanged, this, [this, document] {
+    connect(document, &LevelDocument::fileNameChanged, this, [this, document, changed] {
         followSavedAs(*document);
-        if (const std::optional<std::size_t> at = indexOf(*document))
-            emit levelChanged(*at);
+        changed();
     });
     connect(document, &LevelDocument::cellsChanged, this, changed);
     parked_.push_back(std::move(made));
@@ -191,9 +190,9 @@ void WorldSession::followSavedAs(const LevelDocument& document)
     if (buildFile_.levels().at(*at) == line || !buildFile_.renameLevel(*at, line))
         return;
     savedAsLines_[&document] = line;
-    // No step of the history gives back the file as it was saved.
+    // No step of the history gives back the file as it was saved; the
+    // history's clean state is what marks the build file unsaved.
     history_.resetClean();
-    buildFileModified_ = true;
     acrossLevels_.reset();
     emit listChanged();
 }
