@@ -7,9 +7,8 @@
 #   bench/assembler/stitch-benchmark.sh [path/to/stitchkit]
 #
 # Without an argument it builds stitchkit (Release) in build/bench first.
-# Timing uses hyperfine, from Debian's `hyperfine` package, installed with
-# apt-get only when it is missing; without it the script times repeated runs
-# itself. RUNS sets the number of timed runs for every size.
+# The two take turns (bench/timing/bench_turns.cpp); each figure is a median.
+# RUNS sets the number of timed runs for every size.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 level_counts=(1000 10000 65535)
@@ -18,7 +17,6 @@ goal=1.2
 
 source "$repo/bench/command-timing.sh"
 stitchkit=$(program_to_time stitchkit assembler/stitchkit "$@")
-ensure_hyperfine
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -50,16 +48,15 @@ for levels in "${level_counts[@]}"; do
     cat names.txt
   } >world.txt
 
-  printf -v stitch_cmd '%q --batch world.txt >/dev/null' "$stitchkit"
-  cat_cmd="xargs cat <names.txt >cat.dat"
-
   # Both must produce the same levels before their times mean anything.
-  eval "$stitch_cmd"
-  eval "$cat_cmd"
+  "$stitchkit" --batch world.txt >/dev/null
+  xargs cat <names.txt >cat.dat
   cmp <(tail -c +33 world.dat) cat.dat
   echo "Outputs agree: $(stat -c %s world.dat) bytes (stitchkit), $(stat -c %s cat.dat) bytes (cat)"
 
-  mapfile -t times < <(time_two_commands "$(runs_for "$levels")" stitchkit "$stitch_cmd" cat "$cat_cmd")
+  times_taken=$(time_commands "$(runs_for "$levels")" "$stitchkit" --batch world.txt :: \
+    --stdin names.txt --stdout cat.dat xargs cat)
+  mapfile -t times <<<"$times_taken"
   summary+=("$(awk -v n="$levels" -v s="${times[0]}" -v c="${times[1]}" -v goal="$goal" 'BEGIN {
     ratio = s / c
     printf "N = %5d: stitchkit %8.4f s, cat %8.4f s: ratio %.2fx (goal: at most %.2fx) %s\n",

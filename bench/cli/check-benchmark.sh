@@ -6,9 +6,7 @@
 #   bench/cli/check-benchmark.sh [path/to/mapsmith]
 #
 # Without an argument it builds mapsmith (Release) in build/bench first.
-# Timing uses hyperfine (Debian's `hyperfine` package), installed with
-# apt-get only when it is missing; without it the script times repeated runs
-# itself.
+# The two take turns (bench/timing/bench_turns.cpp); each figure is a median.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 levels=10000
@@ -16,7 +14,6 @@ runs=${RUNS:-10}
 
 source "$repo/bench/command-timing.sh"
 mapsmith=$(program_to_time mapsmith editor/mapsmith "$@")
-ensure_hyperfine
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,14 +27,14 @@ for ((i = 0; i < levels; i++)); do cat "$level"; done >all.bin
 split -b "$size" -a 5 -d --additional-suffix=.lvl all.bin level_
 rm all.bin
 
-printf -v check_cmd '%q --check level_*.lvl' "$mapsmith"
-cat_cmd="cat level_*.lvl >/dev/null"
+levels_made=(level_*.lvl)
 
 # Every level is sound, so the check prints nothing and succeeds.
-output=$(eval "$check_cmd")
+output=$("$mapsmith" --check "${levels_made[@]}")
 [[ -z $output ]] || { echo "mapsmith --check reported: ${output:0:500}"; exit 1; }
 
-mapfile -t times < <(time_two_commands "$runs" check "$check_cmd" cat "$cat_cmd")
+times_taken=$(time_commands "$runs" "$mapsmith" --check "${levels_made[@]}" :: cat "${levels_made[@]}")
+mapfile -t times <<<"$times_taken"
 check_time=${times[0]}
 cat_time=${times[1]}
 

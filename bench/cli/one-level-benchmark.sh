@@ -7,14 +7,14 @@
 #   bench/cli/one-level-benchmark.sh [path/to/mapsmith]
 #
 # Without an argument it builds mapsmith (Release) in build/bench first.
-# hyperfine and ImageMagick are installed with apt-get when missing.
+# ImageMagick is installed with apt-get when missing. The commands take
+# turns (bench/timing/bench_turns.cpp); each figure is a median.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 runs=${RUNS:-200}
 
 source "$repo/bench/command-timing.sh"
 mapsmith=$(program_to_time mapsmith editor/mapsmith "$@")
-ensure_hyperfine
 source "$repo/scripts/ensure-packages.sh"
 ensure_packages imagemagick >/dev/null 2>&1 || { echo "ImageMagick could not be installed" >&2; exit 1; }
 
@@ -26,9 +26,16 @@ cp "$repo/examples/showcase.lvl" level.lvl
 "$mapsmith" --render level.lvl anchor.png
 
 failed=0
+# figure <name> <goal> <anchor name> <command> :: <anchor command>
 figure() {
-  local name=$1 goal=$2 ours=$3 anchor_name=$4 anchor=$5
-  mapfile -t times < <(time_two_commands "$runs" "$name" "$ours" "$anchor_name" "$anchor")
+  local name=$1 goal=$2 anchor_name=$3 output
+  shift 3
+  if ! output=$(time_commands "$runs" "$@"); then
+    echo "$name: the timing failed"
+    failed=$((failed + 1))
+    return
+  fi
+  mapfile -t times <<<"$output"
   if ! awk -v name="$name" -v anchor="$anchor_name" -v s="${times[0]}" -v c="${times[1]}" -v goal="$goal" 'BEGIN {
     ratio = s / c
     printf "%s %.2f ms, %s %.2f ms: ratio %.2fx (goal: at most %.2fx) %s\n", name, s * 1000, anchor, c * 1000, ratio, goal, ratio <= goal ? "OK" : "OVER"
@@ -38,10 +45,8 @@ figure() {
   fi
 }
 
-printf -v check_cmd '%q --check level.lvl' "$mapsmith"
-printf -v render_cmd '%q --render level.lvl out.png' "$mapsmith"
-figure "mapsmith --check" 3 "$check_cmd" cat "cat level.lvl >/dev/null" 2>/dev/null
-figure "mapsmith --render" 1 "$render_cmd" convert "convert anchor.png converted.png" 2>/dev/null
+figure "mapsmith --check" 3 cat "$mapsmith" --check level.lvl :: cat level.lvl
+figure "mapsmith --render" 1 convert "$mapsmith" --render level.lvl out.png :: convert anchor.png converted.png
 
 if ((failed == 0)); then
   echo "summary: every figure within its goal"
