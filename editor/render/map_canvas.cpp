@@ -112,6 +112,8 @@ QRect MapCanvas::showFrozenMap(const Map& map)
 
 QImage composedView(const QImage& surface, bool grid, const ViewItems* items)
 {
+    if (!grid && !items)
+        return surface;  // shared: nothing is drawn over it
     QImage image = surface.copy();
     QPainter painter(&image);
     if (grid)
