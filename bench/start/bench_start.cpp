@@ -1,10 +1,12 @@
 // Times each program given from its start to its first window mapped on the
 // X server at $DISPLAY: it starts the program and waits for the server to
 // announce the map of a new top-level window, then ends the program. The
-// programs take turns, so that drift in the machine's speed hits all alike.
-// Prints each program's median and each one's ratio to the first's.
+// programs take turns (bench/timing/turns.h). Prints each program's median
+// and each one's ratio to the first's.
 //
 //   bench_start RUNS ANCHOR PROGRAM...
+#include "turns.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -70,12 +72,6 @@ double startToWindow(xcb_connection_t* connection, const char* program)
     return elapsed;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -95,24 +91,18 @@ int main(int argc, char* argv[])
     xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &events);
     xcb_flush(connection);
 
-    std::vector<std::vector<double>> times(static_cast<std::size_t>(argc - 2));
-    for (int run = -1; run < runs; ++run) {  // the first round warms the caches
-        for (int i = 2; i < argc; ++i) {
-            const double time = startToWindow(connection, argv[i]);
-            if (time < 0) {
-                std::fprintf(stderr, "bench_start: %s showed no window (it ended, or took over %lld s)\n", argv[i],
-                             static_cast<long long>(kLongestStart.count()));
-                return 1;
-            }
-            if (run >= 0)
-                times[static_cast<std::size_t>(i - 2)].push_back(time);
-        }
-    }
-    const double anchor = median(times[0]);
-    for (int i = 2; i < argc; ++i) {
-        const double time = median(times[static_cast<std::size_t>(i - 2)]);
-        std::printf("%s\t%.3f\t%.3f\n", argv[i], time, time / anchor);
-    }
+    char** const programs = argv + 2;
+    const auto medians = bench::mediansInTurns(runs, static_cast<std::size_t>(argc - 2), [&](std::size_t i) {
+        const double time = startToWindow(connection, programs[i]);
+        if (time < 0)
+            std::fprintf(stderr, "bench_start: %s showed no window (it ended, or took over %lld s)\n", programs[i],
+                         static_cast<long long>(kLongestStart.count()));
+        return time;
+    });
+    if (!medians)
+        return 1;
+    for (std::size_t i = 0; i < medians->size(); ++i)
+        std::printf("%s\t%.3f\t%.3f\n", programs[i], (*medians)[i], (*medians)[i] / medians->front());
     xcb_disconnect(connection);
     return 0;
 }

@@ -1,16 +1,16 @@
-// Times commands in turns, each from its start to its end, and prints each
-// one's median in seconds, one a line, in the order given. Taking turns means
-// that drift in the machine's speed hits every command alike; the median
-// keeps a few slow runs from moving the figure. The commands start directly,
-// not through a shell, so that no shell's start is part of any time.
+// Times commands in turns (turns.h), each from its start to its end, and
+// prints each one's median in seconds, one a line, in the order given. The
+// commands start directly, not through a shell, so that no shell's start is
+// part of any time.
 //
 //   bench_turns RUNS COMMAND [:: COMMAND]...
 //   COMMAND: [--stdin FILE] [--stdout FILE] PROGRAM [ARGUMENT]...
 //
 // A command reads /dev/null and writes to /dev/null unless told otherwise
-// (--stdout truncates its file at each run); its errors stay on stderr. One
-// untimed round comes first, to warm the caches. A command that fails ends
-// the timing with its exit status.
+// (--stdout truncates its file at each run); its errors stay on stderr. A
+// command that fails ends the timing.
+#include "turns.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -85,17 +85,19 @@ double timeOnce(const Command& command)
         ended = waitpid(child, &status, 0);
     } while (ended < 0 && errno == EINTR);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (ended < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "bench_turns: %s failed (status %d)\n", command.arguments[0], status);
+    if (ended < 0) {
+        std::fprintf(stderr, "bench_turns: %s could not be waited for: %s\n", command.arguments[0], std::strerror(errno));
+        return -1;
+    }
+    if (WIFSIGNALED(status)) {
+        std::fprintf(stderr, "bench_turns: %s ended by signal %d\n", command.arguments[0], WTERMSIG(status));
+        return -1;
+    }
+    if (WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "bench_turns: %s failed with exit status %d\n", command.arguments[0], WEXITSTATUS(status));
         return -1;
     }
     return seconds;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 }  // namespace
@@ -108,17 +110,11 @@ int main(int argc, char* argv[])
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    std::vector<std::vector<double>> times(commands.size());
-    for (int run = -1; run < runs; ++run) {
-        for (std::size_t i = 0; i < commands.size(); ++i) {
-            const double seconds = timeOnce(commands[i]);
-            if (seconds < 0)
-                return 1;
-            if (run >= 0)
-                times[i].push_back(seconds);
-        }
-    }
-    for (const std::vector<double>& each : times)
-        std::printf("%.6f\n", median(each));
+    const auto medians =
+        bench::mediansInTurns(runs, commands.size(), [&commands](std::size_t i) { return timeOnce(commands[i]); });
+    if (!medians)
+        return 1;
+    for (const double seconds : *medians)
+        std::printf("%.6f\n", seconds);
     return 0;
 }
