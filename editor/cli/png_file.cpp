@@ -34,13 +34,14 @@ std::optional<IndexedPicture> indexedPicture(const QImage& picture)
     IndexedPicture indexed;
     indexed.indices.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     std::uint8_t* index = indexed.indices.data();
+    // No colour is 0, since each is made opaque: the first pixel looks itself up.
     QRgb last = 0;
     int lastIndex = kEmpty;
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = 0; x < width; ++x) {
             const QRgb colour = row[x] | 0xff000000u;
-            if (colour != last || lastIndex == kEmpty) {
+            if (colour != last) {
                 std::size_t slot = (colour * 2654435761u) % kSlots;
                 while (table[slot] != kEmpty && indexed.colours[static_cast<std::size_t>(table[slot])] != colour)
                     slot = (slot + 1) % kSlots;
