@@ -20,17 +20,13 @@ figures=()
 failed_runs=()
 # run <title> <script> [argument]...
 run() {
-  local title=$1 output
+  local title=$1 before=${#figures[@]}
   shift
   echo
   echo "== $title"
-  output=$("$@" 2>&1 | tee /dev/stderr)
+  mapfile -t -O "$before" figures < <("$@" 2>&1 | tee /dev/stderr | grep -E ' (OK|OVER)$')
   # A benchmark that printed no figure did not run to its end.
-  if ! grep -qE ' (OK|OVER)$' <<<"$output"; then
-    failed_runs+=("$title")
-    return
-  fi
-  mapfile -t -O "${#figures[@]}" figures < <(grep -E ' (OK|OVER)$' <<<"$output")
+  ((${#figures[@]} > before)) || failed_runs+=("$title")
 }
 
 run "map view" "$repo/bench/view/view-benchmark.sh" "$build/bench/view/bench_map_view"

@@ -1,6 +1,7 @@
 # shellcheck shell=bash
-# Sourced by the benchmark scripts, which time one of the programs against
-# another command on the same files. Needs $repo, the repository's root.
+# Sourced by the benchmark scripts, which build what they time in
+# build/bench and most of which time one of the programs against another
+# command on the same files. Needs $repo, the repository's root.
 # shellcheck disable=SC2154  # $repo is set by the script that sources this
 
 # Configures build/bench (Release) and builds the targets given there.

@@ -23,8 +23,8 @@ if [[ $# -ge 1 ]]; then
   build=$(realpath "$1")
 else
   build=$repo/build/bench
-  cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" -j"$(($(nproc) < 8 ? $(nproc) : 8))" --target mapsmith bench_start bench_bare_window bench_text_window >/dev/null
+  source "$repo/bench/command-timing.sh"
+  build_for_bench mapsmith bench_start bench_bare_window bench_text_window
 fi
 source "$repo/bench/xvfb-display.sh"
 start_xvfb 1024x768x24 || { echo "Xvfb could not be started" >&2; exit 1; }
