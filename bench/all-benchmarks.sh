@@ -19,12 +19,17 @@ build_for_bench mapsmith stitchkit bench_map_view bench_start bench_bare_window 
 figures=()
 failed_runs=()
 # run <title> <script> [argument]...
+# Each line is shown and read in this shell: a tee to /dev/stderr would open
+# a log file that stderr is sent to anew, and write over its start.
 run() {
-  local title=$1 before=${#figures[@]}
+  local title=$1 before=${#figures[@]} line
   shift
   echo
   echo "== $title"
-  mapfile -t -O "$before" figures < <("$@" 2>&1 | tee /dev/stderr | grep -E ' (OK|OVER)$')
+  while IFS= read -r line || [[ -n $line ]]; do
+    printf '%s\n' "$line"
+    if [[ $line =~ \ (OK|OVER)$ ]]; then figures+=("$line"); fi
+  done < <("$@" 2>&1)
   # A benchmark that printed no figure did not run to its end.
   ((${#figures[@]} > before)) || failed_runs+=("$title")
 }
