@@ -1,7 +1,5 @@
 #include "document_commands.h"
 
-#include "outside_change_guard.h"
-
 namespace mapsmith {
 
 namespace {
@@ -94,18 +92,10 @@ bool DocumentCommands::saveLevel(bool useCurrentName)
             }
         }
     }
-    if (guard_ && !guard_->maySave(path))
-        return false;
-    const gridwright::Status<QString> written = document_->writeFile(path);
-    if (!written) {
-        ui_.showError(QStringLiteral("Could not save %1:\n%2").arg(path.text(), written.error()));
-        return false;
-    }
-    if (guard_)
-        guard_->saved(path);
-    document_->setFilePath(path);
-    document_->setModified(false);
-    return true;
+    const LevelSaver::Result saved = saver_.save(*document_, path);
+    if (saved.outcome == LevelSaver::Outcome::Failed)
+        ui_.showError(QStringLiteral("Could not save %1:\n%2").arg(path.text(), saved.error));
+    return saved.outcome == LevelSaver::Outcome::Saved;
 }
 
 Answer DocumentCommands::askSaveChanges()
@@ -124,7 +114,7 @@ void DocumentCommands::loadLevel(const FilePath& path, LoadOrigin origin)
     const gridwright::Result<std::optional<QString>, QString> loaded = document_->load(path);
     if (loaded) {
         if (const std::optional<QString>& why = *loaded)
-            ui_.showNotice(QStringLiteral("%1 may not be a level file: %2").arg(path.text(), *why));
+            ui_.showWarning(QStringLiteral("%1 may not be a level file: %2").arg(path.text(), *why));
         return;
     }
     const QString& error = loaded.error();

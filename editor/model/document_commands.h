@@ -3,6 +3,7 @@
 #include "document_ui.h"
 #include "file_path.h"
 #include "level_document.h"
+#include "level_saver.h"
 
 #include <QByteArray>
 
@@ -10,8 +11,6 @@ namespace mapsmith {
 
 // The File menu and the questions guarding unsaved changes and existing files:
 // when the document's file name and its modified mark change.
-class OutsideChangeGuard;
-
 class DocumentCommands {
 public:
     DocumentCommands(LevelDocument& document, DocumentUi& ui);
@@ -42,8 +41,8 @@ public:
     // UTF-8 opens as it is.
     void openFromCommandLine(const QByteArray& argumentText);
 
-    // The watch on the open file, asked before each save and told after it.
-    void setOutsideChangeGuard(OutsideChangeGuard* guard) { guard_ = guard; }
+    // The road every save takes, with the open levels' file guards.
+    void setLevelSaver(LevelSaver saver) { saver_ = std::move(saver); }
 
     // New: the document's reset.
     void newLevel();
@@ -57,7 +56,8 @@ public:
     enum class LoadOrigin { Window, CommandLine };
     // Makes the file at `path` the document, or reports that it cannot be
     // read, and why, and starts a new level.
-    // A file that loads but may not be a level file says so in the status line.
+    // A file that loads but may not be a level file says so in a warning,
+    // and the first save over it asks.
     void loadLevel(const FilePath& path, LoadOrigin origin = LoadOrigin::Window);
     void loadLevel(const QString& path, LoadOrigin origin = LoadOrigin::Window)
     {
@@ -71,7 +71,7 @@ private:
     LevelDocument* document_;
     DocumentUi& ui_;
     QString lastChosenPath_;  // shared by the open and save dialogs
-    OutsideChangeGuard* guard_ = nullptr;
+    LevelSaver saver_;
 };
 
 }  // namespace mapsmith

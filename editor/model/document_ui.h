@@ -34,6 +34,9 @@ public:
 
     // One line in the status line, for what needs no answer.
     virtual void showNotice(const QString& text) { static_cast<void>(text); }
+    // What needs no answer but must be read whole, however long: a box with
+    // the warning icon and an OK button. Without a window, a notice.
+    virtual void showWarning(const QString& text) { showNotice(text); }
 
     // Asks the window to close, exactly as its close box does.
     virtual void requestClose() = 0;

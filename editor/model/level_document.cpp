@@ -221,6 +221,7 @@ gridwright::Result<std::optional<QString>, QString> LevelDocument::load(const Fi
     if (!read)
         return gridwright::failure(read.error());
     replaceDocument(read->map, read->name, path, ChangeSource::Opened);
+    fileDoubt_ = read->notALevelFile;
     return read->notALevelFile;
 }
 
@@ -236,6 +237,7 @@ void LevelDocument::replaceDocument(const Map& next, const QString& name, const 
     const bool renamed = name != levelName_;
     const bool wasModified = modified_;
     const bool refiled = path != filePath_;
+    fileDoubt_.reset();
     map_ = next;
     levelName_ = name;
     filePath_ = path;
@@ -275,6 +277,8 @@ void LevelDocument::setFilePath(const FilePath& path)
 {
     if (path == filePath_)
         return;
+    // The doubt was about the old file.
+    fileDoubt_.reset();
     filePath_ = path;
     fileName_ = path.text();
     emit fileNameChanged(fileName_);

@@ -42,6 +42,10 @@ public:
     // The file's name as the file system holds it; fileName() is its text.
     const FilePath& filePath() const { return filePath_; }
     bool isModified() const { return modified_; }
+    // Why the file the level was opened from may not be a level file (its
+    // length), until the level is saved or another file takes its place.
+    const std::optional<QString>& fileDoubt() const { return fileDoubt_; }
+    void clearFileDoubt() { fileDoubt_.reset(); }
 
     // --- Edits: each marks the level modified.
 
@@ -140,6 +144,7 @@ private:
     FilePath filePath_;
     QString fileName_;  // its text
     bool modified_ = false;
+    std::optional<QString> fileDoubt_;
 
     QUndoStack history_;
     int stepDepth_ = 0;

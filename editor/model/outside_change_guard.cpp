@@ -26,9 +26,14 @@ void OutsideChangeGuard::followDocument()
 bool OutsideChangeGuard::maySave(const FilePath& path)
 {
     // A file deleted meanwhile is simply written again.
-    if (path.isEmpty() || path != watch_.path() || !readDiskState(path).exists || !watch_.changedOnDisk())
+    if (path.isEmpty() || path != watch_.path() || !readDiskState(path).exists)
         return true;
-    return ui_.askReplaceChanged(path.text());
+    if (watch_.changedOnDisk())
+        return ui_.askReplaceChanged(path.text());
+    // A picture opened by mistake is not replaced by a level unasked.
+    if (document_.fileDoubt())
+        return ui_.askReplaceNotLevel(path.text());
+    return true;
 }
 
 void OutsideChangeGuard::saved(const FilePath& path)

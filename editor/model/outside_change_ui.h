@@ -17,6 +17,9 @@ public:
     // A save would replace a file another program changed since it was
     // opened or last saved here: true replaces it.
     virtual bool askReplaceChanged(const QString& fileName) = 0;
+    // The first save over a file whose length says it may not be a level
+    // file (a picture opened by mistake): true replaces it.
+    virtual bool askReplaceNotLevel(const QString& fileName) = 0;
     // One line in the status line.
     virtual void showNotice(const QString& text) = 0;
 };

@@ -1,10 +1,13 @@
 #include "file_path.h"
 
+#include "file_identity.h"
+
 #include <QFile>
 
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace mapsmith {
@@ -71,6 +74,21 @@ QString FilePath::text() const
 bool pathExists(const FilePath& path)
 {
     return !path.isEmpty() && exists(path.native());
+}
+
+bool isSameFile(const FilePath& a, const FilePath& b)
+{
+    if (a == b)
+        return true;
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    if (file_access::sameFile(a.nativeString(), b.nativeString()))
+        return true;
+    std::error_code ignored;
+    const auto place = [&ignored](const FilePath& path) {
+        return std::filesystem::absolute(std::filesystem::path(path.nativeString()), ignored).lexically_normal();
+    };
+    return !pathExists(a) && !pathExists(b) && place(a) == place(b);
 }
 
 FilePath filePathForText(const QString& text)

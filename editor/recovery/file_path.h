@@ -34,6 +34,10 @@ private:
 // Whether anything has that name (a file, a folder, a link).
 bool pathExists(const FilePath& path);
 
+// Whether two names name one file: the same existing file (links and "./"
+// seen through), or, where none exists, the same place once made absolute.
+bool isSameFile(const FilePath& a, const FilePath& b);
+
 // The file a text names, for texts that come from Qt (a file dialog, the
 // recent files, which list a folder through QString): when no file has the
 // text's own bytes, the one entry of its folder whose name shows as that

@@ -86,9 +86,9 @@ bool RecoveryKeeper::keepNow(int id)
 void RecoveryKeeper::offerLeftCopies(RecoveryQuestions& questions, const FindRestorePlace& findPlace)
 {
     for (const RecoveryStore::LeftCopy& left : store_.claimLeftCopies()) {
-        const std::optional<RestorePlace> place = findPlace();
-        if (!place || !place->document)
-            return;
+        const std::optional<RestorePlace> place = findPlace(left.copy);
+        if (!place || !place->document || place->document->isModified())
+            continue;
         const gridwright::Result<LevelFileContent, QString> level = levelFromBytes(left.copy.levelBytes, place->document->map());
         if (!level)
             continue;

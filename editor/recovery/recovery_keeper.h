@@ -52,20 +52,21 @@ public:
     // when it was written.
     bool keepNow(int id);
 
-    // Where a restored level goes: a watched document with no unsaved
-    // changes, and its id; nothing when no document can take one now.
+    // Where a restored copy goes: a watched document with no unsaved
+    // changes, and its id; nothing when no document can take this copy now.
     struct RestorePlace {
         LevelDocument* document = nullptr;
         int id = 0;
     };
-    using FindRestorePlace = std::function<std::optional<RestorePlace>()>;
+    using FindRestorePlace = std::function<std::optional<RestorePlace>(const RecoveryCopy& copy)>;
 
-    // Offers the copies left by programs that no longer run, oldest first.
+    // Offers the copies left by programs that no longer run, oldest first,
+    // each for the place `findPlace` gives it (the level of its own file).
     // Restore opens the level as it was, modified, under the file it was
     // meant for, keeps it here at once and only then removes the left copy;
-    // Discard removes it; Later leaves it for the next start. Once no
-    // document can take a restored level, the remaining copies stay for
-    // later, unasked. Copies that cannot be read are left alone.
+    // Discard removes it; Later leaves it for the next start. A copy no
+    // document can take now stays for later, unasked. Copies that cannot be
+    // read are left alone.
     void offerLeftCopies(RecoveryQuestions& questions, const FindRestorePlace& findPlace);
 
 signals:

@@ -24,14 +24,14 @@ QStringList copyNames(const QDir& folder)
 
 // The copies go before the lock is given up, so that no other program can
 // claim them meanwhile; the folder goes last, if nothing else is in it.
-void closeSessionFolder(QLockFile& lock, bool removeCopies)
+void closeSessionFolder(FolderLock& lock, bool removeCopies)
 {
     QDir folder = QFileInfo(lock.fileName()).absoluteDir();
     if (removeCopies) {
         for (const QString& name : copyNames(folder))
             folder.remove(name);
     }
-    lock.unlock();
+    lock.release();
     folder.rmdir(folder.absolutePath());
 }
 
@@ -69,11 +69,11 @@ bool RecoveryStore::openSession()
         return false;
     // The copies are the user's work: theirs alone to read.
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    auto lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + kLockName);
-    // Only a program that no longer runs leaves a lock free, however old it is.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    std::unique_ptr<FolderLock> lock = FolderLock::tryLock(folder + QLatin1Char('/') + kLockName);
+    if (!lock) {
+        QDir().rmdir(folder);
         return false;
+    }
     session_ = folder;
     sessionLock_ = std::move(lock);
     return true;
@@ -91,9 +91,20 @@ gridwright::Status<QString> RecoveryStore::keep(int documentId, const RecoveryCo
     const QByteArray bytes = recoveryCopyToBytes(copy);
     const gridwright::Status<file_access::WriteError> written = file_access::writeFileAtomically(
         QFile::encodeName(copyPath(documentId)).toStdString(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (!written)
+    if (!written) {
+        closeEmptySession();
         return gridwright::failure(QString::fromLocal8Bit(written.error().text()));
+    }
     return {};
+}
+
+void RecoveryStore::closeEmptySession()
+{
+    if (!sessionLock_ || !copyNames(QDir(session_)).isEmpty())
+        return;
+    closeSessionFolder(*sessionLock_, false);
+    sessionLock_.reset();
+    session_.clear();
 }
 
 void RecoveryStore::forget(int documentId)
@@ -110,9 +121,8 @@ std::vector<RecoveryStore::LeftCopy> RecoveryStore::claimLeftCopies()
         const QString folder = root.filePath(name);
         if (folder == session_)
             continue;
-        auto lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + kLockName);
-        lock->setStaleLockTime(0);
-        if (!lock->tryLock(0))
+        std::unique_ptr<FolderLock> lock = FolderLock::tryLock(folder + QLatin1Char('/') + kLockName);
+        if (!lock)
             continue;  // its program still runs, or another one offers these copies now
         const QDir dir(folder);
         for (const QString& copyName : copyNames(dir)) {

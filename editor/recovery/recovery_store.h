@@ -3,7 +3,8 @@
 #include "recovery_copy.h"
 #include "result.h"
 
-#include <QLockFile>
+#include "folder_lock.h"
+
 #include <QString>
 
 #include <memory>
@@ -56,9 +57,13 @@ private:
 
     QString root_;
     QString session_;
-    std::unique_ptr<QLockFile> sessionLock_;
+    // Gives up the session folder while it holds no copy (a keep failed):
+    // no empty folder is left behind, and the next keep makes it anew.
+    void closeEmptySession();
+
+    std::unique_ptr<FolderLock> sessionLock_;
     // The folders of ended programs this store holds while it offers their copies.
-    std::vector<std::unique_ptr<QLockFile>> claimed_;
+    std::vector<std::unique_ptr<FolderLock>> claimed_;
 };
 
 }  // namespace mapsmith

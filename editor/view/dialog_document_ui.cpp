@@ -87,6 +87,12 @@ void DialogDocumentUi::showError(const QString& text)
     box.exec();
 }
 
+void DialogDocumentUi::showWarning(const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, kTitle, displayText(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
 void DialogDocumentUi::showErrorDetails(const QString& text, const QString& details)
 {
     QMessageBox box(QMessageBox::Critical, kTitle, displayText(text), QMessageBox::Ok, parent_);

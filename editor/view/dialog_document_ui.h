@@ -27,6 +27,7 @@ public:
     void showError(const QString& text) override;
     void showErrorDetails(const QString& text, const QString& details) override;
     void printError(const QString& line) override;
+    void showWarning(const QString& text) override;
     void showNotice(const QString& text) override
     {
         if (effects_.showNotice)

@@ -102,7 +102,22 @@ EditMenu::EditMenu(MainWindow& window, QMenu& menu) : window_(window)
         arrows_[i] = action;
     }
 
-    selectTool().setListener({
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &EditMenu::readClipboard);
+    followTools();
+}
+
+EditMenu::~EditMenu()
+{
+    if (listened_)
+        listened_->setListener({});
+}
+
+void EditMenu::followTools()
+{
+    if (listened_)
+        listened_->setListener({});
+    listened_ = &selectTool();
+    listened_->setListener({
         [this] { refresh(); },
         [this](const QString& step, int dropped) {
             notice(QStringLiteral("%1: %2 dropped, as %3 have pointed outside the level")
@@ -110,13 +125,7 @@ EditMenu::EditMenu(MainWindow& window, QMenu& menu) : window_(window)
                             dropped == 1 ? QStringLiteral("it would") : QStringLiteral("they would")));
         },
     });
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &EditMenu::readClipboard);
     refresh();
-}
-
-EditMenu::~EditMenu()
-{
-    selectTool().setListener({});
 }
 
 bool EditMenu::staysText(const QKeySequence& key) const

@@ -30,6 +30,9 @@ public:
     ~EditMenu() override;
 
     QAction* action(Command command) const { return actions_[command]; }
+    // The window shows another level: the commands follow its tools, with
+    // its selection and stamp.
+    void followTools();
     // A key that stays text while the level name box has the keyboard.
     bool staysText(const QKeySequence& key) const;
     // Greys out what cannot act, and shows the selection on the status line.
@@ -49,6 +52,8 @@ private:
     std::array<QAction*, 8> actions_{};
     std::array<QAction*, 4> arrows_{};
     bool clipboardRead_ = false;
+    // The Select tool whose changes the menu follows: the shown level's.
+    SelectTool* listened_ = nullptr;
 };
 
 }  // namespace mapsmith

@@ -6,7 +6,6 @@
 #include "level_codec.h"
 #include "level_drop_filter.h"
 #include "map_presenter.h"
-#include "outside_change_guard.h"
 #include "outside_change_questions.h"
 #include "pictures.h"
 #include "recent_files_menu.h"
@@ -81,7 +80,7 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
     createMenu();
     toolView_ = std::make_unique<WindowToolView>(
         *tiles_, [this]() -> TileDataPanel& { return *tileDataPanel(); }, [this] { presenter_->overlayChanged(); });
-    tools_ = std::make_unique<ToolSet>(*document_, *toolView_);
+    tools_ = &toolsOf(*document_);
     presenter_ = std::make_unique<MapPresenter>(*document_, *tools_, *mapView_, digits_);
     connectDocument();
     connectTuner();
@@ -349,13 +348,11 @@ void MainWindow::followDocument(LevelDocument& document)
     // The box's own signals would rename the old level or the new one.
     disconnect(levelName_, nullptr, document_, nullptr);
     presenter_.reset();
-    tools_.reset();
     document_ = &document;
-    tools_ = std::make_unique<ToolSet>(document, *toolView_);
+    tools_ = &toolsOf(document);
     presenter_ = std::make_unique<MapPresenter>(document, *tools_, *mapView_, digits_);
     commands_->setDocument(document);
-    if (const auto guard = outsideChanges_.find(&document); guard != outsideChanges_.end())
-        commands_->setOutsideChangeGuard(guard->second.get());
+    editMenu_->followTools();
     {
         const QSignalBlocker quiet(levelName_);
         levelName_->setText(document.levelName());
@@ -436,16 +433,20 @@ void MainWindow::createRecentFilesMenu()
 void MainWindow::watchOutsideChanges()
 {
     outsideChangeUi_ = std::make_unique<OutsideChangeQuestions>(this, [this](const QString& text) { showNotice(text); });
-    // Each open level's file is watched, whichever level the window edits.
-    const auto watch = [this](LevelDocument& document) {
-        outsideChanges_[&document] = std::make_unique<OutsideChangeGuard>(document, *outsideChangeUi_);
-    };
-    for (LevelDocument* document : levels_.documents())
-        watch(*document);
-    connect(&levels_, &OpenLevels::documentAdded, this, watch);
+    // Each open level's file is watched, whichever level the window shows.
+    levels_.watchFiles(*outsideChangeUi_);
+    commands_->setLevelSaver(levels_.saver());
+    // A level that leaves the window takes its tools along; it is never the shown one then.
     connect(&levels_, &OpenLevels::documentRemoved, this,
-            [this](LevelDocument& document) { outsideChanges_.erase(&document); });
-    commands_->setOutsideChangeGuard(outsideChanges_.at(document_).get());
+            [this](LevelDocument& document) { toolSets_.erase(&document); });
+}
+
+ToolSet& MainWindow::toolsOf(LevelDocument& document)
+{
+    std::unique_ptr<ToolSet>& tools = toolSets_[&document];
+    if (!tools)
+        tools = std::make_unique<ToolSet>(document, *toolView_);
+    return *tools;
 }
 
 void MainWindow::showNotice(const QString& text)

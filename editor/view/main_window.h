@@ -31,7 +31,6 @@ namespace mapsmith {
 
 class EditMenu;
 class MapPresenter;
-class OutsideChangeGuard;
 class OutsideChangeUi;
 class RecentFilesMenu;
 class TileDataPanel;
@@ -161,6 +160,9 @@ private:
     void connectTuner();
     void createRecentFilesMenu();
     void watchOutsideChanges();
+    // The tools of an open level, with its selection and floating stamp:
+    // made when the level is first shown, kept while it stays open.
+    ToolSet& toolsOf(LevelDocument& document);
     void showNotice(const QString& text);
 
     void undo();
@@ -211,13 +213,14 @@ private:
 
     // Made once the controls exist.
     std::unique_ptr<WindowToolView> toolView_;
-    std::unique_ptr<ToolSet> tools_;
+    std::map<const LevelDocument*, std::unique_ptr<ToolSet>> toolSets_;
+    // The shown level's.
+    ToolSet* tools_ = nullptr;
     std::unique_ptr<MapPresenter> presenter_;
     std::unique_ptr<DocumentUi> documentUi_;
     std::unique_ptr<DocumentCommands> commands_;
-    // The watch on the open file for other programs' changes, and its questions.
+    // The questions about other programs' changes to the open levels' files.
     std::unique_ptr<OutsideChangeUi> outsideChangeUi_;
-    std::map<const LevelDocument*, std::unique_ptr<OutsideChangeGuard>> outsideChanges_;
     std::unique_ptr<WorldMenu> worldMenu_;
     // Last, so it goes first: it hands a zoomed client area back to the window.
     std::unique_ptr<ViewMenu> viewMenu_;

@@ -44,4 +44,10 @@ bool OutsideChangeQuestions::askReplaceChanged(const QString& fileName)
                QStringLiteral("&Save"), QStringLiteral("Cancel"));
 }
 
+bool OutsideChangeQuestions::askReplaceNotLevel(const QString& fileName)
+{
+    return ask(parent_, QStringLiteral("%1 does not look like a level file. Replace it?").arg(fileName),
+               QStringLiteral("&Yes"), QStringLiteral("&No"));
+}
+
 }  // namespace mapsmith

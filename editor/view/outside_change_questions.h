@@ -18,6 +18,8 @@ public:
     bool askReloadChanged(const QString& fileName) override;
     // "Save" or "Cancel" (the default).
     bool askReplaceChanged(const QString& fileName) override;
+    // "NAME does not look like a level file. Replace it?", Yes or No (the default).
+    bool askReplaceNotLevel(const QString& fileName) override;
     void showNotice(const QString& text) override { showNotice_(text); }
 
 private:

@@ -1,6 +1,8 @@
 #include "window_recovery.h"
 
 #include "main_window.h"
+#include "world_menu.h"
+#include "world_session.h"
 #include "recovery_questions.h"
 #include "status_line.h"
 #include "view_menu.h"
@@ -42,11 +44,28 @@ void WindowRecovery::watch(LevelDocument& document)
 
 void WindowRecovery::offerLeftCopies()
 {
-    keeper_.offerLeftCopies(*questions_, [this]() -> std::optional<RecoveryKeeper::RestorePlace> {
-        if (window_.document().isModified())
+    keeper_.offerLeftCopies(*questions_, [this](const RecoveryCopy& copy) -> std::optional<RecoveryKeeper::RestorePlace> {
+        LevelDocument* const place = restorePlace(copy);
+        if (!place)
             return std::nullopt;
-        return RecoveryKeeper::RestorePlace{&window_.document(), ids_.at(&window_.document())};
+        return RecoveryKeeper::RestorePlace{place, ids_.at(place)};
     });
+}
+
+LevelDocument* WindowRecovery::restorePlace(const RecoveryCopy& copy) const
+{
+    // The level of the copy's own file, wherever it stands among the open ones.
+    if (!copy.fileName.isEmpty()) {
+        for (LevelDocument* document : window_.openLevels().documents()) {
+            if (isSameFile(document->filePath(), copy.fileName))
+                return document;
+        }
+    }
+    // Other copies go into the one level of a one-level window; a world's
+    // level list stays as it is, so they wait until their own level is open.
+    if (window_.worldMenu().session().isOpen() || window_.openLevels().count() != 1)
+        return nullptr;
+    return &window_.openLevels().current();
 }
 
 }  // namespace mapsmith

@@ -24,8 +24,10 @@ public:
     WindowRecovery& operator=(const WindowRecovery&) = delete;
 
     // At start, before the window shows: the copies left by programs that
-    // no longer run. One is restored into the edited level when it holds no
-    // unsaved changes; the others wait for the next start.
+    // no longer run, each offered for the open level of its own file (a
+    // world's levels each take theirs); a one-level window's level takes a
+    // copy of any file while it holds no unsaved changes. A copy no level
+    // can take waits for the next start.
     void offerLeftCopies();
 
     RecoveryKeeper& keeper() { return keeper_; }
@@ -33,6 +35,7 @@ public:
 
 private:
     void watch(LevelDocument& document);
+    LevelDocument* restorePlace(const RecoveryCopy& copy) const;
 
     MainWindow& window_;
     RecoveryStore store_;

@@ -61,6 +61,11 @@ WorldPanel::WorldPanel(WorldSession& session, OpenLevels& levels, QWidget* paren
     connect(list_, &QListWidget::itemActivated, this, choose);
     connect(&session_, &WorldSession::levelChanged, this, &WorldPanel::levelChanged);
     connect(&session_, &WorldSession::listChanged, this, &WorldPanel::rebuild);
+    connect(&session_, &WorldSession::findingsChanged, this, [this] {
+        for (std::size_t i = 0; i < session_.levelCount(); ++i)
+            updateRow(i);
+        showWorldFindings();
+    });
     // The list has moved the row already; the world moves the level, and the
     // rows are made again from it.
     connect(list_->model(), &QAbstractItemModel::rowsMoved, this,

@@ -1,39 +1,66 @@
 #include "open_levels.h"
 
+#include "outside_change_guard.h"
+
 namespace mapsmith {
 
 OpenLevels::OpenLevels(QObject* parent) : QObject(parent)
 {
-    documents_.push_back(std::make_unique<LevelDocument>());
+    levels_.push_back({std::make_unique<LevelDocument>(), nullptr});
 }
 
 OpenLevels::~OpenLevels() = default;
 
 std::size_t OpenLevels::indexOf(const LevelDocument& document) const
 {
-    for (std::size_t i = 0; i < documents_.size(); ++i) {
-        if (documents_[i].get() == &document)
+    for (std::size_t i = 0; i < levels_.size(); ++i) {
+        if (levels_[i].document.get() == &document)
             return i;
     }
-    return documents_.size();
+    return levels_.size();
 }
 
 std::vector<LevelDocument*> OpenLevels::documents() const
 {
     std::vector<LevelDocument*> all;
-    for (const auto& document : documents_)
-        all.push_back(document.get());
+    all.reserve(levels_.size());
+    for (const OpenLevel& level : levels_)
+        all.push_back(level.document.get());
     return all;
 }
 
 std::vector<LevelDocument*> OpenLevels::modified() const
 {
     std::vector<LevelDocument*> unsaved;
-    for (const auto& document : documents_) {
-        if (document->isModified())
-            unsaved.push_back(document.get());
+    for (const OpenLevel& level : levels_) {
+        if (level.document->isModified())
+            unsaved.push_back(level.document.get());
     }
     return unsaved;
+}
+
+void OpenLevels::watchFiles(OutsideChangeUi& ui)
+{
+    outsideChangeUi_ = &ui;
+    for (OpenLevel& level : levels_)
+        guardFile(level);
+}
+
+void OpenLevels::guardFile(OpenLevel& level)
+{
+    if (outsideChangeUi_ && !level.guard)
+        level.guard = std::make_unique<OutsideChangeGuard>(*level.document, *outsideChangeUi_);
+}
+
+OutsideChangeGuard* OpenLevels::guard(const LevelDocument& document) const
+{
+    const std::size_t index = indexOf(document);
+    return index < levels_.size() ? levels_[index].guard.get() : nullptr;
+}
+
+LevelSaver OpenLevels::saver() const
+{
+    return LevelSaver([this](const LevelDocument& document) { return guard(document); });
 }
 
 LevelDocument& OpenLevels::insert(std::size_t index)
@@ -43,10 +70,11 @@ LevelDocument& OpenLevels::insert(std::size_t index)
 
 LevelDocument& OpenLevels::insert(std::size_t index, std::unique_ptr<LevelDocument> made)
 {
-    index = std::min(index, documents_.size());
+    index = std::min(index, levels_.size());
     LevelDocument& document = *made;
-    documents_.insert(documents_.begin() + static_cast<std::ptrdiff_t>(index), std::move(made));
-    if (index <= current_ && documents_.size() > 1)
+    const auto at = levels_.insert(levels_.begin() + static_cast<std::ptrdiff_t>(index), {std::move(made), nullptr});
+    guardFile(*at);
+    if (index <= current_ && levels_.size() > 1)
         ++current_;
     emit documentAdded(document);
     emit listChanged();
@@ -55,7 +83,7 @@ LevelDocument& OpenLevels::insert(std::size_t index, std::unique_ptr<LevelDocume
 
 bool OpenLevels::remove(std::size_t index)
 {
-    if (index >= documents_.size() || documents_.size() == 1)
+    if (index >= levels_.size() || levels_.size() == 1)
         return false;
     take(index);
     return true;
@@ -63,16 +91,17 @@ bool OpenLevels::remove(std::size_t index)
 
 std::unique_ptr<LevelDocument> OpenLevels::take(std::size_t index)
 {
-    if (index >= documents_.size())
+    if (index >= levels_.size())
         return nullptr;
-    if (documents_.size() == 1)
+    if (levels_.size() == 1)
         insert(1);
     if (index == current_)
-        setCurrent(index + 1 < documents_.size() ? index + 1 : index - 1);
-    emit documentRemoved(*documents_[index]);
-    // The current document keeps being current; only its place moves.
-    std::unique_ptr<LevelDocument> gone = std::move(documents_[index]);
-    documents_.erase(documents_.begin() + static_cast<std::ptrdiff_t>(index));
+        setCurrent(index + 1 < levels_.size() ? index + 1 : index - 1);
+    emit documentRemoved(*levels_[index].document);
+    // The current document keeps being current; only its place moves. A
+    // level out of the window is not watched: it is read again when it comes back.
+    std::unique_ptr<LevelDocument> gone = std::move(levels_[index].document);
+    levels_.erase(levels_.begin() + static_cast<std::ptrdiff_t>(index));
     if (index < current_)
         --current_;
     emit listChanged();
@@ -81,14 +110,14 @@ std::unique_ptr<LevelDocument> OpenLevels::take(std::size_t index)
 
 bool OpenLevels::move(std::size_t from, std::size_t to)
 {
-    if (from >= documents_.size() || to >= documents_.size())
+    if (from >= levels_.size() || to >= levels_.size())
         return false;
     if (from == to)
         return true;
-    LevelDocument* const edited = documents_[current_].get();
-    std::unique_ptr<LevelDocument> moving = std::move(documents_[from]);
-    documents_.erase(documents_.begin() + static_cast<std::ptrdiff_t>(from));
-    documents_.insert(documents_.begin() + static_cast<std::ptrdiff_t>(to), std::move(moving));
+    LevelDocument* const edited = levels_[current_].document.get();
+    OpenLevel moving = std::move(levels_[from]);
+    levels_.erase(levels_.begin() + static_cast<std::ptrdiff_t>(from));
+    levels_.insert(levels_.begin() + static_cast<std::ptrdiff_t>(to), std::move(moving));
     current_ = indexOf(*edited);
     emit listChanged();
     return true;
@@ -96,19 +125,18 @@ bool OpenLevels::move(std::size_t from, std::size_t to)
 
 void OpenLevels::setCurrent(std::size_t index)
 {
-    if (index >= documents_.size() || index == current_)
+    if (index >= levels_.size() || index == current_)
         return;
     current_ = index;
-    emit currentChanged(*documents_[current_]);
+    emit currentChanged(*levels_[current_].document);
 }
 
 void OpenLevels::closeAllButNew()
 {
-    LevelDocument& fresh = insert(documents_.size());
-    setCurrent(documents_.size() - 1);
-    while (documents_.size() > 1)
+    insert(levels_.size());
+    setCurrent(levels_.size() - 1);
+    while (levels_.size() > 1)
         remove(0);
-    (void)fresh;
 }
 
 }  // namespace mapsmith

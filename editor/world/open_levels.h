@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level_document.h"
+#include "level_saver.h"
 
 #include <QObject>
 
@@ -10,12 +11,17 @@
 
 namespace mapsmith {
 
-// The levels open in one window, in order, each its own LevelDocument (its
-// cells, name, history, modified mark and file), and which of them the
-// window edits. There is always at least one: without a world, exactly the
-// one level of one-level editing. No widgets: the window follows
-// currentChanged, and whoever keeps something per document (a recovery
-// copy, a file watch) follows documentAdded and documentRemoved.
+class OutsideChangeGuard;
+class OutsideChangeUi;
+
+// The levels open in one window, in order, and which of them the window
+// edits. Each open level owns its LevelDocument (its cells, name, history,
+// modified mark and file) and, once watchFiles() was called, the guard on
+// its file (other programs' changes, the questions before a save). There is
+// always at least one level: without a world, exactly the one level of
+// one-level editing. No widgets: the window follows currentChanged, and
+// whoever keeps something else per document (a recovery copy, the tools)
+// follows documentAdded and documentRemoved.
 class OpenLevels : public QObject {
     Q_OBJECT
 
@@ -23,9 +29,9 @@ public:
     explicit OpenLevels(QObject* parent = nullptr);
     ~OpenLevels() override;
 
-    std::size_t count() const { return documents_.size(); }
-    LevelDocument& at(std::size_t index) const { return *documents_.at(index); }
-    LevelDocument& current() const { return *documents_[current_]; }
+    std::size_t count() const { return levels_.size(); }
+    LevelDocument& at(std::size_t index) const { return *levels_.at(index).document; }
+    LevelDocument& current() const { return *levels_[current_].document; }
     std::size_t currentIndex() const { return current_; }
     // Where `document` stands, or count() when it is not one of these.
     std::size_t indexOf(const LevelDocument& document) const;
@@ -48,6 +54,14 @@ public:
     // Takes the document at `from` out and puts it back at `to`; the current
     // document stays current wherever it goes.
     bool move(std::size_t from, std::size_t to);
+    // From now on every open level's file is watched, its questions asked through `ui`.
+    void watchFiles(OutsideChangeUi& ui);
+    // The guard on the file of an open level; none before watchFiles() or
+    // for a document that is not open.
+    OutsideChangeGuard* guard(const LevelDocument& document) const;
+    // The one road by which an open level is saved, with its guard.
+    LevelSaver saver() const;
+
     // Makes the document at `index` the edited one; announced when it changes.
     void setCurrent(std::size_t index);
     // Closes every document but a fresh untitled one, which becomes current.
@@ -64,7 +78,14 @@ signals:
     void listChanged();
 
 private:
-    std::vector<std::unique_ptr<LevelDocument>> documents_;
+    struct OpenLevel {
+        std::unique_ptr<LevelDocument> document;
+        std::unique_ptr<OutsideChangeGuard> guard;
+    };
+    void guardFile(OpenLevel& level);
+
+    std::vector<OpenLevel> levels_;
+    OutsideChangeUi* outsideChangeUi_ = nullptr;
     std::size_t current_ = 0;
 };
 

@@ -42,10 +42,30 @@ bool looksLikeBuildFile(const std::string& path)
     const gridwright::Result<file_access::FileBytes> read = file_access::readFileBytes(path, world::kMaxBuildFileBytes);
     if (!read || read->fileSize > read->bytes.size())
         return false;
-    if (!whyNotALevelFile(read->bytes, read->fileSize))
+    return looksLikeBuildFile(read->bytes, read->fileSize);
+}
+
+bool looksLikeBuildFile(std::span<const std::uint8_t> bytes, std::uint64_t fileSize)
+{
+    if (!whyNotALevelFile(bytes, fileSize))
         return false;
-    const std::string_view text(reinterpret_cast<const char*>(read->bytes.data()), read->bytes.size());
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return world::BuildFile::fromText(text).hasLevelList();
+}
+
+std::optional<std::string> whyNotABuildFile(const world::BuildFile& file)
+{
+    if (file.text().find('\0') != std::string::npos)
+        return "not a build file: it holds binary data (a NUL byte), where a build file is text";
+    constexpr world::Setting kSettings[] = {world::Setting::Name, world::Setting::Author, world::Setting::Difficulty,
+                                            world::Setting::Output};
+    const bool givesSetting = file.statesLevelCount() || std::any_of(std::begin(kSettings), std::end(kSettings),
+                                                                      [&file](world::Setting setting) {
+                                                                          return file.setting(setting).has_value();
+                                                                      });
+    if (!file.hasLevelList() && !givesSetting)
+        return "not a build file: it has no line \"[levels]\" and gives no setting (name=, author=, diff=, nlevels=, output=)";
+    return std::nullopt;
 }
 
 }  // namespace mapsmith

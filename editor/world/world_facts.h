@@ -3,7 +3,9 @@
 #include "build_file.h"
 #include "world_check.h"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,5 +28,12 @@ std::string buildFileFolder(const std::string& path);
 // the line "[levels]" and its length is not that of a level file (32 plus
 // its stream length field).
 bool looksLikeBuildFile(const std::string& path);
+// The same for a file's bytes (the first `bytes.size()` of `fileSize`).
+bool looksLikeBuildFile(std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
+
+// Why a file opened as a world cannot be a build file, if it cannot: it
+// holds a NUL byte (a picture, a level, other binary data), or neither the
+// line "[levels]" nor any setting a build file gives.
+std::optional<std::string> whyNotABuildFile(const world::BuildFile& file);
 
 }  // namespace mapsmith

@@ -61,6 +61,8 @@ QStringList WorldSession::findings(std::size_t index) const
     if (entry.loadError)
         return {QStringLiteral("error: ") + *entry.loadError};
     QStringList found;
+    if (const std::optional<QString>& doubt = entry.document->fileDoubt())
+        found << QStringLiteral("warning: may not be a level file: ") + *doubt;
     for (const LevelProblem& problem : checkLevelCells(entry.document->map()))
         found << QStringLiteral("warning: ") + QString::fromStdString(problem.located());
     for (const world::WorldFinding& finding : acrossLevels()) {
@@ -100,6 +102,8 @@ gridwright::Status<QString> WorldSession::open(const QString& path)
     gridwright::Result<world::BuildFile> read = world::readBuildFile(local(path));
     if (!read)
         return gridwright::failure(path + QStringLiteral(": ") + fromLocal(read.error()));
+    if (const std::optional<std::string> why = whyNotABuildFile(*read))
+        return gridwright::failure(path + QStringLiteral(": ") + fromLocal(*why));
     if (open_)
         close();
 
@@ -248,8 +252,9 @@ gridwright::Status<QString> WorldSession::addNewLevel(std::size_t index, const Q
 {
     if (QFileInfo::exists(path))
         return gridwright::failure(path + QStringLiteral(": the file exists already; add it as an existing level"));
-    if (const gridwright::Status<QString> written = LevelDocument().writeFile(FilePath::fromText(path)); !written)
-        return gridwright::failure(path + QStringLiteral(": ") + written.error());
+    if (const LevelSaver::Result written = levels_.saver().writeNew(LevelDocument(), FilePath::fromText(path));
+        written.outcome != LevelSaver::Outcome::Saved)
+        return gridwright::failure(written.error);
     addLevels(index, {path});
     if (index < entries_.size())
         levels_.setCurrent(levels_.indexOf(*entries_[index].document));
@@ -260,11 +265,9 @@ gridwright::Status<QString> WorldSession::duplicateLevel(std::size_t index, cons
 {
     if (index >= entries_.size())
         return gridwright::failure(QStringLiteral("no such level"));
-    if (QFileInfo::exists(path))
-        return gridwright::failure(path + QStringLiteral(": the file exists already"));
-    if (const gridwright::Status<QString> written = entries_[index].document->writeFile(FilePath::fromText(path));
-        !written)
-        return gridwright::failure(path + QStringLiteral(": ") + written.error());
+    if (const LevelSaver::Result written = levels_.saver().writeNew(*entries_[index].document, FilePath::fromText(path));
+        written.outcome != LevelSaver::Outcome::Saved)
+        return gridwright::failure(written.error);
     addLevels(index + 1, {path});
     return {};
 }
@@ -369,29 +372,38 @@ QStringList WorldSession::unsavedNames() const
 QStringList WorldSession::saveAll()
 {
     QStringList failures;
+    const LevelSaver saver = levels_.saver();
     for (LevelDocument* document : levels_.modified()) {
-        const QString file = document->fileName();
-        if (file.isEmpty()) {
+        if (document->fileName().isEmpty()) {
             failures << QStringLiteral("Untitled: the level has no file yet; save it with Save As");
             continue;
         }
         // The file's own bytes: a name that is not valid UTF-8 is saved where it was read.
-        if (const gridwright::Status<QString> written = document->writeFile(document->filePath()); !written) {
-            failures << file + QStringLiteral(": ") + written.error();
+        const LevelSaver::Result saved = saver.save(*document, document->filePath());
+        if (saved.outcome == LevelSaver::Outcome::Failed)
+            failures << document->fileName() + QStringLiteral(": ") + saved.error;
+        if (saved.outcome != LevelSaver::Outcome::Saved)
             continue;
-        }
-        document->setModified(false);
         if (const std::optional<std::size_t> at = indexOf(*document)) {
             entries_[*at].loadError.reset();
             acrossLevels_.reset();
             emit levelChanged(*at);
         }
     }
+    // A saved file may now be one that another line lists too.
+    if (open_)
+        emit findingsChanged();
     if (open_ && buildFileModified_) {
-        if (const gridwright::Status<> written = world::writeBuildFile(local(path_), buildFile_); !written)
+        if (const gridwright::Status<> written = world::writeBuildFile(local(path_), buildFile_); !written) {
             failures << path_ + QStringLiteral(": ") + fromLocal(written.error());
-        else
+        } else {
+            // The checks read what the file says now: the level count a save
+            // writes afresh among it.
+            buildFile_ = world::BuildFile::fromText(buildFile_.text());
             history_.setClean();
+            acrossLevels_.reset();
+            emit findingsChanged();
+        }
     }
     return failures;
 }

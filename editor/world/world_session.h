@@ -137,6 +137,9 @@ signals:
     void closed();
     // A level entry changed: loaded, saved, its document's name or mark.
     void levelChanged(std::size_t index);
+    // What the checks find may have changed for any level and the world
+    // (after a save); the list itself is as it was.
+    void findingsChanged();
 
 private:
     // A document of the world's own, loaded from `path`, not yet open.

@@ -56,6 +56,12 @@ public:
         log << QStringLiteral("replace? ") + fileName;
         return replace;
     }
+    bool replaceNotLevel = false;
+    bool askReplaceNotLevel(const QString& fileName) override
+    {
+        log << QStringLiteral("not a level? ") + fileName;
+        return replaceNotLevel;
+    }
     void showNotice(const QString& text) override { log << QStringLiteral("notice: ") + text; }
 };
 
@@ -69,7 +75,7 @@ struct Editor {
 
     explicit Editor(const QString& path)
     {
-        commands.setOutsideChangeGuard(&guard);
+        commands.setLevelSaver(LevelSaver([this](const LevelDocument&) { return &guard; }));
         commands.openFile(path);
     }
 };
@@ -200,6 +206,23 @@ private slots:
         QCOMPARE(editor.ui.log.size(), 1);
         QVERIFY2(editor.ui.log.at(0).startsWith(QStringLiteral("notice: %1 may not be a level file: it is 672 bytes long").arg(path_)),
                  qPrintable(editor.ui.log.at(0)));
+
+        // The first save over it asks, and No keeps the file as it was.
+        const QByteArray before = test::fileBytes(path_);
+        editor.document.setLevelName(QStringLiteral("Mine"));
+        QVERIFY(!editor.commands.saveLevel(true));
+        QCOMPARE(editor.changes.log, QStringList{QStringLiteral("not a level? ") + path_});
+        QCOMPARE(test::fileBytes(path_), before);
+        QVERIFY(editor.document.isModified());
+        // Yes replaces it; from then on it is a level file, and no save asks again.
+        editor.changes.replaceNotLevel = true;
+        QVERIFY(editor.commands.saveLevel(true));
+        QCOMPARE(levelNameIn(path_), QStringLiteral("Mine"));
+        QCOMPARE(editor.changes.log.size(), 2);
+        editor.document.setLevelName(QStringLiteral("Again"));
+        QVERIFY(editor.commands.saveLevel(true));
+        QCOMPARE(editor.changes.log.size(), 2);
+        QVERIFY(!editor.document.fileDoubt());
     }
 
     void aNameThatIsNotUtf8OpensAndSaves()

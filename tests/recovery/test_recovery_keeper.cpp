@@ -230,7 +230,7 @@ private slots:
             ScriptedQuestions questions;
             questions.answers = {RestoreAnswer::Restore, RestoreAnswer::Discard, RestoreAnswer::Later};
             QList<LevelDocument*> free{&first, &second};
-            keeper.offerLeftCopies(questions, [&]() -> std::optional<RecoveryKeeper::RestorePlace> {
+            keeper.offerLeftCopies(questions, [&](const RecoveryCopy&) -> std::optional<RecoveryKeeper::RestorePlace> {
                 for (int i = 0; i < free.size(); ++i) {
                     if (!free[i]->isModified())
                         return RecoveryKeeper::RestorePlace{free[i], i + 1};
@@ -271,7 +271,7 @@ private slots:
             keeper.watch(only, 1);
             ScriptedQuestions questions;
             questions.answers = {RestoreAnswer::Restore, RestoreAnswer::Restore};
-            keeper.offerLeftCopies(questions, [&]() -> std::optional<RecoveryKeeper::RestorePlace> {
+            keeper.offerLeftCopies(questions, [&](const RecoveryCopy&) -> std::optional<RecoveryKeeper::RestorePlace> {
                 if (only.isModified())
                     return std::nullopt;
                 return RecoveryKeeper::RestorePlace{&only, 1};

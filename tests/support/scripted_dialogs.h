@@ -20,7 +20,7 @@ public:
     // "Yes", "No" or "Cancel" for a question. Unscripted dialogs cancel.
     QStringList script;
     // Every dialog shown: "open", "save", "ask: text", "replace: text",
-    // "error: text" or "error: text | details", and "stderr: line".
+    // "error: text" or "error: text | details", "warning: text" and "stderr: line".
     QStringList log;
 
     std::optional<QString> chooseOpenPath(const QString&) override { return choose(QStringLiteral("open")); }
@@ -33,6 +33,7 @@ public:
         log << QStringLiteral("error: %1 | %2").arg(text, details);
     }
     void printError(const QString& line) override { log << QStringLiteral("stderr: ") + line; }
+    void showWarning(const QString& text) override { log << QStringLiteral("warning: ") + text; }
 
 private:
     QString next() { return script.isEmpty() ? QStringLiteral("cancel") : script.takeFirst(); }

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(nativeEntries(dir_.path()), QList<QByteArray>{"caf\xe9.lvl"});
     }
 
-    void aFileThatMayNotBeALevelSaysSoInTheStatusLine()
+    void aFileThatMayNotBeALevelSaysSoInAWarning()
     {
         const QString path = dir_.filePath(QStringLiteral("picture.lvl"));
         QVERIFY(writeLevelFile(path, QStringLiteral("Long"), Map{}).ok());
@@ -120,8 +120,11 @@ private slots:
         window_->viewMenu();  // the status line is the view menu's
         window_->commands().openFile(path);
         QCOMPARE(window_->document().levelName(), QStringLiteral("Long"));
-        const QString notice = window_->statusBar()->currentMessage();
-        QVERIFY2(notice.startsWith(path + QStringLiteral(" may not be a level file: it is 580 bytes long")), qPrintable(notice));
+        // A box, read whole however long the path: the status line would cut it off.
+        const QStringList warnings = dialogs_->log.filter(QStringLiteral("warning: "));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings[0].startsWith(QStringLiteral("warning: ") + path + QStringLiteral(" may not be a level file: it is 580 bytes long")),
+                 qPrintable(warnings[0]));
         QVERIFY(QFile::remove(path));
     }
 
