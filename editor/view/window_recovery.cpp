@@ -16,15 +16,15 @@ WindowRecovery::WindowRecovery(MainWindow& window, QString root, std::unique_ptr
     // Every open level is covered, those of a world opened later too.
     for (LevelDocument* document : window_.openLevels().documents())
         watch(*document);
-    QObject::connect(&window_.openLevels(), &OpenLevels::documentAdded, &window_,
+    QObject::connect(&window_.openLevels(), &OpenLevels::documentAdded, &links_,
                      [this](LevelDocument& document) { watch(document); });
-    QObject::connect(&window_.openLevels(), &OpenLevels::documentRemoved, &window_, [this](LevelDocument& document) {
+    QObject::connect(&window_.openLevels(), &OpenLevels::documentRemoved, &links_, [this](LevelDocument& document) {
         if (const auto id = ids_.find(&document); id != ids_.end()) {
             keeper_.unwatch(id->second);
             ids_.erase(id);
         }
     });
-    QObject::connect(&keeper_, &RecoveryKeeper::keepFailed, &window_, [this](const QString& why) {
+    QObject::connect(&keeper_, &RecoveryKeeper::keepFailed, &links_, [this](const QString& why) {
         window_.viewMenu().statusLine().showNotice(QStringLiteral("No recovery copy could be kept: %1").arg(why));
     });
 }

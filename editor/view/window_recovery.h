@@ -3,6 +3,8 @@
 #include "recovery_keeper.h"
 #include "recovery_store.h"
 
+#include <QObject>
+
 #include <map>
 #include <memory>
 
@@ -38,6 +40,8 @@ private:
     LevelDocument* restorePlace(const RecoveryCopy& copy) const;
 
     MainWindow& window_;
+    // The context of its connections to the window: they end with this object.
+    QObject links_;
     RecoveryStore store_;
     RecoveryKeeper keeper_;
     std::unique_ptr<RecoveryQuestions> questions_;

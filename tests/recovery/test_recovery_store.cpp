@@ -1,4 +1,5 @@
 #include "crashed_program.h"
+#include "program_run.h"
 #include "recovery_schedule.h"
 #include "recovery_store.h"
 
@@ -7,6 +8,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+
+#include <unistd.h>
 
 using namespace mapsmith;
 
@@ -116,6 +121,57 @@ private slots:
         QCOMPARE(left.size(), std::size_t(1));
         QCOMPARE(left[0].copy.fileName.text(), QStringLiteral("/b.lvl"));
         next.removeLeftCopy(left[0]);
+    }
+
+    // A lock file that a program left as it was killed names a process id;
+    // that id may be running again (this very test, another program, a
+    // mapsmith after a restart). Only a held lock keeps copies from being offered.
+    void aLeftLockNamingARunningProcessIsFree()
+    {
+        QTemporaryDir root;
+        QVERIFY(test::keepInProgramThatCrashes(root.path(), {copyOf("/a.lvl", "A", 1)}));
+        const QStringList folders = QDir(root.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(folders.size(), 1);
+        QFile lock(QDir(root.path()).filePath(folders[0] + QStringLiteral("/lock")));
+        QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(QByteArray::number(qint64(::getpid())) + '\n' + QCoreApplication::applicationName().toUtf8() + "\n\n");
+        lock.close();
+        RecoveryStore next(root.path());
+        QCOMPARE(next.claimLeftCopies().size(), std::size_t(1));
+    }
+
+    // A copy that cannot be written (a full disk, a failing sync or rename)
+    // leaves no folder behind, though the program keeps running.
+    void aFailedKeepLeavesNoEmptyFolder_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("disk full") << "write1";
+        QTest::newRow("short writes, then full") << "write2";
+        QTest::newRow("sync fails") << "fsync";
+        QTest::newRow("rename fails") << "rename";
+    }
+    void aFailedKeepLeavesNoEmptyFolder()
+    {
+        QFETCH(QString, fault);
+        QTemporaryDir home;
+        const QString root = home.filePath(QStringLiteral("recovery"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(WRITE_FAULT_SHIM));
+        environment.insert(QStringLiteral("GRIDWRIGHT_FAULT"), fault);
+        environment.insert(QStringLiteral("GRIDWRIGHT_FAULT_DIR"), home.path());
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:verify_asan_link_order=0"));
+        const test::ProgramResult run = test::runProgram(QStringLiteral(KEEP_COPY_PROBE), {root}, {QString(), environment});
+        QCOMPARE(run.exitCode, 0);
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        QVERIFY2(lines.value(0).startsWith("failed: "), run.out.constData());
+        QCOMPARE(lines.size(), 1);
+        // Without the fault the same run keeps its copy in a folder of its own.
+        const test::ProgramResult sound = test::runProgram(QStringLiteral(KEEP_COPY_PROBE), {root});
+        QList<QByteArray> kept = sound.out.trimmed().split('\n');
+        QCOMPARE(kept.takeFirst(), QByteArray("kept"));
+        std::sort(kept.begin(), kept.end());
+        QCOMPARE(kept.size(), 3);
+        QVERIFY(kept[1].endsWith("/1.recovery") && kept[2].endsWith("/lock"));
     }
 
     void keepingWhereNoFolderCanBeMadeSaysSo()

@@ -3,6 +3,7 @@
 // Save All, the build against stitchkit --batch, and what is taken for a
 // build file.
 #include "level_file.h"
+#include "outside_change_ui.h"
 #include "named_level_file.h"
 #include "open_levels.h"
 #include "program_run.h"
@@ -40,6 +41,10 @@ private slots:
     void failedBuildKeepsTheOldWorld();
     void takenForABuildFile_data();
     void takenForABuildFile();
+    void openRefusesWhatIsNoBuildFile_data();
+    void openRefusesWhatIsNoBuildFile();
+    void saveAllGoesTheWayOfEverySave();
+    void checksFollowEveryWorldEditAndSave();
 
 private:
     QString path(const QString& name) const { return QDir(dir_->path()).filePath(name); }
@@ -308,6 +313,128 @@ void TestWorldSession::takenForABuildFile()
     QVERIFY(writeFileBytes(path(QStringLiteral("file")), bytes));
     QCOMPARE(looksLikeBuildFile(path(QStringLiteral("file")).toStdString()), world);
     QVERIFY(!looksLikeBuildFile(path(QStringLiteral("missing")).toStdString()));
+}
+
+void TestWorldSession::openRefusesWhatIsNoBuildFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");  // the reason after "PATH: "; empty when it opens
+    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\xe0", 20)
+                               << "not a build file: it holds binary data (a NUL byte), where a build file is text";
+    QByteArray noise;
+    for (int i = 0; i < 600; ++i)
+        noise += static_cast<char>((i * 73 + 11) % 256);
+    QTest::newRow("random bytes") << noise
+                                  << "not a build file: it holds binary data (a NUL byte), where a build file is text";
+    const QString noList = QStringLiteral("not a build file: it has no line \"[levels]\" and gives no setting "
+                                          "(name=, author=, diff=, nlevels=, output=)");
+    QTest::newRow("other text") << QByteArray("Dear diary,\ntoday I\n") << noList;
+    QTest::newRow("empty") << QByteArray() << noList;
+    QTest::newRow("settings only") << QByteArray("name=x\nauthor=me\n") << QString();
+    QTest::newRow("an empty list") << QByteArray("[levels]\n") << QString();
+}
+
+void TestWorldSession::openRefusesWhatIsNoBuildFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QVERIFY(writeFileBytes(path(QStringLiteral("w.txt")), bytes));
+    OpenLevels levels;
+    WorldSession session(levels);
+    const gridwright::Status<QString> opened = session.open(path(QStringLiteral("w.txt")));
+    QCOMPARE(opened ? QString() : opened.error(), error.isEmpty() ? QString() : path(QStringLiteral("w.txt")) + QStringLiteral(": ") + error);
+    QCOMPARE(session.isOpen(), error.isEmpty());
+}
+
+namespace {
+
+// Answers the questions about other programs' changes from a script.
+class ScriptedChanges : public OutsideChangeUi {
+public:
+    bool replace = false;
+    QStringList log;
+    bool askReloadChanged(const QString& fileName) override
+    {
+        log << QStringLiteral("reload? ") + fileName;
+        return false;
+    }
+    bool askReplaceChanged(const QString& fileName) override
+    {
+        log << QStringLiteral("replace? ") + fileName;
+        return replace;
+    }
+    bool askReplaceNotLevel(const QString& fileName) override
+    {
+        log << QStringLiteral("not a level? ") + fileName;
+        return true;
+    }
+    void showNotice(const QString& text) override { log << QStringLiteral("notice: ") + text; }
+};
+
+}  // namespace
+
+// Save All asks what Save asks, tells the file watch what it wrote, and
+// leaves each level's history as it was.
+void TestWorldSession::saveAllGoesTheWayOfEverySave()
+{
+    const QString buildFile = writeWorld();
+    OpenLevels levels;
+    ScriptedChanges changes;
+    levels.watchFiles(changes);
+    WorldSession session(levels);
+    QVERIFY(session.open(buildFile).ok());
+    LevelDocument& one = session.document(0);
+    LevelDocument& two = session.document(1);
+    one.putTile(1, 1, Tile::Ring);
+    two.putTile(2, 2, Tile::Ring);
+
+    // Another program writes two.lvl; the user keeps their own edits.
+    const QString twoPath = path(QStringLiteral("two.lvl"));
+    QVERIFY(writeLevelFile(twoPath, QStringLiteral("Outside"), Map{}).ok());
+    QTRY_COMPARE(changes.log, QStringList{QStringLiteral("reload? ") + twoPath});
+    const QByteArray outside = fileBytes(twoPath);
+
+    // Save All asks before it replaces that file; No leaves it and the level as they are.
+    QVERIFY(session.saveAll().isEmpty());
+    QCOMPARE(changes.log.size(), 2);
+    QCOMPARE(changes.log.last(), QStringLiteral("replace? ") + twoPath);
+    QCOMPARE(fileBytes(twoPath), outside);
+    QVERIFY(two.isModified());
+    QVERIFY(!one.isModified());
+    QCOMPARE(readLevelFile(path(QStringLiteral("one.lvl")), Map{})->map.at(1, 1).type, Tile::Ring);
+
+    changes.replace = true;
+    QVERIFY(session.saveAll().isEmpty());
+    QCOMPARE(readLevelFile(twoPath, Map{})->map.at(2, 2).type, Tile::Ring);
+    QVERIFY(!two.isModified());
+    // Its own writes are no other program's: nothing is reloaded, and undo still reaches the edits.
+    QTest::qWait(300);
+    QCOMPARE(changes.log.size(), 3);
+    QVERIFY(one.history().canUndo());
+    QVERIFY(two.history().canUndo());
+    QCOMPARE(two.cell(2, 2).type, Tile::Ring);
+}
+
+void TestWorldSession::checksFollowEveryWorldEditAndSave()
+{
+    QVERIFY(writeFileBytes(path(QStringLiteral("w.txt")), "name=x\nnlevels=0\n[levels]\n"));
+    OpenLevels levels;
+    WorldSession session(levels);
+    QVERIFY(session.open(path(QStringLiteral("w.txt"))).ok());
+    QCOMPARE(session.worldFindings(), QStringList());
+    for (const char* name : {"a.lvl", "b.lvl", "c.lvl"})
+        QVERIFY(session.addNewLevel(session.levelCount(), path(QLatin1String(name))).ok());
+    // The file on disk still says 0, and lists none.
+    QVERIFY(session.isBuildFileModified());
+    QVERIFY(session.saveAll().isEmpty());
+    QVERIFY(fileBytes(path(QStringLiteral("w.txt"))).contains("nlevels=3\n"));
+    QCOMPARE(session.worldFindings(), QStringList());
+
+    // A level file that may not be one says so in its row.
+    QVERIFY(writeFileBytes(path(QStringLiteral("b.lvl")), fileBytes(path(QStringLiteral("b.lvl"))) + "xx"));
+    QVERIFY(session.replaceLevel(1, path(QStringLiteral("b.lvl"))));
+    QVERIFY2(session.findings(1).join(u'\n').startsWith(QStringLiteral("warning: may not be a level file: it is 574 bytes long")),
+             qPrintable(session.findings(1).join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestWorldSession)
