@@ -8,6 +8,8 @@
 #include "summary_tool.h"
 #include "tuner_tool.h"
 
+#include <type_traits>
+
 namespace mapsmith {
 
 const ToolInfo& toolInfo(Tool id)
@@ -20,9 +22,22 @@ const ToolInfo& toolInfo(Tool id)
     return *infos[static_cast<std::size_t>(id)];
 }
 
-ToolSet::ToolSet(LevelDocument& document, ToolView& view)
+namespace {
+
+template <typename ToolType>
+std::unique_ptr<MapTool> makeTool(LevelDocument& document, ToolView& view, TunerView& tunerView)
+{
+    if constexpr (std::is_constructible_v<ToolType, LevelDocument&, TunerView&>)
+        return std::make_unique<ToolType>(document, tunerView);
+    else
+        return std::make_unique<ToolType>(document, view);
+}
+
+}  // namespace
+
+ToolSet::ToolSet(LevelDocument& document, ToolView& view, TunerView& tunerView)
     : tools_{
-#define MAPSMITH_MAKE_TOOL(name) std::make_unique<name##Tool>(document, view),
+#define MAPSMITH_MAKE_TOOL(name) makeTool<name##Tool>(document, view, tunerView),
           MAPSMITH_TOOL_LIST(MAPSMITH_MAKE_TOOL)
 #undef MAPSMITH_MAKE_TOOL
       }

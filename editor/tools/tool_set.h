@@ -11,6 +11,7 @@ namespace mapsmith {
 class LevelDocument;
 class ToolView;
 class TunerController;
+class TunerView;
 
 // What a tool of the list declares, without making it.
 const ToolInfo& toolInfo(Tool id);
@@ -20,7 +21,8 @@ const ToolInfo& toolInfo(Tool id);
 // and its strip button.
 class ToolSet {
 public:
-    ToolSet(LevelDocument& document, ToolView& view);
+    // The Tuner reaches the window through `tunerView`, every other tool through `view`.
+    ToolSet(LevelDocument& document, ToolView& view, TunerView& tunerView);
     ~ToolSet();
 
     Tool activeTool() const { return active_; }

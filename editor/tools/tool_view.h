@@ -4,11 +4,10 @@
 
 namespace mapsmith {
 
-class TilePanel;
-
 // What a tool needs of the window besides the document: the tile picked in
-// the palette, a word that its overlay changed, and the tile data panel. The
-// window implements it; tool tests use a small recording one.
+// the palette and a word that its overlay changed. The window implements it;
+// tool tests use a small recording one. (The Tuner's panel comes through
+// TunerView.)
 class ToolView {
 public:
     virtual ~ToolView() = default;
@@ -18,8 +17,6 @@ public:
     virtual void pickTile(TileType type) = 0;
     // The active tool's overlay() changed: the view shows it anew.
     virtual void overlayChanged() = 0;
-    // The Tuner's tile data panel.
-    virtual TilePanel& panel() = 0;
 };
 
 }  // namespace mapsmith

@@ -12,7 +12,7 @@ public:
     static constexpr ToolInfo kInfo{"Tuner", "&Tuner", Qt::Key_T, ":/tools/tuner.xpm",
                                     "Tuner: select a cell to set its parameters and links", 248};
 
-    TunerTool(LevelDocument& document, ToolView& view) : tuner_(document, view) {}
+    TunerTool(LevelDocument& document, TunerView& view) : tuner_(document, view) {}
 
     const ToolInfo& info() const override { return kInfo; }
     MapLook look() const override { return MapLook::Frozen; }

@@ -4,7 +4,7 @@
 #include "level_document.h"
 #include "panel_step_name.h"
 #include "tile_panel.h"
-#include "tool_view.h"
+#include "tuner_view.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ bool isLinkable(TileType type) { return type == Tile::Button || type == Tile::Tr
 
 }  // namespace
 
-TunerController::TunerController(LevelDocument& document, ToolView& view)
+TunerController::TunerController(LevelDocument& document, TunerView& view)
     : document_(document)
     , view_(view)
 {

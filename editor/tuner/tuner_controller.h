@@ -11,7 +11,7 @@ namespace mapsmith {
 
 class LevelDocument;
 class TilePanel;
-class ToolView;
+class TunerView;
 
 // The Tuner tool: selecting a cell, linking it (Set), copying its parameters
 // onto cells of the same type (Copy), resetting it, and the tile data
@@ -21,7 +21,7 @@ class ToolView;
 // selection figures) as state and sets the panel through the view.
 class TunerController {
 public:
-    TunerController(LevelDocument& document, ToolView& view);
+    TunerController(LevelDocument& document, TunerView& view);
 
     // The cursor outline, shpHL and the figures of ShowTileData's last cell
     // (until the layer above the frozen map is next cleared).
@@ -81,7 +81,7 @@ private:
     TilePanel& panel();
 
     LevelDocument& document_;
-    ToolView& view_;
+    TunerView& view_;
     MapOverlay overlay_;
     // The panel's text is the selected cell's, not a hover name.
     bool panelShowsSelection_ = false;

@@ -445,7 +445,7 @@ ToolSet& MainWindow::toolsOf(LevelDocument& document)
 {
     std::unique_ptr<ToolSet>& tools = toolSets_[&document];
     if (!tools)
-        tools = std::make_unique<ToolSet>(document, *toolView_);
+        tools = std::make_unique<ToolSet>(document, *toolView_, *toolView_);
     return *tools;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tool_view.h"
+#include "tuner_view.h"
 
 #include <functional>
 
@@ -11,7 +12,7 @@ class TilePalette;
 
 // The tools' view of the main window: the palette, the tile data panel, and
 // overlay changes passed on to the window's MapPresenter.
-class WindowToolView : public ToolView {
+class WindowToolView : public ToolView, public TunerView {
 public:
     // `panel` gives the tile data panel, which the window builds when first asked.
     WindowToolView(TilePalette& palette, std::function<TileDataPanel&()> panel, std::function<void()> overlayChanged);

@@ -4,6 +4,7 @@
 #include "tile_panel.h"
 #include "tool_set.h"
 #include "tool_view.h"
+#include "tuner_view.h"
 
 namespace mapsmith::test {
 
@@ -33,7 +34,7 @@ public:
 // The view side of the tools without a window: the palette holds `picked`,
 // the panel records, and overlay changes are counted. What a tool shows is
 // read from its overlay().
-class ToolTestView : public ToolView {
+class ToolTestView : public ToolView, public TunerView {
 public:
     TileType pickedTile() const override { return picked; }
     void pickTile(TileType type) override { picked = type; }
@@ -49,7 +50,7 @@ public:
 struct ToolEditor {
     LevelDocument document;
     ToolTestView view;
-    ToolSet tools{document, view};
+    ToolSet tools{document, view, view};
 
     TunerController& tuner() { return tools.tuner(); }
     const MapOverlay overlay() const { return tools.active().overlay(); }
