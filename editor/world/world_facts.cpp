@@ -50,7 +50,9 @@ bool looksLikeBuildFile(std::span<const std::uint8_t> bytes, std::uint64_t fileS
     if (!whyNotALevelFile(bytes, fileSize))
         return false;
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return world::BuildFile::fromText(text).hasLevelList();
+    const world::BuildFile file = world::BuildFile::fromText(text);
+    // What is taken for one must also open as one.
+    return file.hasLevelList() && !whyNotABuildFile(file);
 }
 
 std::optional<std::string> whyNotABuildFile(const world::BuildFile& file)

@@ -25,8 +25,8 @@ world::WorldFacts worldFacts(const world::BuildFile& file, const std::string& fo
 std::string buildFileFolder(const std::string& path);
 
 // Whether the file at `path` is taken for a world's build file: it holds
-// the line "[levels]" and its length is not that of a level file (32 plus
-// its stream length field).
+// the line "[levels]" and no NUL byte, and its length is not that of a level
+// file (32 plus its stream length field).
 bool looksLikeBuildFile(const std::string& path);
 // The same for a file's bytes (the first `bytes.size()` of `fileSize`).
 bool looksLikeBuildFile(std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
