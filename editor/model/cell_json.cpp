@@ -174,7 +174,7 @@ gridwright::Status<> readJsonDocument(std::string_view text,
     if (!parsed) {
         const JsonError& error = parsed.error();
         return gridwright::failure(std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
-                                   error.reason);
+                                   jsonErrorText(error.code));
     }
     std::string cellPrefix;
     try {
