@@ -324,6 +324,11 @@ gridwright::Result<JsonValue, JsonError> parseJson(std::string_view text)
     const std::size_t nul = text.find('\0');
     const bool cutShort = nul != std::string_view::npos;
     std::string buffer(text.substr(0, nul));
+    const std::size_t parsedSize = buffer.size();
+    // The parser takes the continuation bytes of a UTF-8 sequence before it
+    // checks them, so a sequence cut short by the end reads up to three bytes
+    // past the terminator.
+    buffer.append(3, '\0');
     rapidjson::InsituStringStream stream(buffer.data());
     TreeBuilder builder(text, buffer, stream);
     rapidjson::Reader reader;
@@ -332,7 +337,7 @@ gridwright::Result<JsonValue, JsonError> parseJson(std::string_view text)
         if (builder.error())
             return gridwright::failure(*builder.error());
         const std::size_t at = parsed.Offset();
-        return gridwright::failure(builder.errorAt(errorCode(parsed.Code(), at, text, buffer.size(), builder), at));
+        return gridwright::failure(builder.errorAt(errorCode(parsed.Code(), at, text, parsedSize, builder), at));
     }
     if (cutShort)
         return gridwright::failure(builder.errorAt(JsonErrorCode::TextAfterTheEnd, nul));

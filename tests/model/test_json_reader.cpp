@@ -46,6 +46,7 @@ private slots:
         row("bare key", "{a: 1}", "1:2: expected a key in double quotes");
         row("ends after a comma in an object", "{\"a\": 1, ", "1:10: expected a key in double quotes");
         row("not UTF-8", "[\"\xff\"]", "1:3: the text is not UTF-8");
+        row("UTF-8 cut short by the end", "[\"\xeb", "1:3: the text is not UTF-8");
         row("UTF-8 of a surrogate", "[\"\xed\xa0\x80\"]", "1:3: the text is not UTF-8");
         row("ends in a string", "[\"abc", "1:6: the document ends inside a string");
         row("ends after a backslash", "[\"a\\", "1:4: the document ends inside a string");

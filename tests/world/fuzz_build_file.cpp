@@ -1,0 +1,58 @@
+// Feeds arbitrary text to the build file reader, through a file as the
+// editor reads one. What it reads, written and read again, is the same
+// world: the same settings and level list, the level count stated as the
+// list's length, and a second write the same text.
+#include "build_file_access.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr world::Setting kSettings[] = {world::Setting::Name, world::Setting::Author, world::Setting::Difficulty,
+                                        world::Setting::Output};
+
+bool sameWorld(const world::BuildFile& a, const world::BuildFile& b)
+{
+    for (const world::Setting setting : kSettings) {
+        if (a.setting(setting) != b.setting(setting))
+            return false;
+    }
+    return a.difficulty() == b.difficulty() && a.hasLevelList() == b.hasLevelList() && a.levels() == b.levels();
+}
+
+// One file for the whole run, in the temporary folder, removed at its end.
+const std::string& inputPath()
+{
+    static const std::string path = [] {
+        std::string pattern = "/tmp/fuzz_build_file_XXXXXX";
+        const int fd = mkstemp(pattern.data());
+        if (fd < 0)
+            std::abort();
+        close(fd);
+        std::atexit([] { std::remove(inputPath().c_str()); });
+        return pattern;
+    }();
+    return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::FILE* file = std::fopen(inputPath().c_str(), "wb");
+    if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0)
+        std::abort();
+    const gridwright::Result<world::BuildFile> read = world::readBuildFile(inputPath());
+    if (!read)
+        return 0;
+    const std::string text = read->text();
+    const world::BuildFile again = world::BuildFile::fromText(text);
+    if (!sameWorld(*read, again) || again.text() != text)
+        std::abort();
+    if (again.hasLevelList() && again.statedLevelCount() != static_cast<std::int32_t>(again.levelCount()))
+        std::abort();
+    return 0;
+}
