@@ -38,7 +38,6 @@ void appendNumber(std::string& out, std::string_view key, int value)
     out += std::to_string(value);
 }
 
-
 TileType cellType(const JsonValue& entry)
 {
     const JsonValue* code = entry.member(u"code");
