@@ -4,7 +4,6 @@
 // list's length, and a second write the same text.
 #include "build_file_access.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -23,29 +22,29 @@ bool sameWorld(const world::BuildFile& a, const world::BuildFile& b)
     return a.difficulty() == b.difficulty() && a.hasLevelList() == b.hasLevelList() && a.levels() == b.levels();
 }
 
-// One file for the whole run, in the temporary folder, removed at its end.
-const std::string& inputPath()
+// One file for the whole run, unlinked at once so that no run leaves it
+// behind; it is read through its descriptor's name.
+int inputFile()
 {
-    static const std::string path = [] {
+    static const int fd = [] {
         std::string pattern = "/tmp/fuzz_build_file_XXXXXX";
-        const int fd = mkstemp(pattern.data());
-        if (fd < 0)
+        const int opened = mkstemp(pattern.data());
+        if (opened < 0 || unlink(pattern.c_str()) != 0)
             std::abort();
-        close(fd);
-        std::atexit([] { std::remove(inputPath().c_str()); });
-        return pattern;
+        return opened;
     }();
-    return path;
+    return fd;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    std::FILE* file = std::fopen(inputPath().c_str(), "wb");
-    if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0)
+    const int fd = inputFile();
+    if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))
         std::abort();
-    const gridwright::Result<world::BuildFile> read = world::readBuildFile(inputPath());
+    const gridwright::Result<world::BuildFile> read =
+        world::readBuildFile("/proc/self/fd/" + std::to_string(fd));
     if (!read)
         return 0;
     const std::string text = read->text();
