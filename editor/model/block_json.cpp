@@ -56,6 +56,10 @@ std::string blockToJson(const CellBlock& block)
 
 gridwright::Result<CellBlock> blockFromJson(std::string_view text)
 {
+    if (text.size() > kMostBlockJsonBytes)
+        return gridwright::failure("the text is " + std::to_string(text.size()) +
+                                   " bytes long; a block of cells takes at most " +
+                                   std::to_string(kMostBlockJsonBytes));
     CellBlock block;
     const gridwright::Status<> read = readJsonDocument(
         text, [&block](const JsonValue& document, std::string& prefix) { readDocument(document, block, prefix); });

@@ -3,6 +3,7 @@
 #include "cell_block.h"
 #include "result.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,10 +21,17 @@ namespace mapsmith {
 // row; every cell of the rectangle not listed is Nothing.
 std::string blockToJson(const CellBlock& block);
 
+// The longest text read as a block. The largest block, 30 x 18 Buttons with
+// four targets and every field at its widest, is about 70 KB as blockToJson
+// writes it (under 130 bytes a cell); eight times that leaves room for any
+// spacing and escaping a hand edit adds. A longer text is refused before it
+// is parsed, so that pasting a huge text costs no memory for its tree.
+inline constexpr std::size_t kMostBlockJsonBytes = std::size_t{8} * 130 * kMapColumns * kMapRows;
+
 // The inverse of blockToJson. Refuses what the level JSON refuses in a
 // cell, a rectangle that does not lie in the level, cells outside the
-// rectangle and unknown keys. The error reads "LINE:COLUMN: reason", with
-// the cell when one is at fault.
+// rectangle, unknown keys and a text longer than kMostBlockJsonBytes. The
+// error reads "LINE:COLUMN: reason", with the cell when one is at fault.
 gridwright::Result<CellBlock> blockFromJson(std::string_view text);
 
 }  // namespace mapsmith

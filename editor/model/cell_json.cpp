@@ -1,5 +1,6 @@
 #include "cell_json.h"
 
+#include "cell_fields.h"
 #include "level_map.h"
 #include "tile_type.h"
 #include "utf8.h"
@@ -13,42 +14,6 @@
 namespace mapsmith {
 
 namespace {
-
-constexpr std::uint8_t kNoTargetColumn = kMapColumns;
-
-// A named parameter: its JSON key, its place among p1..p16 and the highest
-// value its field in the level file holds (a destination must lie in the level).
-struct NamedParam {
-    std::string_view key;
-    int index;
-    int highest;
-};
-
-constexpr std::array kBrickParams{NamedParam{"buttonsNeeded", Param::ButtonsNeeded, kMaxButtonsNeeded},
-                                  NamedParam{"off", Param::Off, 1}, NamedParam{"invisible", Param::Invisible, 1}};
-constexpr std::array kStrengthParams{NamedParam{"strength", Param::Strength, 255}};
-constexpr std::array kSpeedParams{NamedParam{"speed", Param::Speed, 255}};
-constexpr std::array kIntervalParams{NamedParam{"startInterval", Param::StartInterval, 255}};
-constexpr std::array kButtonParams{NamedParam{"timer", Param::Timer, kMaxTimer}, NamedParam{"on", Param::On, 1}};
-constexpr std::array kTransporterParams{NamedParam{"destX", Param::DestX, kMapColumns - 1},
-                                        NamedParam{"destY", Param::DestY, kMapRows - 1}};
-constexpr std::array kMonsterParams{NamedParam{"direction", Param::Direction, 1},
-                                    NamedParam{"radius", Param::Radius, kMaxRadius}};
-
-std::span<const NamedParam> namedParams(TileType type)
-{
-    switch (type) {
-    case Tile::Brick: return kBrickParams;
-    case Tile::CrumbleBrick: return kStrengthParams;
-    case Tile::TreadmillRight:
-    case Tile::TreadmillLeft: return kSpeedParams;
-    case Tile::PhaseBrick: return kIntervalParams;
-    case Tile::Button: return kButtonParams;
-    case Tile::Transporter: return kTransporterParams;
-    case Tile::BlindMonster: return kMonsterParams;
-    default: return {};
-    }
-}
 
 void appendCharacter(std::string& out, char16_t c)
 {
@@ -71,17 +36,6 @@ void appendNumber(std::string& out, std::string_view key, int value)
     out += key;
     out += "\": ";
     out += std::to_string(value);
-}
-
-bool storedWithoutTargets(const Cell& cell)
-{
-    return cell.targetCount() == 1 && cell.targetColumn(0) == kNoTargetColumn && cell.targetRow(0) == 0;
-}
-
-std::string typeText(TileType type)
-{
-    const std::string_view name = tileName(type);
-    return name.empty() ? "tile of code " + std::to_string(type) : std::string(name);
 }
 
 TileType cellType(const JsonValue& entry)
@@ -120,13 +74,13 @@ void readTargets(const JsonValue& targets, Cell& cell)
     if (targets.kind != JsonValue::Kind::Array)
         refuseJson("\"targets\" must be an array of [x, y] pairs", targets);
     if (targets.items.size() > static_cast<std::size_t>(kMaxTargets))
-        refuseJson("a Button has at most four targets", targets.items[kMaxTargets]);
+        refuseJson(std::string(kTooManyTargets), targets.items[kMaxTargets]);
     for (std::size_t j = 0; j < targets.items.size(); ++j) {
         const JsonValue& pair = targets.items[j];
         if (pair.kind != JsonValue::Kind::Array || pair.items.size() != 2)
             refuseJson("a target must be an [x, y] pair", pair);
-        const int column = jsonWholeNumber(pair.items[0], "a target's x", 0, kMapColumns - 1);
-        const int row = jsonWholeNumber(pair.items[1], "a target's y", 0, kMapRows - 1);
+        const int column = jsonWholeNumber(pair.items[0], kTargetColumn, 0, kMapColumns - 1);
+        const int row = jsonWholeNumber(pair.items[1], kTargetRow, 0, kMapRows - 1);
         cell.setTarget(static_cast<int>(j), static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row));
     }
     cell.setParam(Param::TargetCount, static_cast<std::uint8_t>(targets.items.size()));
@@ -136,7 +90,7 @@ Cell readCell(const JsonValue& entry)
 {
     Cell cell;
     cell.type = cellType(entry);
-    const std::span<const NamedParam> params = namedParams(cell.type);
+    const std::span<const CellField> params = cellFields(cell.type);
     for (const auto& [key, value] : entry.members) {
         if (key == u"x" || key == u"y" || key == u"code" || key == u"type")
             continue;
@@ -144,13 +98,13 @@ Cell readCell(const JsonValue& entry)
             readTargets(value, cell);
             continue;
         }
-        const NamedParam* param = nullptr;
-        for (const NamedParam& candidate : params) {
+        const CellField* param = nullptr;
+        for (const CellField& candidate : params) {
             if (key.size() == candidate.key.size() && std::equal(key.begin(), key.end(), candidate.key.begin()))
                 param = &candidate;
         }
         if (!param)
-            refuseJson(typeText(cell.type) + " has no parameter \"" + jsonKeyText(key) + "\"", value);
+            refuseJson(tileTypeText(cell.type) + " has no parameter \"" + jsonKeyText(key) + "\"", value);
         cell.setParam(param->index, static_cast<std::uint8_t>(jsonWholeNumber(value, param->key, 0, param->highest)));
     }
     return cell;
@@ -187,7 +141,7 @@ void appendCellJson(std::string& out, const Cell& cell, int x, int y)
         }
         out += "]";
     }
-    for (const NamedParam& param : namedParams(cell.type))
+    for (const CellField& param : cellFields(cell.type))
         appendNumber(out, param.key, cell.param(param.index));
     out += "}";
 }
@@ -219,7 +173,7 @@ gridwright::Status<> readJsonDocument(std::string_view text,
     if (!parsed) {
         const JsonError& error = parsed.error();
         return gridwright::failure(std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
-                                   error.reason);
+                                   jsonErrorText(error.code));
     }
     std::string cellPrefix;
     try {
@@ -245,10 +199,8 @@ int jsonWholeNumber(const JsonValue& value, std::string_view what, int lowest, i
 {
     if (value.kind != JsonValue::Kind::Number || !value.whole)
         refuseJson(std::string(what) + " must be a whole number", value);
-    if (value.integer < lowest || value.integer > highest)
-        refuseJson(std::string(what) + " " + std::to_string(value.integer) + " is outside " + std::to_string(lowest) +
-                       ".." + std::to_string(highest),
-                   value);
+    if (std::optional<std::string> why = outsideRange(what, value.integer, lowest, highest))
+        refuseJson(std::move(*why), value);
     return static_cast<int>(value.integer);
 }
 

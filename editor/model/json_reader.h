@@ -2,6 +2,7 @@
 
 #include "result.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,16 +37,51 @@ struct JsonMember {
     JsonValue value;
 };
 
+// Why a text is no JSON, as the reader's own code: each has one message
+// (jsonErrorText), whichever parser found the fault.
+enum class JsonErrorCode {
+    UnexpectedCharacter,
+    EndsWhereAValueShouldBe,
+    TextAfterTheEnd,
+    KeyExpected,
+    ColonExpected,
+    CommaOrBraceExpected,
+    CommaOrBracketExpected,
+    NotUtf8,
+    EndsInsideAString,
+    ControlCharacter,
+    UnknownEscape,
+    HexDigitsExpected,
+    HalfSurrogatePair,
+    DigitExpected,
+    DigitAfterPointExpected,
+    ExponentDigitExpected,
+    LeadingZero,
+    NumberTooLarge,
+    KeyTwice,
+    TooDeep,
+    TooManyValues,
+};
+
+// The message of a code, as the user reads it.
+std::string jsonErrorText(JsonErrorCode code);
+
 // Why a text is no JSON, and where in it.
 struct JsonError {
-    std::string reason;
+    JsonErrorCode code = JsonErrorCode::UnexpectedCharacter;
     int line = 0;    // 1-based
     int column = 0;  // 1-based, in bytes
 };
 
-// Parses one JSON text (UTF-8, RFC 8259) with nlohmann-json. Objects with a
-// key given twice and nesting deeper than a sane limit are refused; every
-// error says where it stands.
+// The most values a document may hold: ten times what the largest level
+// or block can (each of 540 cells is an object of at most 20 values), so
+// that a huge text is refused before its tree takes much memory.
+inline constexpr std::size_t kMostJsonValues = 100'000;
+
+// Parses one JSON text (UTF-8, RFC 8259) with RapidJSON. Objects with a key
+// given twice, nesting deeper than a sane limit and more than
+// kMostJsonValues values are refused; every error says where it stands, at
+// the byte where the parser found it.
 gridwright::Result<JsonValue, JsonError> parseJson(std::string_view text);
 
 }  // namespace mapsmith

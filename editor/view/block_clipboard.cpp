@@ -20,10 +20,15 @@ gridwright::Result<CellBlock, QString> blockFromMimeData(const QMimeData* data)
     if (!data)
         return gridwright::failure(QStringLiteral("the clipboard is empty"));
     const QString type = QString::fromLatin1(kBlockMimeType);
+    // The private bytes decide when they are there: pasting the text instead
+    // of a refused block would place something other than what was copied.
     if (data->hasFormat(type)) {
         const QByteArray bytes = data->data(type);
-        if (std::optional<CellBlock> block = blockFromBytes(std::string_view(bytes.constData(), bytes.size())))
-            return std::move(*block);
+        gridwright::Result<CellBlock> block = blockFromBytes(std::string_view(bytes.constData(), bytes.size()));
+        if (!block)
+            return gridwright::failure(QStringLiteral("the clipboard's block of cells cannot be pasted (%1)")
+                                           .arg(QString::fromStdString(block.error())));
+        return std::move(block).value();
     }
     if (!data->hasText())
         return gridwright::failure(QStringLiteral("the clipboard holds no block of cells"));

@@ -19,9 +19,10 @@ inline constexpr char kBlockMimeType[] = "application/x-mapsmith-block";
 // the block's JSON (block_json.h) for a text editor.
 std::unique_ptr<QMimeData> blockMimeData(const CellBlock& block);
 
-// The block on the clipboard: from the private bytes when they are there
-// and sound, else from the text read as block JSON. Nothing at all to read
-// is an error too; the error says why the clipboard holds no block.
+// The block on the clipboard: from the private bytes when they are there,
+// else from the text read as block JSON. Nothing at all to read is an error
+// too; the error says why the clipboard holds no block, or why the block it
+// holds is refused.
 gridwright::Result<CellBlock, QString> blockFromMimeData(const QMimeData* data);
 
 // Whether Paste may find something: the private type or any text.

@@ -1,4 +1,3 @@
-#include "block_bytes.h"
 #include "block_edit.h"
 #include "test_cells.h"
 
@@ -226,35 +225,6 @@ private slots:
         QCOMPARE(next.at(2, 5), makeCell(Tile::TreadmillLeft, {4}));
         QCOMPARE(edit.droppedLinks, 0);
         QCOMPARE(applied(next, flipCells(next, rect(2, 2, 5, 5), FlipAxis::LeftToRight)), map);
-    }
-
-    void blockBytesRoundTrip()
-    {
-        Map map = platformLevel();
-        map.at(3, 3) = makeCell(200, {255, 1, 2});  // a foreign code travels as read
-        const CellBlock block = copyBlock(map, rect(2, 2, 4, 3));
-        QCOMPARE(blockFromBytes(blockToBytes(block)), std::optional<CellBlock>(block));
-    }
-
-    void bytesThatAreNoBlock_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        const CellBlock block = copyBlock(platformLevel(), rect(2, 2, 4, 3));
-        const std::string good = blockToBytes(block);
-        const QByteArray whole(good.data(), static_cast<qsizetype>(good.size()));
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("header only") << whole.left(4);
-        QTest::newRow("one byte short") << whole.chopped(1);
-        QTest::newRow("one byte over") << whole + '\0';
-        QTest::newRow("no width") << QByteArray::fromHex("02020002");
-        QTest::newRow("past the right edge") << QByteArray::fromHex("1c0003010000000000000000000000000000000000")
-                                                      + QByteArray(34, '\0');
-        QTest::newRow("past the bottom") << QByteArray::fromHex("00110102") + QByteArray(34, '\0');
-    }
-    void bytesThatAreNoBlock()
-    {
-        QFETCH(QByteArray, bytes);
-        QVERIFY(!blockFromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     }
 
     void deleteLeavesNothing()

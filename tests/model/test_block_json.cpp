@@ -11,6 +11,7 @@
 #include <QTest>
 
 using namespace mapsmith;
+using test::makeButton;
 using test::makeCell;
 
 namespace {
@@ -102,6 +103,34 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(QByteArray, error);
         QCOMPARE(errorOf(json), error);
+    }
+
+    // A text is refused by its length alone only where no block could be so long.
+    void longestTextIsBounded_data()
+    {
+        QTest::addColumn<int>("extraBlanks");  // beyond the bound; negative: short of it
+        QTest::addColumn<QByteArray>("error");
+        QTest::newRow("the largest block as written") << -1 << QByteArray();
+        QTest::newRow("spaced out to the bound") << 0 << QByteArray();
+        QTest::newRow("one byte over") << 1 << QByteArray("the text is 561601 bytes long; a block of cells takes at most 561600");
+    }
+    void longestTextIsBounded()
+    {
+        QFETCH(int, extraBlanks);
+        QFETCH(QByteArray, error);
+        CellBlock largest{{0, 0, kMapColumns - 1, kMapRows - 1}, {}};
+        largest.cells.assign(std::size_t{kMapColumns * kMapRows}, makeButton({{29, 17}, {29, 17}, {29, 17}, {29, 17}}, 127));
+        for (Cell& cell : largest.cells)
+            cell.setParam(Param::On, 1);
+        std::string json = blockToJson(largest);
+        // The bound leaves room eight times the widest cells as written.
+        QVERIFY(json.size() * 8 < kMostBlockJsonBytes);
+        if (extraBlanks >= 0)
+            json.append(kMostBlockJsonBytes + static_cast<std::size_t>(extraBlanks) - json.size(), ' ');
+        const gridwright::Result<CellBlock> parsed = blockFromJson(json);
+        QCOMPARE(parsed.ok() ? QByteArray() : QByteArray::fromStdString(parsed.error()), error);
+        if (parsed)
+            QVERIFY(*parsed == largest);
     }
 
     // A block edit is one undo step with its own name, and undo gives the bytes back.

@@ -111,7 +111,7 @@ private slots:
         QTest::newRow("empty text") << QByteArray() << QByteArray("1:1: the document ends where a value should be");
         QTest::newRow("not UTF-8") << QByteArray("{\"name\": \"\xff\"}") << QByteArray("1:11: the text is not UTF-8");
         QTest::newRow("half a surrogate pair") << QByteArray("{\"name\": \"\\ud800\"}")
-                                               << QByteArray("1:17: a \\u escape holds half of a surrogate pair");
+                                               << QByteArray("1:11: a \\u escape holds half of a surrogate pair");
         QTest::newRow("deep nesting") << QByteArray(100, '[') << QByteArray("1:66: the document nests deeper than 64 levels");
         QTest::newRow("wrong format") << QByteArray("{\"format\": \"png\", \"version\": 1, \"cells\": []}")
                                       << QByteArray("1:12: \"format\" must be \"mapsmith-level\"");
