@@ -25,7 +25,7 @@ ensure_packages() {
 }
 
 # shellcheck disable=SC2034  # read by the scripts that source this one
-BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev fonts-dejavu-core nlohmann-json3-dev rapidjson-dev libpng-dev)
+BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev fonts-dejavu-core rapidjson-dev libpng-dev)
 # Building the Debian package (dpkg-shlibdeps needs file) and checking what it
 # installs; lintian judges the package as a distribution would.
 # shellcheck disable=SC2034
