@@ -29,6 +29,15 @@ public:
     virtual void activate() {}
     // Another tool is chosen.
     virtual void deactivate() {}
+    // Its level stops being shown (the window shows another level of the
+    // world). What the level keeps stays for its return; what the window
+    // shares (the Tuner's panel) is let go. By default, as if another tool
+    // were chosen.
+    virtual void levelHidden()
+    {
+        cancel();
+        deactivate();
+    }
 
     virtual void press(const MapMouse&) {}
     virtual void move(const MapMouse&) {}

@@ -38,6 +38,8 @@ public:
     MapOverlay overlay() const override;
     // Another tool ends the stamp and the selection.
     void deactivate() override;
+    // The selection and a floating stamp stay with their level.
+    void levelHidden() override { cancel(); }
     void press(const MapMouse& mouse) override;
     void move(const MapMouse& mouse) override;
     void release(const MapMouse& mouse) override;

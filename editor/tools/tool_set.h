@@ -40,6 +40,8 @@ public:
     // A gesture under way ends first; a tool other than the active one is
     // left, then the chosen tool is activated (again).
     void choose(Tool id);
+    // The level of these tools stops being shown; see MapTool::levelHidden.
+    void levelHidden() { active().levelHidden(); }
 
 private:
     std::array<std::unique_ptr<MapTool>, kAllTools.size()> tools_;

@@ -341,8 +341,9 @@ void MainWindow::followDocument(LevelDocument& document)
 {
     if (&document == document_)
         return;
-    // A gesture under way ends in the level it began in.
-    tools_->active().cancel();
+    // A gesture under way ends in the level it began in; the level keeps its
+    // selection and stamp for its return.
+    tools_->levelHidden();
     document_->endNameTyping();
     const Tool tool = tools_->activeTool();
     // The box's own signals would rename the old level or the new one.

@@ -11,6 +11,7 @@
 #include "scripted_dialogs.h"
 #include "select_tool.h"
 #include "test_files.h"
+#include "tile_data_panel.h"
 #include "tile_palette.h"
 #include "tool_set.h"
 #include "window_recovery.h"
@@ -63,6 +64,7 @@ private slots:
     void cleanup();
     void everyCommandEverywhere_data();
     void everyCommandEverywhere();
+    void eachLevelKeepsItsSelectionAcrossSwitches();
 
 private:
     QString path(const QString& name) const { return QDir(dir_->path()).filePath(name); }
@@ -269,6 +271,36 @@ void TestWindowCombinations::everyCommandEverywhere()
         }
     }
     QCOMPARE(dialogs_->log.filter(QStringLiteral("error")), QStringList());
+}
+
+// A level keeps its selection and its floating stamp while another is shown;
+// the Tuner, whose panel the levels share, starts afresh in each.
+void TestWindowCombinations::eachLevelKeepsItsSelectionAcrossSwitches()
+{
+    QVERIFY(window_->worldMenu().openWorld(path(QStringLiteral("w.txt"))));
+    window_->chooseTool(Tool::Select);
+    select().select({2, 2, 5, 4});
+    key(Qt::Key_PageDown);
+    QVERIFY(!select().selection());
+    QVERIFY(!edit(EditMenu::Cut)->isEnabled());
+    select().select({0, 0, 1, 1});
+    key(Qt::Key_PageUp);
+    QCOMPARE(select().selection(), std::optional<CellRectangle>(CellRectangle{2, 2, 5, 4}));
+    QVERIFY(edit(EditMenu::Cut)->isEnabled());
+    QCOMPARE(window_->statusBar()->currentMessage(), QString());
+    key(Qt::Key_PageDown);
+    QCOMPARE(select().selection(), std::optional<CellRectangle>(CellRectangle{0, 0, 1, 1}));
+
+    window_->chooseTool(Tool::Tuner);
+    QTest::mouseClick(window_->mapView(), Qt::LeftButton, {}, centre(2, 2));
+    QCOMPARE(window_->tunerState(), TunerState::CellSelected);
+    key(Qt::Key_PageUp);
+    QCOMPARE(window_->tunerState(), TunerState::NoSelection);
+    QVERIFY(!window_->tools().active().overlay().highlight);
+    key(Qt::Key_PageDown);
+    QCOMPARE(window_->tunerState(), TunerState::NoSelection);
+    QVERIFY(!window_->tools().active().overlay().highlight);
+    QVERIFY(window_->tileDataPanel()->isVisible());
 }
 
 QTEST_MAIN(TestWindowCombinations)
