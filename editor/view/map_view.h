@@ -1,7 +1,5 @@
 #pragma once
 
-#include "cell_change.h"
-#include "level_map.h"
 #include "map_canvas.h"
 #include "tile_sheet.h"
 #include "view_items.h"
