@@ -22,6 +22,11 @@ private:
 
 CellChanges withBefore(CellChanges writes, const Map& map)
 {
+    // A single write, each cell of a stroke, needs no table.
+    if (writes.size() == 1) {
+        writes.front().before = map.at(writes.front().pos.x, writes.front().pos.y);
+        return writes;
+    }
     CellSlots last;
     for (std::size_t i = 0; i < writes.size(); ++i) {
         CellChange& write = writes[i];
@@ -34,6 +39,20 @@ CellChanges withBefore(CellChanges writes, const Map& map)
 
 void recordWrites(CellChanges& step, const CellChanges& writes)
 {
+    if (writes.size() == 1) {
+        const CellChange& write = writes.front();
+        const auto same = std::find_if(step.begin(), step.end(),
+                                       [&write](const CellChange& change) { return change.pos == write.pos; });
+        if (same == step.end()) {
+            if (write.before != write.after)
+                step.push_back(write);
+        } else if (same->before == write.after) {
+            step.erase(same);
+        } else {
+            same->after = write.after;
+        }
+        return;
+    }
     CellSlots slots;
     for (std::size_t i = 0; i < step.size(); ++i)
         slots[step[i].pos] = static_cast<int>(i);
@@ -54,6 +73,8 @@ void recordWrites(CellChanges& step, const CellChanges& writes)
 
 bool changesAnyCell(const CellChanges& writes)
 {
+    if (writes.size() == 1)
+        return writes.front().before != writes.front().after;
     // A cell written more than once counts by its first `before` and its last `after`.
     CellSlots first;
     for (std::size_t i = 0; i < writes.size(); ++i) {
