@@ -168,7 +168,7 @@ int main(int argc, char* argv[])
     {
         MapView view{TileSheet(tileSheetPicture())};
         const Map map = allTypesMap();
-        inMemory("DrawMap, all 24 types (memory)", [&](int) { view.drawMap(map); }, 4);
+        inMemory("DrawMap, all 24 types (memory)", [&](int) { view.draw(&MapCanvas::drawMap, map); }, 4);
     }
     MainWindow window;
     inMemory("PutTile stroke, 30 cells (memory)", [&window](int run) {

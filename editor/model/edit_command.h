@@ -11,10 +11,12 @@ namespace mapsmith {
 
 class LevelDocument;
 
-// One undo step: the cells one gesture changed, with their bytes before and
-// after, and the level name if the gesture renamed the level. It is pushed
-// after the gesture has already changed the document, so its first redo()
-// does nothing. Renames typed in one run into the name box merge into one step.
+// One undo step: the cells it changed, with their bytes before and after,
+// and the level name if it renamed the level. An edit pushes it unapplied:
+// its redo() and undo() are what write the document. The commands of one
+// run merge into one step as they are pushed: the writes of one gesture
+// (a Brush stroke pushes one command per cell, each painted as it comes),
+// or the renames of one run of typing into the name box.
 class EditCommand : public QUndoCommand {
 public:
     struct NameChange {
@@ -22,10 +24,10 @@ public:
         QString after;
     };
 
-    // `typingRun` is 0 for a gesture, else the number of the typing run a
-    // rename belongs to.
-    EditCommand(LevelDocument& document, const QString& text, CellChanges cells, std::optional<NameChange> name,
-                int typingRun);
+    // `writes`: the cells to write in turn, each with the bytes it meets
+    // there; `run`: the gesture or typing run the command belongs to.
+    EditCommand(LevelDocument& document, const QString& text, CellChanges writes, std::optional<NameChange> name,
+                int run);
 
     void undo() override;
     void redo() override;
@@ -34,10 +36,13 @@ public:
 
 private:
     LevelDocument& document_;
+    // Until the first redo, every write of the edit, announced as made (a
+    // cell written twice, one left as it was); from then on, the cells the
+    // step changed, each once.
     CellChanges cells_;
+    bool applied_ = false;
     std::optional<NameChange> name_;
-    int typingRun_;
-    bool applied_ = true;  // the gesture itself did the first redo
+    int run_;
 };
 
 }  // namespace mapsmith

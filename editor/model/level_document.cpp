@@ -2,6 +2,7 @@
 
 #include "edit_command.h"
 #include "level_file.h"
+#include "step_record.h"
 
 #include <utility>
 
@@ -33,7 +34,6 @@ LevelDocument::LevelDocument(QObject* parent) : QObject(parent)
     // No step limit: a step keeps only the cells it changed, so a long
     // session's history costs a few megabytes, and undo always reaches the
     // level as it was opened.
-    connect(&history_, &QUndoStack::indexChanged, this, [this] { historyIndexChanged(); });
 }
 
 LevelDocument::~LevelDocument() = default;
@@ -99,45 +99,61 @@ void LevelDocument::writeCells(CellChanges writes)
 {
     if (writes.empty())
         return;
-    const bool ownStep = stepDepth_ == 0;
-    if (ownStep)
-        beginStep(kEditName);
-    stepCells_.reserveMore(writes.size());
-    for (CellChange& change : writes) {
-        // Read before each write: a cell listed twice changes from what the first write left.
-        Cell& stored = map_.at(change.pos.x, change.pos.y);
-        change.before = stored;
-        stored = change.after;
-        stepCells_.record(change.pos, change.before, change.after);
-    }
-    setModified(true);
-    emit cellsChanged(writes, ChangeSource::Edit);
-    if (ownStep)
-        endStep();
+    pushEdit(withBefore(std::move(writes), map_), std::nullopt);
 }
 
 void LevelDocument::setLevelName(const QString& name)
 {
-    if (name == levelName_)
-        return;
-    if (stepDepth_ > 0) {
-        if (!stepNameBefore_)
-            stepNameBefore_ = levelName_;
-        renameTo(name);
-        setModified(true);
-        return;
-    }
-    EditCommand::NameChange change{levelName_, name};
-    renameTo(name);
-    setModified(true);
-    // The stack owns its commands.
-    history_.push(new EditCommand(*this, kRenameName, {}, std::move(change), typingRun_));
+    if (name != levelName_)
+        pushEdit({}, name);
 }
 
-void LevelDocument::renameTo(const QString& name)
+void LevelDocument::pushEdit(CellChanges writes, std::optional<QString> name)
 {
-    levelName_ = name;
-    emit levelNameChanged(levelName_);
+    if (!changesAnyCell(writes) && !name) {
+        unannouncedCells_ = std::move(writes);
+        announce(ChangeSource::Edit);
+        return;
+    }
+    const bool inStep = stepDepth_ > 0;
+    // Outside a step a rename belongs to the typing run, a cell edit to no run but its own.
+    const int run = inStep ? stepRun_ : name ? typingRun_ : newRun();
+    const QString& text = inStep ? stepName_ : name ? kRenameName : kEditName;
+    std::optional<EditCommand::NameChange> rename;
+    if (name)
+        rename = EditCommand::NameChange{levelName_, std::move(*name)};
+    // The stack owns its commands; pushing runs the first redo().
+    history_.push(new EditCommand(*this, text, std::move(writes), std::move(rename), run));
+    announce(ChangeSource::Edit);
+}
+
+void LevelDocument::applyChanges(const CellChanges& changes, const std::optional<QString>& name)
+{
+    for (const CellChange& change : changes)
+        map_.at(change.pos.x, change.pos.y) = change.after;
+    unannouncedCells_.insert(unannouncedCells_.end(), changes.begin(), changes.end());
+    if (name && *name != levelName_) {
+        levelName_ = *name;
+        unannouncedName_ = true;
+    }
+}
+
+void LevelDocument::announce(ChangeSource source)
+{
+    // Everything is in place before the first signal, so that each listener
+    // finds the grid, the name, the mark and the history agreeing; taken
+    // first, as a listener may edit again.
+    const CellChanges cells = std::exchange(unannouncedCells_, {});
+    const bool renamed = std::exchange(unannouncedName_, false);
+    const bool modified = source == ChangeSource::Edit || !history_.isClean();
+    const bool remarked = modified != modified_;
+    modified_ = modified;
+    if (!cells.empty())
+        emit cellsChanged(cells, source);
+    if (renamed)
+        emit levelNameChanged(levelName_);
+    if (remarked)
+        emit modifiedChanged(modified_);
 }
 
 void LevelDocument::beginStep(const QString& name)
@@ -145,67 +161,37 @@ void LevelDocument::beginStep(const QString& name)
     if (stepDepth_++ > 0)
         return;
     stepName_ = name;
-    stepCells_.clear();
-    stepNameBefore_.reset();
+    stepRun_ = newRun();
 }
 
 void LevelDocument::endStep()
 {
     Q_ASSERT(stepDepth_ > 0);
-    if (--stepDepth_ == 0)
-        recordOpenStep();
+    --stepDepth_;  // its commands are on the stack already
 }
 
-void LevelDocument::recordOpenStep()
+void LevelDocument::splitOpenStep()
 {
-    CellChanges cells = stepCells_.takeChangedCells();
-    std::optional<EditCommand::NameChange> name;
-    if (stepNameBefore_ && *stepNameBefore_ != levelName_)
-        name = EditCommand::NameChange{*stepNameBefore_, levelName_};
-    stepNameBefore_.reset();
-    if (cells.empty() && !name)
-        return;
-    // The stack owns its commands.
-    history_.push(new EditCommand(*this, stepName_, std::move(cells), std::move(name), 0));
+    if (stepDepth_ > 0)
+        stepRun_ = newRun();
 }
 
 void LevelDocument::undo()
 {
-    if (stepDepth_ > 0)
-        recordOpenStep();
+    splitOpenStep();
+    if (!history_.canUndo())
+        return;
     history_.undo();
+    announce(ChangeSource::History);
 }
 
 void LevelDocument::redo()
 {
-    if (stepDepth_ > 0)
-        recordOpenStep();
-    history_.redo();
-}
-
-void LevelDocument::applyStep(const CellChanges& cells, bool forward, const std::optional<QString>& name)
-{
-    historyChanges_.clear();
-    for (const CellChange& change : cells) {
-        Cell& target = map_.at(change.pos.x, change.pos.y);
-        const Cell& now = forward ? change.after : change.before;
-        historyChanges_.push_back({change.pos, target, now});
-        target = now;
-    }
-    if (name)
-        renameTo(*name);
-    historyMoving_ = true;
-}
-
-void LevelDocument::historyIndexChanged()
-{
-    // Announced once the stack has moved, so that listeners see its new state.
-    if (!historyMoving_)
+    splitOpenStep();
+    if (!history_.canRedo())
         return;
-    historyMoving_ = false;
-    const CellChanges changes = std::exchange(historyChanges_, {});
-    setModified(!history_.isClean());
-    emit cellsChanged(changes, ChangeSource::History);
+    history_.redo();
+    announce(ChangeSource::History);
 }
 
 void LevelDocument::reset()
@@ -233,18 +219,17 @@ void LevelDocument::restore(const Map& map, const QString& name, const FilePath&
 
 void LevelDocument::replaceDocument(const Map& next, const QString& name, const FilePath& path, ChangeSource source)
 {
-    const CellChanges changes = levelReplacement(map_, next);
-    const bool renamed = name != levelName_;
     const bool wasModified = modified_;
     const bool refiled = path != filePath_;
     fileDoubt_.reset();
-    map_ = next;
-    levelName_ = name;
+    applyChanges(levelReplacement(map_, next), name);
     filePath_ = path;
     fileName_ = path.text();
     modified_ = false;
     startFreshHistory();
-    emit cellsChanged(changes, source);
+    const CellChanges cells = std::exchange(unannouncedCells_, {});
+    const bool renamed = std::exchange(unannouncedName_, false);
+    emit cellsChanged(cells, source);
     if (renamed)
         emit levelNameChanged(levelName_);
     if (wasModified)
@@ -263,8 +248,7 @@ void LevelDocument::setModified(bool modified)
     if (!modified) {
         // A stroke still under way when the level is saved: what it did so
         // far is the saved state, the rest becomes a step of its own.
-        if (stepDepth_ > 0)
-            recordOpenStep();
+        splitOpenStep();
         history_.setClean();
     }
     if (modified == modified_)
@@ -286,10 +270,9 @@ void LevelDocument::setFilePath(const FilePath& path)
 
 void LevelDocument::startFreshHistory()
 {
-    stepCells_.clear();
-    stepNameBefore_.reset();
     history_.clear();
-    ++typingRun_;
+    splitOpenStep();
+    typingRun_ = newRun();
 }
 
 }  // namespace mapsmith

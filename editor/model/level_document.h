@@ -4,7 +4,6 @@
 #include "file_path.h"
 #include "level_map.h"
 #include "result.h"
-#include "step_record.h"
 
 #include <QObject>
 #include <QString>
@@ -28,6 +27,13 @@ class EditCommand;
 // "Link", ...). An edit made outside any step is a step of its own; a rename
 // outside a step is the name box's typing, merged with the renames that
 // follow it until endNameTyping().
+//
+// An edit only works out what it changes and pushes that as an EditCommand;
+// the command's redo() and undo() write the grid and the name, through
+// applyChanges(), the one writer (New and Open use it too). Each edit is
+// pushed as it is made, so a stroke's cells appear as they are painted, and
+// the commands of one step merge into one. Every announcement waits until
+// the stack has moved: a listener finds the history and the document agree.
 class LevelDocument : public QObject {
     Q_OBJECT
 
@@ -76,9 +82,9 @@ public:
     void beginStep(const QString& name);
     void endStep();
     // The typing run in the name box ends: the next rename is a new step.
-    void endNameTyping() { ++typingRun_; }
+    void endNameTyping() { typingRun_ = newRun(); }
 
-    // Undo and redo record an open step first, so no change is left out.
+    // Within an open step, what follows an undo or redo is a step of its own.
     void undo();
     void redo();
     // For the Edit menu: the steps' texts, whether there is something to
@@ -125,19 +131,27 @@ signals:
 private:
     friend class EditCommand;
 
-    // Writes one cell through the open step (or a step of its own) and announces it.
+    // Writes one cell through the open step (or a step of its own).
     void writeCell(int x, int y, const Cell& cell);
-    // Writes each change's `after` in turn, filling in its `before`, then
-    // announces them together.
+    // Writes each change's `after` in turn, as one edit.
     void writeCells(CellChanges writes);
-    void renameTo(const QString& name);
+    // Pushes an edit: `writes` with their `before`, and the rename if any.
+    // An edit that leaves every byte as it was makes no step; its cells are
+    // announced all the same (their tiles are drawn again).
+    void pushEdit(CellChanges writes, std::optional<QString> name);
+    // The one writer of the grid and the name: each change's `after` in
+    // turn, then the name. What it changed waits for announce().
+    void applyChanges(const CellChanges& changes, const std::optional<QString>& name);
+    // Sends what applyChanges() wrote since the last time, and the modified
+    // mark: an edit marks the level, an undo or redo marks it unless the
+    // stack is back at the saved state. Called once the stack has moved.
+    void announce(ChangeSource source);
     // Puts a whole new level in place (New, a load), outside the edit history.
     void replaceDocument(const Map& next, const QString& name, const FilePath& path, ChangeSource source);
-    // Pushes what the open step has recorded so far, if anything.
-    void recordOpenStep();
-    // Undo (forward false) or redo of one step, called by its command.
-    void applyStep(const CellChanges& cells, bool forward, const std::optional<QString>& name);
-    void historyIndexChanged();
+    // A number for a new run of commands that merge into one step.
+    int newRun() { return ++runs_; }
+    // What the open step writes from now on is a step of its own.
+    void splitOpenStep();
 
     Map map_;
     QString levelName_ = QStringLiteral("Untitled");
@@ -149,13 +163,13 @@ private:
     QUndoStack history_;
     int stepDepth_ = 0;
     QString stepName_;
-    StepRecord stepCells_;
-    std::optional<QString> stepNameBefore_;  // the name when the open step first renamed
-    int typingRun_ = 1;
+    int runs_ = 0;
+    int stepRun_ = 0;  // the open step's
+    int typingRun_ = 0;  // the name box's; runs given out start at 1
 
-    // Set while a command undoes or redoes, until the stack has moved.
-    bool historyMoving_ = false;
-    CellChanges historyChanges_;
+    // Written by applyChanges() and not yet announced.
+    CellChanges unannouncedCells_;
+    bool unannouncedName_ = false;
 };
 
 }  // namespace mapsmith

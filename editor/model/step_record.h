@@ -3,35 +3,27 @@
 #include "cell_change.h"
 #include "level_map.h"
 
-#include <algorithm>
-#include <array>
-
 namespace mapsmith {
 
-// The cells one edit step wrote, each with the bytes it had before the
-// step's first write and after its last, however often a stroke passes over
-// it. Plain C++: what an undo step stores.
-class StepRecord {
-public:
-    StepRecord() { slots_.fill(-1); }
+// What an undo step keeps: the cells it changed, each once, with the bytes it
+// had before the step's first write and after its last, however often a
+// stroke passes over it, in the order first written. Plain C++.
 
-    void record(CellPos pos, const Cell& before, const Cell& after);
-    // Room for `count` more cells, so that a large edit grows the record
-    // once; growth stays geometric for a stroke's many single writes.
-    void reserveMore(std::size_t count)
-    {
-        const std::size_t needed = cells_.size() + count;
-        if (needed > cells_.capacity())
-            cells_.reserve(std::max(needed, 2 * cells_.capacity()));
-    }
-    void clear();
-    // The cells whose bytes differ from before the step, in the order first
-    // written, moved out rather than copied; the record is left clear.
-    CellChanges takeChangedCells();
+// `writes` (cells to write in turn, `after` set) with the `before` each one
+// meets: the cell as `map` holds it, or as an earlier write of the list left
+// it.
+CellChanges withBefore(CellChanges writes, const Map& map);
 
-private:
-    std::vector<CellChange> cells_;
-    std::array<int, kStorageColumns * kMapRows> slots_;  // index into cells_, -1 when not written
-};
+// Adds `writes` (in the order written, `before` as each met the cell) to
+// `step`. A cell the step already holds keeps its first `before` and takes
+// the last `after`; a cell left as the step found it drops out.
+void recordWrites(CellChanges& step, const CellChanges& writes);
+
+// True when the writes, taken together, leave some cell different.
+bool changesAnyCell(const CellChanges& writes);
+
+// The writes that take `step` back: each cell from its `after` to its
+// `before`, the last written first.
+CellChanges reversed(const CellChanges& step);
 
 }  // namespace mapsmith

@@ -23,7 +23,7 @@ MapCanvas::MapCanvas(TileSheet sheet) : sheet_(std::move(sheet)), surface_(kWidt
     surface_.fill(Qt::black);
 }
 
-void MapCanvas::clear()
+QRect MapCanvas::clear()
 {
     if (background_) {
         surface_ = *background_;
@@ -32,16 +32,19 @@ void MapCanvas::clear()
         surface_.fill(Qt::black);
         holds_ = Holds::Black;
     }
+    return kWhole;
 }
 
-void MapCanvas::freezeBackground()
+QRect MapCanvas::freezeBackground()
 {
     background_ = surface_;  // shared until the surface is next drawn on
+    return {};
 }
 
-void MapCanvas::dropBackground()
+QRect MapCanvas::dropBackground()
 {
     background_.reset();
+    return {};
 }
 
 QRect MapCanvas::drawMap(const Map& map)

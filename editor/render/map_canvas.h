@@ -18,8 +18,9 @@ struct ViewItems;
 // surface) and an optional frozen background that clearing brings back.
 // Every figure goes into the surface and stays there until it is cleared or
 // drawn over. The map view shows it, and mapsmith --render draws with it, so
-// both make the same pixels. Each drawing operation returns the rectangle
-// it changed.
+// both make the same pixels. Each operation returns the rectangle of the
+// surface it changed, empty when it drew nothing: the map view repaints
+// exactly that.
 class MapCanvas {
 public:
     static constexpr int kWidth = 480;
@@ -28,11 +29,11 @@ public:
     explicit MapCanvas(TileSheet sheet);
 
     // ClearSurface: the surface becomes the background, or black without one.
-    void clear();
+    QRect clear();
     // FreezeBackground: the current surface becomes the background.
-    void freezeBackground();
+    QRect freezeBackground();
     // DropBackground: no background any more; the surface keeps its content.
-    void dropBackground();
+    QRect dropBackground();
     bool hasBackground() const { return background_.has_value(); }
     const std::optional<QImage>& background() const { return background_; }
 

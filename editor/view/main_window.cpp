@@ -507,7 +507,7 @@ void MainWindow::drawSummary()
 
 void MainWindow::drawMap()
 {
-    mapView_->drawMap(document_->map());
+    mapView_->draw(&MapCanvas::drawMap, document_->map());
 }
 
 void MainWindow::putTile(int x, int y, TileType type)

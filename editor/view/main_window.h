@@ -81,9 +81,9 @@ public:
     ViewMenu& viewMenu() const { return *viewMenu_; }
 
     // --- The view operations and drawing procedures.
-    void clearSurface() { mapView_->clearSurface(); }
-    void freezeBackground() { mapView_->freezeBackground(); }
-    void dropBackground() { mapView_->dropBackground(); }
+    void clearSurface() { mapView_->draw(&MapCanvas::clear); }
+    void freezeBackground() { mapView_->draw(&MapCanvas::freezeBackground); }
+    void dropBackground() { mapView_->draw(&MapCanvas::dropBackground); }
     void drawMap();
     // PutTile: sets the cell (marking the level modified); the view draws
     // it when the document announces the change.

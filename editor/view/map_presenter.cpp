@@ -33,13 +33,13 @@ void MapPresenter::toolChosen()
     const MapTool& tool = tools_.active();
     switch (tool.look()) {
     case MapLook::Plain:
-        view_.showMap(document_.map(), nullptr);
+        view_.draw(&MapCanvas::showMap, document_.map(), nullptr);
         break;
     case MapLook::Summary:
-        view_.showMap(document_.map(), &digits_);
+        view_.draw(&MapCanvas::showMap, document_.map(), &digits_);
         break;
     case MapLook::Frozen:
-        view_.showFrozenMap(document_.map());
+        view_.draw(&MapCanvas::showFrozenMap, document_.map());
         break;
     }
     overlayChanged();
@@ -59,7 +59,7 @@ void MapPresenter::pointerAt(CellPos cell)
 
 void MapPresenter::drawSummary()
 {
-    view_.drawSummary(document_.map(), digits_);
+    view_.draw(&MapCanvas::drawSummary, document_.map(), digits_);
 }
 
 void MapPresenter::documentChanged(const CellChanges& changes, ChangeSource source)
@@ -71,14 +71,14 @@ void MapPresenter::documentChanged(const CellChanges& changes, ChangeSource sour
         // Cells painted into the map itself; the Tuner edits parameters
         // only, which its figures show.
         if (tool.look() != MapLook::Frozen)
-            view_.drawTiles(changes);
+            view_.draw(&MapCanvas::drawTiles, changes);
         return;
     case ChangeSource::History:
         // The map and the overlays as after a redraw from scratch, but only
         // what changed on the surface is repainted; a plain map needs only
         // its changed cells drawn.
-        if (tool.look() == MapLook::Plain && view_.holdsMapOnly()) {
-            view_.drawTiles(changes);
+        if (tool.look() == MapLook::Plain && view_.canvas().holdsMapOnly()) {
+            view_.draw(&MapCanvas::drawTiles, changes);
             overlayChanged();
             return;
         }
@@ -102,24 +102,24 @@ void MapPresenter::redrawMap(bool clearFirst)
     case MapLook::Plain:
     case MapLook::Summary:
         if (clearFirst)
-            view_.clearSurface();
-        view_.drawMap(document_.map());
+            view_.draw(&MapCanvas::clear);
+        view_.draw(&MapCanvas::drawMap, document_.map());
         // An undo shows what choosing SUM again would; New leaves the
         // figures beside the map as they were.
         if (clearFirst && tools_.active().look() == MapLook::Summary)
-            view_.drawSummary(document_.map(), digits_);
+            view_.draw(&MapCanvas::drawSummary, document_.map(), digits_);
         break;
     case MapLook::Frozen:
-        view_.showFrozenMap(document_.map());
+        view_.draw(&MapCanvas::showFrozenMap, document_.map());
         break;
     }
 }
 
 void MapPresenter::showFigures()
 {
-    view_.clearSurface();
+    view_.draw(&MapCanvas::clear);
     if (const std::optional<CellPos> cell = tools_.active().overlay().linkFigures)
-        view_.drawSelectionOverlay(document_.map(), *cell);
+        view_.draw(&MapCanvas::drawSelectionOverlay, document_.map(), *cell);
 }
 
 void MapPresenter::showBlockFigure(const MapOverlay& overlay)
@@ -129,7 +129,7 @@ void MapPresenter::showBlockFigure(const MapOverlay& overlay)
         QImage cells(kCellPixels * block.width(), kCellPixels * block.height(), QImage::Format_RGB32);
         for (int y = 0; y < block.height(); ++y)
             for (int x = 0; x < block.width(); ++x)
-                view_.tileSheet().drawDoubled(cells, kCellPixels * x, kCellPixels * y, block.at(x, y).type);
+                view_.canvas().tileSheet().drawDoubled(cells, kCellPixels * x, kCellPixels * y, block.at(x, y).type);
         view_.setBlockFigure(cellsFrame(floating->at.x, floating->at.y, block.width(), block.height()), cells);
     } else if (const std::optional<CellRectangle>& selection = overlay.selection) {
         view_.setBlockFigure(cellsFrame(selection->left, selection->top, selection->width(), selection->height()),

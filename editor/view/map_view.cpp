@@ -17,62 +17,9 @@ MapView::MapView(TileSheet sheet, QWidget* parent) : QWidget(parent), canvas_(st
     setMouseTracking(true);
 }
 
-void MapView::clearSurface()
-{
-    canvas_.clear();
-    surfaceChanged(rect());
-}
-
-void MapView::freezeBackground()
-{
-    canvas_.freezeBackground();
-}
-
-void MapView::dropBackground()
-{
-    canvas_.dropBackground();
-}
-
-void MapView::drawMap(const Map& map)
-{
-    surfaceChanged(canvas_.drawMap(map));
-}
-
-void MapView::drawTile(int x, int y, TileType type)
-{
-    surfaceChanged(canvas_.drawTile(x, y, type));
-}
-
-void MapView::drawTiles(const CellChanges& changes)
-{
-    const QRect changed = canvas_.drawTiles(changes);
-    if (!changed.isEmpty())
-        surfaceChanged(changed);
-}
-
-void MapView::drawSummary(const Map& map, const DigitFont& digits)
-{
-    surfaceChanged(canvas_.drawSummary(map, digits));
-}
-
-void MapView::drawSelectionOverlay(const Map& map, CellPos selected)
-{
-    surfaceChanged(canvas_.drawSelectionOverlay(map, selected));
-}
-
-void MapView::showMap(const Map& map, const DigitFont* summaryDigits)
-{
-    surfaceChanged(canvas_.showMap(map, summaryDigits));
-}
-
-void MapView::showFrozenMap(const Map& map)
-{
-    surfaceChanged(canvas_.showFrozenMap(map));
-}
-
 void MapView::surfaceChanged(const QRect& changed)
 {
-    if (!redrawing_)
+    if (!redrawing_ && !changed.isEmpty())
         update(changed);
 }
 

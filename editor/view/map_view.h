@@ -1,7 +1,5 @@
 #pragma once
 
-#include "cell_change.h"
-#include "level_map.h"
 #include "map_canvas.h"
 #include "tile_sheet.h"
 #include "view_items.h"
@@ -11,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -31,42 +30,22 @@ public:
 
     explicit MapView(TileSheet sheet, QWidget* parent = nullptr);
 
-    // --- The two layers.
+    // --- The two layers: the canvas, drawn on only through draw().
 
-    // ClearSurface: the surface becomes the background, or black without one.
-    void clearSurface();
-    // FreezeBackground: the current surface becomes the background.
-    void freezeBackground();
-    // DropBackground: no background any more; the surface keeps its content.
-    void dropBackground();
-    bool hasBackground() const { return canvas_.hasBackground(); }
-    const std::optional<QImage>& background() const { return canvas_.background(); }
+    const MapCanvas& canvas() const { return canvas_; }
+    // Runs a drawing operation of the canvas (`&MapCanvas::drawMap` and its
+    // arguments) and repaints the rectangle it changed: the one road from
+    // drawing into the surface to the screen.
+    template <typename Operation, typename... Args>
+    void draw(Operation operation, Args&&... args)
+    {
+        surfaceChanged(std::invoke(operation, canvas_, std::forward<Args>(args)...));
+    }
 
-    // DrawMap: every cell of the edited area, column by column.
-    void drawMap(const Map& map);
-    // Draws one cell's tile at (16x, 16y); squares off the surface are clipped away.
-    void drawTile(int x, int y, TileType type);
-    // Draws the tiles the changes left, with one repaint of their bounds.
-    void drawTiles(const CellChanges& changes);
-
-    // DrawSummary and DrawSelectionOverlay into the surface.
-    void drawSummary(const Map& map, const DigitFont& digits);
-    void drawSelectionOverlay(const Map& map, CellPos selected);
-    // As choosing a tool shows the map: the plain map, with the summary when
-    // `summaryDigits` is given; or the map frozen as the background.
-    void showMap(const Map& map, const DigitFont* summaryDigits);
-    void showFrozenMap(const Map& map);
-
-    // Runs `draw`, layer operations above, and repaints only the pixels that
-    // came out different instead of every rectangle they drew over: for a
-    // redraw of the whole map that changes a few cells.
+    // Runs `draw`, drawing operations above, and repaints only the pixels
+    // that came out different instead of every rectangle they drew over: for
+    // a redraw of the whole map that changes a few cells.
     void redrawChangedOnly(const std::function<void()>& draw);
-    // The surface holds nothing but the map (MapCanvas::holdsMapOnly).
-    bool holdsMapOnly() const { return canvas_.holdsMapOnly(); }
-
-    // The surface (Format_RGB32), read by tests and benchmarks.
-    const QImage& surface() const { return canvas_.surface(); }
-    const TileSheet& tileSheet() const { return canvas_.tileSheet(); }
 
     // --- Lightweight items. Each change repaints only what it left and entered.
 
@@ -109,7 +88,7 @@ protected:
 
 private:
     void paintBlockFigure(QPainter& painter) const;
-    // A layer operation changed `changed` of the surface.
+    // A drawing operation changed `changed` of the surface.
     void surfaceChanged(const QRect& changed);
 
     MapCanvas canvas_;

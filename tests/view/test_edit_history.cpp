@@ -2,6 +2,7 @@
 // box's renames drive the document as the window does, and each gesture must
 // be one undo step that restores and reapplies the exact bytes.
 #include "brush_tool.h"
+#include "edit_step.h"
 #include "level_document.h"
 #include "line_tool.h"
 #include "test_cells.h"
@@ -179,6 +180,8 @@ private slots:
     void reachingTheSavedStateClearsTheMark();
     void typingRunsEndWhenTheBoxIsLeft();
     void saveDuringAStrokeSplitsIt();
+    void editThatChangesNothingKeepsTheRedoSteps();
+    void undoIsAnnouncedAfterTheStackMoved_data();
     void undoIsAnnouncedAfterTheStackMoved();
 };
 
@@ -352,22 +355,94 @@ void TestEditHistory::saveDuringAStrokeSplitsIt()
     QVERIFY(!e.document.isModified());
 }
 
+void TestEditHistory::editThatChangesNothingKeepsTheRedoSteps()
+{
+    Editor e;
+    e.document.putTile(1, 1, Tile::Ring);
+    e.document.undo();
+    e.brushPress(MouseButton::Right, 20, 15);  // erases an empty cell
+    e.brushRelease(20, 15);
+    e.document.setLevelName(e.document.levelName());
+    QVERIFY(e.document.history().canRedo());
+    e.document.redo();
+    QCOMPARE(e.document.cell(1, 1).type, Tile::Ring);
+}
+
+void TestEditHistory::undoIsAnnouncedAfterTheStackMoved_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("redo");
+    QTest::addColumn<QStringList>("seen");  // each signal with the state its slot reads
+    const QString before = QStringLiteral("index 0, Start, Ring, %1");
+    const QString cellAfter = QStringLiteral("index 1, Start, Ladder, %1");
+    const QString renamed = QStringLiteral("index 1, Renamed, Ring, %1");
+    const QString both = QStringLiteral("index 1, Renamed, Ladder, %1");
+    const auto seen = [](const QString& state, const QStringList& signalNames) {
+        QStringList lines;
+        for (const QString& name : signalNames)
+            lines << name + QStringLiteral(": ") + state;
+        return lines;
+    };
+    const QStringList cells{"cells", "modified"};
+    const QStringList name{"name", "modified"};
+    const QStringList cellsAndName{"cells", "name", "modified"};
+    QTest::newRow("undo of a cell step") << "cell" << false << seen(before.arg("saved"), cells);
+    QTest::newRow("redo of a cell step") << "cell" << true << seen(cellAfter.arg("modified"), cells);
+    QTest::newRow("undo of a rename") << "rename" << false << seen(before.arg("saved"), name);
+    QTest::newRow("redo of a rename") << "rename" << true << seen(renamed.arg("modified"), name);
+    QTest::newRow("undo of a step of both") << "both" << false << seen(before.arg("saved"), cellsAndName);
+    QTest::newRow("redo of a step of both") << "both" << true << seen(both.arg("modified"), cellsAndName);
+}
+
 void TestEditHistory::undoIsAnnouncedAfterTheStackMoved()
 {
+    QFETCH(QString, step);
+    QFETCH(bool, redo);
+    QFETCH(QStringList, seen);
     LevelDocument document;
     document.putTile(5, 6, Tile::Ring);
-    document.putTile(5, 6, Tile::Ladder);
-    QString undoTextWhenAnnounced;
-    CellChanges announced;
-    connect(&document, &LevelDocument::cellsChanged, this,
-            [&](const CellChanges& changes, ChangeSource source) {
-                QCOMPARE(source, ChangeSource::History);
-                undoTextWhenAnnounced = document.history().undoText() + QString::number(document.history().index());
-                announced = changes;
-            });
-    document.undo();
-    QCOMPARE(undoTextWhenAnnounced, QStringLiteral("Edit1"));
-    QCOMPARE(announced, (CellChanges{{{5, 6}, test::makeCell(Tile::Ladder), test::makeCell(Tile::Ring)}}));
+    document.setLevelName(QStringLiteral("Start"));
+    document.startFreshHistory();
+    document.setModified(false);
+    {
+        const EditStep edit(document, QStringLiteral("Step"));
+        if (step != QLatin1String("rename"))
+            document.putTile(5, 6, Tile::Ladder);
+        if (step != QLatin1String("cell"))
+            document.setLevelName(QStringLiteral("Renamed"));
+    }
+    QCOMPARE(document.history().count(), 1);
+    if (redo)
+        document.undo();
+
+    QStringList announced;
+    const auto record = [&](const char* signalName) {
+        const bool ring = document.cell(5, 6).type == Tile::Ring;
+        announced << QStringLiteral("%1: index %2, %3, %4, %5")
+                         .arg(QLatin1String(signalName))
+                         .arg(document.history().index())
+                         .arg(document.levelName(), ring ? QStringLiteral("Ring") : QStringLiteral("Ladder"),
+                              document.isModified() ? QStringLiteral("modified") : QStringLiteral("saved"));
+    };
+    CellChanges cells;
+    connect(&document, &LevelDocument::cellsChanged, this, [&](const CellChanges& changes, ChangeSource source) {
+        QCOMPARE(source, ChangeSource::History);
+        cells = changes;
+        record("cells");
+    });
+    connect(&document, &LevelDocument::levelNameChanged, this, [&] { record("name"); });
+    connect(&document, &LevelDocument::modifiedChanged, this, [&] { record("modified"); });
+    if (redo)
+        document.redo();
+    else
+        document.undo();
+
+    QCOMPARE(announced, seen);
+    if (step != QLatin1String("rename")) {
+        const Cell ring = test::makeCell(Tile::Ring);
+        const Cell ladder = test::makeCell(Tile::Ladder);
+        QCOMPARE(cells, (CellChanges{{{5, 6}, redo ? ring : ladder, redo ? ladder : ring}}));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEditHistory)

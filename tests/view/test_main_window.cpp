@@ -349,7 +349,7 @@ void TestMainWindow::paletteClicks()
     QCOMPARE(window_->selectedTile(), type);
     QCOMPARE(window_->tilePalette()->selectionRect(), QRect(9 * (picked % 8), 9 * (picked / 8), 10, 10));
     // The preview: each of the tile's 64 pixels as a 4 by 4 block.
-    const QImage sheet = window_->mapView()->tileSheet().image();
+    const QImage sheet = window_->mapView()->canvas().tileSheet().image();
     const QPoint origin = TileSheet::tileOrigin(type);
     const QImage& zoom = window_->toolZoom()->image();
     for (int y = 0; y < 32; ++y)
@@ -378,7 +378,7 @@ void TestMainWindow::brushLeftPaintsRightErases()
 
     // What the user sees: the brick's doubled pixels in the cell.
     const QImage seen = map()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage sheet = window_->mapView()->tileSheet().image();
+    const QImage sheet = window_->mapView()->canvas().tileSheet().image();
     for (int i = 0; i < 16; ++i)
         QCOMPARE(seen.pixel(48 + i, 32 + i), sheet.pixel(TileSheet::tileOrigin(Tile::Brick) + QPoint(i / 2, i / 2)));
 
@@ -411,7 +411,7 @@ void TestMainWindow::brushDraggedPastEdges()
             painted += typeAt(x, y) == Tile::Ring;
     QCOMPARE(painted, 5);
     // The spare columns never show: the surface right of column 29 does not exist.
-    QCOMPARE(window_->mapView()->surface().width(), 480);
+    QCOMPARE(window_->mapView()->canvas().surface().width(), 480);
 }
 
 void TestMainWindow::pressesThatPaintNothing_data()
@@ -515,30 +515,32 @@ void TestMainWindow::toolsRedrawAndFreeze()
 {
     MapView* view = window_->mapView();
     paint(4, 4, Tile::Ladder);
-    view->drawTile(9, 9, Tile::Ring);  // a figure not in the map: redrawing removes it
+    view->draw(&MapCanvas::drawTile, 9, 9, Tile::Ring);  // a figure not in the map: redrawing removes it
     QTest::mouseClick(window_->toolButton(Tool::Tuner), Qt::LeftButton);
     QCOMPARE(window_->currentTool(), Tool::Tuner);
-    QVERIFY(view->hasBackground());
+    QVERIFY(view->canvas().hasBackground());
     QVERIFY(window_->tileDataPanel()->isVisible());
-    const QImage& sheet = view->tileSheet().image();
-    QCOMPARE(view->background()->pixel(64 + 3, 64 + 5), sheet.pixel(TileSheet::tileOrigin(Tile::Ladder) + QPoint(1, 2)));
-    QCOMPARE(view->surface().pixel(144 + 7, 144 + 7), qRgb(0, 0, 0));
-    view->drawTile(1, 1, Tile::Brick);  // an overlay
+    const QImage& sheet = view->canvas().tileSheet().image();
+    QCOMPARE(view->canvas().background()->pixel(64 + 3, 64 + 5),
+             sheet.pixel(TileSheet::tileOrigin(Tile::Ladder) + QPoint(1, 2)));
+    QCOMPARE(view->canvas().surface().pixel(144 + 7, 144 + 7), qRgb(0, 0, 0));
+    view->draw(&MapCanvas::drawTile, 1, 1, Tile::Brick);  // an overlay
     window_->clearSurface();
-    QCOMPARE(view->surface(), *view->background());
+    QCOMPARE(view->canvas().surface(), *view->canvas().background());
 
     window_->tuner().press(Qt::LeftButton, 4, 4);
     QCOMPARE(window_->tunerState(), TunerState::CellSelected);
     QVERIFY(view->shape(ShapeId::Highlight).visible);
     QTest::mouseClick(window_->toolButton(Tool::Brush), Qt::LeftButton);
-    QVERIFY(!view->hasBackground());
+    QVERIFY(!view->canvas().hasBackground());
     QVERIFY(!window_->tileDataPanel()->isVisible());
     QVERIFY(!view->shape(ShapeId::Highlight).visible);
     QVERIFY(view->shape(ShapeId::Draw).visible);
     QCOMPARE(window_->tunerState(), TunerState::NoSelection);
-    QCOMPARE(view->surface().pixel(64 + 3, 64 + 5), sheet.pixel(TileSheet::tileOrigin(Tile::Ladder) + QPoint(1, 2)));
+    QCOMPARE(view->canvas().surface().pixel(64 + 3, 64 + 5),
+             sheet.pixel(TileSheet::tileOrigin(Tile::Ladder) + QPoint(1, 2)));
     window_->clearSurface();
-    QCOMPARE(view->surface().pixel(64 + 3, 64 + 5), qRgb(0, 0, 0));
+    QCOMPARE(view->canvas().surface().pixel(64 + 3, 64 + 5), qRgb(0, 0, 0));
 }
 
 void TestMainWindow::summaryHidesOutlineAndRunsAgain()
@@ -549,12 +551,12 @@ void TestMainWindow::summaryHidesOutlineAndRunsAgain()
     MapView* view = window_->mapView();
     QTest::mouseClick(window_->toolButton(Tool::Tuner), Qt::LeftButton);
     QTest::mouseClick(window_->toolButton(Tool::Summary), Qt::LeftButton);
-    QCOMPARE(view->surface().pixel(cross), qRgb(255, 255, 0));
-    view->drawTile(0, 0, Tile::Nothing);
+    QCOMPARE(view->canvas().surface().pixel(cross), qRgb(255, 255, 0));
+    view->draw(&MapCanvas::drawTile, 0, 0, Tile::Nothing);
     QTest::mouseClick(window_->toolButton(Tool::Summary), Qt::LeftButton);  // already checked: runs again
-    QCOMPARE(view->surface().pixel(cross), qRgb(255, 255, 0));
+    QCOMPARE(view->canvas().surface().pixel(cross), qRgb(255, 255, 0));
     QCOMPARE(window_->currentTool(), Tool::Summary);
-    QVERIFY(!view->hasBackground());
+    QVERIFY(!view->canvas().hasBackground());
     QVERIFY(!window_->tileDataPanel()->isVisible());
     QTest::mouseMove(map(), centre(5, 5));
     QVERIFY(!view->shape(ShapeId::Draw).visible);

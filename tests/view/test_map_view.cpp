@@ -2,7 +2,9 @@
 // lightweight items above them.
 #include "map_view.h"
 #include "pictures.h"
+#include "test_cells.h"
 
+#include <QPaintEvent>
 #include <QTest>
 
 #include <memory>
@@ -31,6 +33,20 @@ bool allBlack(const QImage& image, const QRect& area)
     return true;
 }
 
+// Gathers the region of every paint event the watched widget gets.
+class PaintWatch : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 Map allTypesMap()
 {
     Map map;
@@ -56,6 +72,8 @@ private slots:
     void itemsDrawAboveSurface();
     void toolDragOutlineInverts();
     void widgetShowsSurfaceAndItems();
+    void drawingRepaintsWhatItChanged_data();
+    void drawingRepaintsWhatItChanged();
 
 private:
     QImage sheet_;
@@ -75,18 +93,18 @@ void TestMapView::cleanup()
 
 void TestMapView::drawMapDrawsEveryCellDoubled()
 {
-    QVERIFY(allBlack(view_->surface(), view_->surface().rect()));
+    QVERIFY(allBlack(view_->canvas().surface(), view_->canvas().surface().rect()));
     const Map map = allTypesMap();
-    view_->drawMap(map);
+    view_->draw(&MapCanvas::drawMap, map);
     for (int x = 0; x < kMapColumns; ++x)
         for (int y = 0; y < kMapRows; ++y)
-            QVERIFY2(squareShowsTile(view_->surface(), sheet_, x, y, map.at(x, y).type),
+            QVERIFY2(squareShowsTile(view_->canvas().surface(), sheet_, x, y, map.at(x, y).type),
                      qPrintable(QStringLiteral("cell (%1, %2)").arg(x).arg(y)));
-    QVERIFY(allBlack(view_->surface(), QRect(0, 288, 480, 45)));  // the tool strip is untouched
+    QVERIFY(allBlack(view_->canvas().surface(), QRect(0, 288, 480, 45)));  // the tool strip is untouched
 
     // An empty map paints 540 black tiles over the old picture.
-    view_->drawMap(Map());
-    QVERIFY(allBlack(view_->surface(), view_->surface().rect()));
+    view_->draw(&MapCanvas::drawMap, Map());
+    QVERIFY(allBlack(view_->canvas().surface(), view_->canvas().surface().rect()));
 }
 
 void TestMapView::unknownTypesDrawTheMark()
@@ -94,9 +112,9 @@ void TestMapView::unknownTypesDrawTheMark()
     Map map;
     map.putTile(4, 4, 24);
     map.putTile(29, 17, 255);
-    view_->drawMap(map);
-    const QImage& surface = view_->surface();
-    const auto& mark = view_->tileSheet().doubled(24);
+    view_->draw(&MapCanvas::drawMap, map);
+    const QImage& surface = view_->canvas().surface();
+    const auto& mark = view_->canvas().tileSheet().doubled(24);
     for (int j = 0; j < 16; ++j)
         for (int i = 0; i < 16; ++i) {
             QCOMPARE(surface.pixel(64 + i, 64 + j), mark[static_cast<std::size_t>(16 * j + i)]);
@@ -107,37 +125,38 @@ void TestMapView::unknownTypesDrawTheMark()
 
 void TestMapView::drawTileClipsSpareColumns()
 {
-    view_->drawTile(29, 17, Tile::Ring);
-    QVERIFY(squareShowsTile(view_->surface(), sheet_, 29, 17, Tile::Ring));
-    const QImage before = view_->surface().copy();
+    view_->draw(&MapCanvas::drawTile, 29, 17, Tile::Ring);
+    QVERIFY(squareShowsTile(view_->canvas().surface(), sheet_, 29, 17, Tile::Ring));
+    const QImage before = view_->canvas().surface().copy();
     for (int x = 30; x <= 37; ++x)
-        view_->drawTile(x, 0, Tile::Brick);  // right of the client area
-    view_->drawTile(-1, 0, Tile::Brick);
-    view_->drawTile(0, 21, Tile::Brick);  // below the client area
-    QCOMPARE(view_->surface(), before);
+        view_->draw(&MapCanvas::drawTile, x, 0, Tile::Brick);  // right of the client area
+    view_->draw(&MapCanvas::drawTile, -1, 0, Tile::Brick);
+    view_->draw(&MapCanvas::drawTile, 0, 21, Tile::Brick);  // below the client area
+    QCOMPARE(view_->canvas().surface(), before);
 }
 
 void TestMapView::clearBringsBackFrozenMap()
 {
-    view_->drawMap(allTypesMap());
-    const QImage map = view_->surface().copy();
-    view_->clearSurface();
-    QVERIFY(allBlack(view_->surface(), view_->surface().rect()));  // no background: black
+    view_->draw(&MapCanvas::drawMap, allTypesMap());
+    const QImage map = view_->canvas().surface().copy();
+    view_->draw(&MapCanvas::clear);
+    QVERIFY(allBlack(view_->canvas().surface(), view_->canvas().surface().rect()));  // no background: black
 
-    view_->drawMap(allTypesMap());
-    view_->freezeBackground();
-    QVERIFY(view_->hasBackground());
-    view_->drawTile(3, 3, Tile::Nothing);  // an "overlay" on the surface
-    QCOMPARE(view_->background()->pixel(48 + 5, 48 + 5), map.pixel(48 + 5, 48 + 5));  // the frozen copy is its own
-    view_->clearSurface();
-    QCOMPARE(view_->surface(), map);
+    view_->draw(&MapCanvas::drawMap, allTypesMap());
+    view_->draw(&MapCanvas::freezeBackground);
+    QVERIFY(view_->canvas().hasBackground());
+    view_->draw(&MapCanvas::drawTile, 3, 3, Tile::Nothing);  // an "overlay" on the surface
+    // The frozen copy is its own.
+    QCOMPARE(view_->canvas().background()->pixel(48 + 5, 48 + 5), map.pixel(48 + 5, 48 + 5));
+    view_->draw(&MapCanvas::clear);
+    QCOMPARE(view_->canvas().surface(), map);
 
-    view_->drawTile(3, 3, Tile::Nothing);
-    view_->dropBackground();
-    QVERIFY(!view_->hasBackground());
-    QVERIFY(squareShowsTile(view_->surface(), sheet_, 3, 3, Tile::Nothing));  // dropping keeps the content
-    view_->clearSurface();
-    QVERIFY(allBlack(view_->surface(), view_->surface().rect()));
+    view_->draw(&MapCanvas::drawTile, 3, 3, Tile::Nothing);
+    view_->draw(&MapCanvas::dropBackground);
+    QVERIFY(!view_->canvas().hasBackground());
+    QVERIFY(squareShowsTile(view_->canvas().surface(), sheet_, 3, 3, Tile::Nothing));  // dropping keeps the content
+    view_->draw(&MapCanvas::clear);
+    QVERIFY(allBlack(view_->canvas().surface(), view_->canvas().surface().rect()));
 }
 
 void TestMapView::itemsDrawAboveSurface()
@@ -176,7 +195,7 @@ void TestMapView::itemsDrawAboveSurface()
     QCOMPARE(seen.pixel(359, 295), white);
     QCOMPARE(seen.pixel(393, 328), white);
     // The items are never drawn into the surface.
-    QVERIFY(allBlack(view_->surface(), view_->surface().rect()));
+    QVERIFY(allBlack(view_->canvas().surface(), view_->canvas().surface().rect()));
 
     view_->setLine(LineId::Draw, {40, 88}, {120, 88});
     view_->setLineVisible(LineId::Draw, true);
@@ -187,11 +206,11 @@ void TestMapView::itemsDrawAboveSurface()
 
 void TestMapView::toolDragOutlineInverts()
 {
-    view_->drawMap(allTypesMap());
+    view_->draw(&MapCanvas::drawMap, allTypesMap());
     view_->moveShape(ShapeId::ToolDrag, {20, 30});
     view_->setShapeVisible(ShapeId::ToolDrag, true);
     const QImage seen = view_->composed();
-    const QImage& surface = view_->surface();
+    const QImage& surface = view_->canvas().surface();
     for (const QPoint p : {QPoint(20, 30), QPoint(21, 31), QPoint(124, 102), QPoint(60, 31), QPoint(21, 80)})
         QCOMPARE(seen.pixel(p), surface.pixel(p) ^ 0x00ffffff);
     QCOMPARE(seen.pixel(22, 32), surface.pixel(22, 32));
@@ -199,12 +218,67 @@ void TestMapView::toolDragOutlineInverts()
 
 void TestMapView::widgetShowsSurfaceAndItems()
 {
-    view_->drawMap(allTypesMap());
+    view_->draw(&MapCanvas::drawMap, allTypesMap());
     view_->show();
     QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
     const QImage grabbed = view_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(grabbed.size(), QSize(480, 333));
     QCOMPARE(grabbed, view_->composed());
+}
+
+void TestMapView::drawingRepaintsWhatItChanged_data()
+{
+    QTest::addColumn<int>("drawing");
+    QTest::addColumn<QRect>("repainted");
+    QTest::addColumn<bool>("onlyPixelsThatChanged");  // then a part of `repainted`
+    QTest::newRow("a tile") << 0 << QRect(48, 32, 16, 16) << false;
+    QTest::newRow("the tiles of two changes") << 1 << QRect(16, 16, 64, 32) << false;
+    QTest::newRow("clearing") << 2 << QRect(0, 0, 480, 333) << false;
+    QTest::newRow("freezing the background") << 3 << QRect() << false;
+    QTest::newRow("a redraw of the map that changes one cell") << 4 << QRect(16 * 9, 16 * 4, 16, 16) << true;
+}
+
+void TestMapView::drawingRepaintsWhatItChanged()
+{
+    QFETCH(int, drawing);
+    QFETCH(QRect, repainted);
+    QFETCH(bool, onlyPixelsThatChanged);
+    Map map = allTypesMap();
+    view_->draw(&MapCanvas::drawMap, map);
+    view_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+    QCoreApplication::processEvents();
+    PaintWatch watch;
+    view_->installEventFilter(&watch);
+
+    switch (drawing) {
+    case 0:
+        view_->draw(&MapCanvas::drawTile, 3, 2, Tile::Ring);
+        break;
+    case 1: {
+        const CellChanges changes{{{1, 1}, {}, test::makeCell(Tile::Brick)}, {{4, 2}, {}, test::makeCell(Tile::Ring)}};
+        view_->draw(&MapCanvas::drawTiles, changes);
+        break;
+    }
+    case 2:
+        view_->draw(&MapCanvas::clear);
+        break;
+    case 3:
+        view_->draw(&MapCanvas::freezeBackground);
+        break;
+    case 4:
+        map.putTile(9, 4, map.at(9, 4).type == Tile::Ring ? Tile::Brick : Tile::Ring);
+        view_->redrawChangedOnly([&] {
+            view_->draw(&MapCanvas::clear);
+            view_->draw(&MapCanvas::drawMap, map);
+        });
+        break;
+    }
+    QCoreApplication::processEvents();
+    if (onlyPixelsThatChanged)
+        QVERIFY(!watch.painted.isEmpty() && repainted.contains(watch.painted.boundingRect()));
+    else
+        QCOMPARE(watch.painted.boundingRect(), repainted);
 }
 
 QTEST_MAIN(TestMapView)

@@ -97,9 +97,9 @@ void TestUndoRepaint::undoAndRedoRepaintOnlyWhatChanged()
         QVERIFY2(allowed.contains(watch.painted.boundingRect()), step->text().toLatin1().constData());
         // The surface is the map drawn afresh as the tool shows it (a drawn
         // summary is gone with the redraw, as before)...
-        MapCanvas fresh(view->tileSheet());
+        MapCanvas fresh(view->canvas().tileSheet());
         fresh.showMap(window->document().map(), tool == Tool::Summary ? &digits : nullptr);
-        QCOMPARE(view->surface(), fresh.surface());
+        QCOMPARE(view->canvas().surface(), fresh.surface());
         // ... and the screen shows the map with its items, though only a
         // part was painted again (the tool strip's buttons lie below it).
         const QRect map(view->mapTo(window.get(), QPoint(0, 0)), QSize(kMapPixelWidth, kMapPixelHeight));

@@ -91,7 +91,7 @@ void TestWindowDocument::loadShowsTheSummary()
     QCOMPARE(window_->tunerState(), TunerState::NoSelection);
     QVERIFY(!window_->tileDataPanel()->isVisible());
     QVERIFY(!window_->mapView()->shape(ShapeId::Highlight).visible);
-    QVERIFY(!window_->mapView()->hasBackground());
+    QVERIFY(!window_->mapView()->canvas().hasBackground());
     QCOMPARE(window_->levelNameBox()->text(), QStringLiteral("Figures"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - figures.lvl"));
 
@@ -102,13 +102,13 @@ void TestWindowDocument::loadShowsTheSummary()
     const MapView* view = window_->mapView();
     for (int x = 0; x < kMapColumns; ++x)
         for (int y = 0; y < kMapRows; ++y) {
-            view->tileSheet().drawDoubled(expected, 16 * x, 16 * y, window_->document().cell(x, y).type);
-            view->tileSheet().drawDoubled(mapOnly, 16 * x, 16 * y, window_->document().cell(x, y).type);
+            view->canvas().tileSheet().drawDoubled(expected, 16 * x, 16 * y, window_->document().cell(x, y).type);
+            view->canvas().tileSheet().drawDoubled(mapOnly, 16 * x, 16 * y, window_->document().cell(x, y).type);
         }
     drawSummary(expected, window_->document().map(), DigitFont());
     QVERIFY(expected != mapOnly);
-    QCOMPARE(view->surface(), expected);
-    QCOMPARE(view->surface().pixel(16 * 4 + 8, 16 * 6), qRgb(255, 0, 0));  // the Button's red link
+    QCOMPARE(view->canvas().surface(), expected);
+    QCOMPARE(view->canvas().surface().pixel(16 * 4 + 8, 16 * 6), qRgb(255, 0, 0));  // the Button's red link
 }
 
 void TestWindowDocument::failedLoadReportsAndStartsAnew()
@@ -133,16 +133,16 @@ void TestWindowDocument::newWhileTuningRefreezesTheEmptyMap()
     window_->chooseTool(Tool::Tuner);
     QTest::mouseClick(window_->mapView(), Qt::LeftButton, {}, QPoint(16 * 5 + 8, 16 * 5 + 8));
     const MapView* view = window_->mapView();
-    QVERIFY(view->background()->pixel(16 * 5 + 1, 16 * 5 + 1) != qRgb(0, 0, 0));
+    QVERIFY(view->canvas().background()->pixel(16 * 5 + 1, 16 * 5 + 1) != qRgb(0, 0, 0));
     dialogs_->script = QStringList{QStringLiteral("No")};  // do not save the brick
 
     window_->mnuFileClear()->trigger();
     QCOMPARE(dialogs_->log, QStringList{QStringLiteral("ask: Save changes to Untitled?")});
     QCOMPARE(window_->document().cell(5, 5).type, Tile::Nothing);
-    QVERIFY(view->hasBackground());
-    QImage black(view->surface().size(), QImage::Format_RGB32);
+    QVERIFY(view->canvas().hasBackground());
+    QImage black(view->canvas().surface().size(), QImage::Format_RGB32);
     black.fill(Qt::black);
-    QCOMPARE(*view->background(), black);
+    QCOMPARE(*view->canvas().background(), black);
     // The tool, the selection, its highlight and the panel stay as they were.
     QCOMPARE(window_->currentTool(), Tool::Tuner);
     QCOMPARE(window_->tunerState(), TunerState::CellSelected);

@@ -250,7 +250,7 @@ void TestWindowHistory::undoInTunerModeShowsAFreshDraw()
     QCOMPARE(afterUndo.map, fresh.map);
     QCOMPARE(afterUndo.panelText, fresh.panelText);
     QCOMPARE(afterUndo.panel, fresh.panel);
-    QCOMPARE(*window_->mapView()->background(), *other->mapView()->background());
+    QCOMPARE(*window_->mapView()->canvas().background(), *other->mapView()->canvas().background());
 }
 
 void TestWindowHistory::undoChangingTheSelectedCellsTypeDropsTheSelection()

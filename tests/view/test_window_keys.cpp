@@ -83,7 +83,7 @@ void TestWindowKeys::ctrlDDrawsTheSummary()
     document.putTile(20, 10, Tile::Transporter);
     window_->chooseTool(tool);
     QLineEdit* box = focusNameBox();
-    const QImage before = window_->mapView()->surface();
+    const QImage before = window_->mapView()->canvas().surface();
     QImage expected = before;
     drawSummary(expected, document.map(), DigitFont());
     // SUM shows the summary already; drawn again it looks the same.
@@ -94,10 +94,10 @@ void TestWindowKeys::ctrlDDrawsTheSummary()
     QApplication::sendEvent(box, &override);
     if (draws)
         QVERIFY(override.isAccepted());
-    QCOMPARE(window_->mapView()->surface(), before);
+    QCOMPARE(window_->mapView()->canvas().surface(), before);
 
     QTest::keyClick(box, Qt::Key_D, modifiers);
-    QCOMPARE(window_->mapView()->surface(), draws ? expected : before);
+    QCOMPARE(window_->mapView()->canvas().surface(), draws ? expected : before);
     // Ctrl+D is the window's, not an editing key of the box.
     if (draws)
         QCOMPARE(box->text(), QStringLiteral("Untitled"));

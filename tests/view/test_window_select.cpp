@@ -129,7 +129,7 @@ void TestWindowSelect::copyPastePlaceAndSave()
     // The stamp floats see-through over the black map, framed one pixel outside its cells.
     QCOMPARE(window_->mapView()->blockFrame(), std::optional(QRect(191, 143, 50, 34)));
     const QImage shown = window_->mapView()->composed();
-    const QRgb brick = window_->mapView()->tileSheet().doubled(Tile::Brick)[12 * 16 + 12];
+    const QRgb brick = window_->mapView()->canvas().tileSheet().doubled(Tile::Brick)[12 * 16 + 12];
     QVERIFY(qBlue(brick) > 100);
     const QRgb seen = shown.pixel(16 * 13 + 12, 16 * 9 + 12);
     QVERIFY(qAbs(qRed(seen) - qRed(brick) * 3 / 5) <= 2 && qAbs(qBlue(seen) - qBlue(brick) * 3 / 5) <= 2);

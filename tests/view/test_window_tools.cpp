@@ -208,14 +208,15 @@ void TestWindowTools::rectangleDragShowsBandAndPaints()
             QCOMPARE(window_->document().cell(x, y).type, inside ? Tile::Brick : Tile::Nothing);
         }
     }
-    const QRgb brickPixel = map()->tileSheet().image().pixel(TileSheet::tileOrigin(Tile::Brick) + QPoint(1, 1));
-    QCOMPARE(map()->surface().pixel(16 * 4 + 2, 16 * 4 + 2), brickPixel);
+    const QRgb brickPixel =
+        map()->canvas().tileSheet().image().pixel(TileSheet::tileOrigin(Tile::Brick) + QPoint(1, 1));
+    QCOMPARE(map()->canvas().surface().pixel(16 * 4 + 2, 16 * 4 + 2), brickPixel);
     QCOMPARE(window_->mnuEditUndo()->text(), QStringLiteral("Undo Rectangle"));
     QVERIFY(window_->windowTitle().endsWith(QLatin1Char('*')));
 
     window_->mnuEditUndo()->trigger();
     QVERIFY(window_->document().map() == Map{});
-    QCOMPARE(map()->surface().pixel(16 * 4 + 3, 16 * 4 + 3), qRgb(0, 0, 0));
+    QCOMPARE(map()->canvas().surface().pixel(16 * 4 + 3, 16 * 4 + 3), qRgb(0, 0, 0));
 }
 
 void TestWindowTools::fillAndPick()
@@ -229,7 +230,7 @@ void TestWindowTools::fillAndPick()
     QTest::mouseClick(map(), Qt::LeftButton, Qt::ControlModifier, centre(3, 2));
     QCOMPARE(window_->selectedTile(), Tile::Ladder);
     QCOMPARE(window_->tilePalette()->selection(), (SheetCell{7, 0}));
-    QCOMPARE(window_->toolZoom()->image(), map()->tileSheet().tile(Tile::Ladder).scaled(32, 32));
+    QCOMPARE(window_->toolZoom()->image(), map()->canvas().tileSheet().tile(Tile::Ladder).scaled(32, 32));
     QCOMPARE(document.cell(3, 2).type, Tile::Ladder);
 
     // A click fills the empty area around the two ladders with them.
@@ -239,7 +240,8 @@ void TestWindowTools::fillAndPick()
             QCOMPARE(document.cell(x, y).type, Tile::Ladder);
     QCOMPARE(document.cell(30, 0).type, Tile::Nothing);
     QCOMPARE(window_->mnuEditUndo()->text(), QStringLiteral("Undo Fill"));
-    QCOMPARE(map()->surface().pixel(16 * 29 + 5, 16 * 17 + 5), map()->surface().pixel(16 * 2 + 5, 16 * 2 + 5));
+    const QImage& surface = map()->canvas().surface();
+    QCOMPARE(surface.pixel(16 * 29 + 5, 16 * 17 + 5), surface.pixel(16 * 2 + 5, 16 * 2 + 5));
 
     window_->mnuEditUndo()->trigger();
     QCOMPARE(document.cell(20, 10).type, Tile::Nothing);

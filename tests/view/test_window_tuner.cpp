@@ -147,7 +147,7 @@ void TestWindowTuner::linkingSessionSavedAndLoaded()
     QCOMPARE(window_->tunerState(), TunerState::SetMode);
 
     // The overlay frames every target, hatched in yellow, and nothing else.
-    const QImage& surface = window_->mapView()->surface();
+    const QImage& surface = window_->mapView()->canvas().surface();
     for (const QPoint& target : targets) {
         const QPoint corner(16 * target.x() - 1, 16 * target.y() - 1);
         if (surface.rect().contains(corner))

@@ -169,15 +169,15 @@ void TestWindowView::gridIsDrawnOverTheSurfaceOnly()
     for (int x = 0; x < 30; ++x)
         window_->putTile(x, x % 18, static_cast<TileType>(x % 24));
     window_->chooseTool(Tool::Tuner);  // the map is frozen as the background
-    const QImage surface = map->surface().copy();
-    const QImage background = *map->background();
+    const QImage surface = map->canvas().surface().copy();
+    const QImage background = *map->canvas().background();
     const QImage withoutGrid = map->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     QTest::keyClick(window_.get(), Qt::Key_G, Qt::ControlModifier);
     QVERIFY(map->isGridVisible());
     QVERIFY(view().mnuViewGrid()->isChecked());
-    QCOMPARE(map->surface(), surface);
-    QCOMPARE(*map->background(), background);
+    QCOMPARE(map->canvas().surface(), surface);
+    QCOMPARE(*map->canvas().background(), background);
     const QImage withGrid = map->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(withGrid, map->composed());
     // Lines on the first pixel of every cell but the first; nothing else moved.

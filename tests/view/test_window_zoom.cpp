@@ -271,7 +271,8 @@ void TestWindowZoom::nameBoxTakesKeysWhenZoomed()
     window_->putTile(3, 3, Tile::Transporter);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(name->text(), QStringLiteral("Zoomed"));
-    QCOMPARE(window_->mapView()->surface().pixel(centre(3, 3)), qRgb(255, 0, 0));  // the red line of its figure
+    // The red line of its figure.
+    QCOMPARE(window_->mapView()->canvas().surface().pixel(centre(3, 3)), qRgb(255, 0, 0));
     // Back at actual size the box keeps the focus.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(window_->viewMenu().zoom(), 1);
