@@ -1,6 +1,7 @@
 #include "document_commands.h"
 #include "level_file.h"
 #include "outside_change_guard.h"
+#include "scripted_outside_changes.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -39,37 +40,11 @@ private:
     }
 };
 
-// Answers the questions about other programs' changes from a script.
-class ScriptedChanges : public OutsideChangeUi {
-public:
-    bool reload = false;
-    bool replace = false;
-    QStringList log;
-
-    bool askReloadChanged(const QString& fileName) override
-    {
-        log << QStringLiteral("reload? ") + fileName;
-        return reload;
-    }
-    bool askReplaceChanged(const QString& fileName) override
-    {
-        log << QStringLiteral("replace? ") + fileName;
-        return replace;
-    }
-    bool replaceNotLevel = false;
-    bool askReplaceNotLevel(const QString& fileName) override
-    {
-        log << QStringLiteral("not a level? ") + fileName;
-        return replaceNotLevel;
-    }
-    void showNotice(const QString& text) override { log << QStringLiteral("notice: ") + text; }
-};
-
 // One open level, as one window holds it.
 struct Editor {
     LevelDocument document;
     QuietUi ui;
-    ScriptedChanges changes;
+    test::ScriptedOutsideChanges changes;
     DocumentCommands commands{document, ui};
     OutsideChangeGuard guard{document, changes};
 

@@ -1,6 +1,7 @@
 // The drawing surface: tiles drawn from the sheet, the two layers and the
 // lightweight items above them.
 #include "map_view.h"
+#include "paint_watch.h"
 #include "pictures.h"
 #include "test_cells.h"
 
@@ -10,6 +11,7 @@
 #include <memory>
 
 using namespace mapsmith;
+using mapsmith::test::PaintWatch;
 
 namespace {
 
@@ -32,20 +34,6 @@ bool allBlack(const QImage& image, const QRect& area)
                 return false;
     return true;
 }
-
-// Gathers the region of every paint event the watched widget gets.
-class PaintWatch : public QObject {
-public:
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 Map allTypesMap()
 {

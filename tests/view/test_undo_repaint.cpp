@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "map_canvas.h"
 #include "map_view.h"
+#include "paint_watch.h"
 #include "scripted_dialogs.h"
 #include "test_cells.h"
 #include "tile_palette.h"
@@ -16,22 +17,9 @@
 #include <QTest>
 
 using namespace mapsmith;
+using mapsmith::test::PaintWatch;
 
 namespace {
-
-// Gathers the region of every paint event the watched widget gets.
-class PaintWatch : public QObject {
-public:
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 QRect cellRect(int x, int y) { return {16 * x, 16 * y, 16, 16}; }
 

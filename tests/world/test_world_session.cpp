@@ -3,10 +3,10 @@
 // Save All, the build against stitchkit --batch, and what is taken for a
 // build file.
 #include "level_file.h"
-#include "outside_change_ui.h"
 #include "named_level_file.h"
 #include "open_levels.h"
 #include "program_run.h"
+#include "scripted_outside_changes.h"
 #include "test_files.h"
 #include "world_build.h"
 #include "world_facts.h"
@@ -346,40 +346,13 @@ void TestWorldSession::openRefusesWhatIsNoBuildFile()
     QCOMPARE(session.isOpen(), error.isEmpty());
 }
 
-namespace {
-
-// Answers the questions about other programs' changes from a script.
-class ScriptedChanges : public OutsideChangeUi {
-public:
-    bool replace = false;
-    QStringList log;
-    bool askReloadChanged(const QString& fileName) override
-    {
-        log << QStringLiteral("reload? ") + fileName;
-        return false;
-    }
-    bool askReplaceChanged(const QString& fileName) override
-    {
-        log << QStringLiteral("replace? ") + fileName;
-        return replace;
-    }
-    bool askReplaceNotLevel(const QString& fileName) override
-    {
-        log << QStringLiteral("not a level? ") + fileName;
-        return true;
-    }
-    void showNotice(const QString& text) override { log << QStringLiteral("notice: ") + text; }
-};
-
-}  // namespace
-
 // Save All asks what Save asks, tells the file watch what it wrote, and
 // leaves each level's history as it was.
 void TestWorldSession::saveAllGoesTheWayOfEverySave()
 {
     const QString buildFile = writeWorld();
     OpenLevels levels;
-    ScriptedChanges changes;
+    test::ScriptedOutsideChanges changes;
     levels.watchFiles(changes);
     WorldSession session(levels);
     QVERIFY(session.open(buildFile).ok());
