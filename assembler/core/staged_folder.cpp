@@ -106,17 +106,48 @@ gridwright::Status<> StagedFolder::open(const std::string& target)
 
 gridwright::Status<> StagedFolder::writeFile(const std::string& name, const void* data, std::size_t size)
 {
+    // Written plainly: no one sees the folder before its one rename, and
+    // commit() makes every file durable at once.
     written_.push_back(name);
-    if (const gridwright::Status<file_access::WriteError> written =
-            file_access::writeFileAtomically(temporary_ + "/" + name, data, size);
-        !written) {
-        return gridwright::failure(name + ": " + written.error().text());
+    const std::string path = temporary_ + "/" + name;
+    file_access::FileDescriptor fd(file_access::openPath(path, O_WRONLY | O_CREAT | O_EXCL));
+    if (!fd.isOpen()) {
+        return gridwright::failure(name + ": creating it: " + reasonText(errno));
+    }
+    const auto* bytes = static_cast<const char*>(data);
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t wrote = ::write(fd.get(), bytes + done, size - done);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return gridwright::failure(name + ": writing it: " + reasonText(wrote < 0 ? errno : ENOSPC));
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+#ifndef __linux__
+    if (::fsync(fd.get()) != 0) {
+        return gridwright::failure(name + ": syncing it: " + reasonText(errno));
+    }
+#endif
+    if (::close(fd.release()) != 0) {
+        return gridwright::failure(name + ": closing it: " + reasonText(errno));
     }
     return {};
 }
 
 gridwright::Status<> StagedFolder::commit()
 {
+#ifdef __linux__
+    // Every file of the folder and the folder itself reach the disk in one
+    // call, which reports a failed write-back of any of them (Linux 5.8 on).
+    {
+        file_access::FileDescriptor fd(file_access::openPath(temporary_, O_RDONLY | O_DIRECTORY));
+        if (!fd.isOpen() || ::syncfs(fd.get()) != 0) {
+            return gridwright::failure("syncing the new files: " + reasonText(errno));
+        }
+    }
+#endif
     if (gridwright::Status<> synced = syncFolder(temporary_); !synced) {
         return synced;
     }

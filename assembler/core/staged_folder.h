@@ -22,9 +22,9 @@ public:
 
     // Creates the temporary folder for `target`. Fails with why not.
     gridwright::Status<> open(const std::string& target);
-    // Writes the file `name` in the folder whole, synced, with the atomic writer.
+    // Writes the file `name` in the folder whole; commit() makes it durable.
     gridwright::Status<> writeFile(const std::string& name, const void* data, std::size_t size);
-    // Syncs the folder, renames it onto the target and syncs the folder it is in.
+    // Syncs the files and the folder, renames it onto the target and syncs the folder it is in.
     gridwright::Status<> commit();
 
 private:

@@ -1,45 +1,69 @@
 #include "file_watch.h"
 
+#include "shared_watcher.h"
+
 #include <QFileInfo>
 
 namespace mapsmith {
 
-FileWatch::FileWatch(QObject* parent) : QObject(parent)
+FileWatch::FileWatch(SharedWatcher* shared, QObject* parent)
+    : QObject(parent), own_(shared ? nullptr : std::make_unique<SharedWatcher>()), watcher_(shared ? *shared : *own_)
 {
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &FileWatch::look);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FileWatch::look);
+}
+
+FileWatch::~FileWatch()
+{
+    watcher_.removeAll(*this);
 }
 
 void FileWatch::watch(const FilePath& path)
 {
-    if (!watcher_.files().isEmpty())
-        watcher_.removePaths(watcher_.files());
-    if (!watcher_.directories().isEmpty())
-        watcher_.removePaths(watcher_.directories());
+    watcher_.removeAll(*this);
     path_ = path;
     expect({});
     if (path.isEmpty())
         return;
     expectCurrent();
+    if (active_)
+        askForPaths();
+}
+
+void FileWatch::setActive(bool active)
+{
+    if (active == active_)
+        return;
+    active_ = active;
+    if (!active) {
+        watcher_.removeAll(*this);
+        return;
+    }
+    if (path_.isEmpty())
+        return;
+    askForPaths();
+    look();
+}
+
+void FileWatch::askForPaths()
+{
     // The watcher names files by text; a name whose bytes are not UTF-8 is
     // seen through its folder alone.
-    watcher_.addPath(QFileInfo(path.text()).absolutePath());
-    if (known_.exists)
+    watcher_.add(QFileInfo(path_.text()).absolutePath(), *this);
+    if (readDiskState(path_).exists)
         watchFile();
 }
 
 void FileWatch::watchFile()
 {
     const QString text = path_.text();
-    if (FilePath::fromText(text) == path_ && !watcher_.files().contains(text))
-        watcher_.addPath(text);
+    if (FilePath::fromText(text) == path_)
+        watcher_.add(text, *this);
 }
 
 void FileWatch::look()
 {
     const DiskState now = readDiskState(path_);
     // A file replaced by a rename is a new file: watch it again.
-    if (now.exists)
+    if (now.exists && active_)
         watchFile();
     if (now.sameContentAs(seen_))
         return;

@@ -2,21 +2,31 @@
 
 #include "disk_state.h"
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 namespace mapsmith {
+
+class SharedWatcher;
 
 // Watches the open level's file for changes made by other programs. The
 // editor tells it what the file holds after each open and save
 // (`expect`), so its own saves are not taken for outside changes. A save by
 // rename replaces the watched file, so the folder is watched as well.
+//
+// The watches of one window share one watcher. A watch that is not active
+// (a level of a world that is neither shown nor edited) asks the system for
+// nothing; it compares the file with what it knows when it is made active
+// again, and before a save (changedOnDisk).
 class FileWatch : public QObject {
     Q_OBJECT
 
 public:
-    explicit FileWatch(QObject* parent = nullptr);
+    // `shared` is the window's watcher; none gives the watch one of its own.
+    explicit FileWatch(SharedWatcher* shared = nullptr, QObject* parent = nullptr);
+    ~FileWatch() override;
 
     // Watches `path` (nothing for an empty one), expecting it as it is now.
     void watch(const FilePath& path);
@@ -29,6 +39,14 @@ public:
     // when the user chose to keep their own changes: the check before a save.
     bool changedOnDisk() const { return !readDiskState(path_).sameContentAs(known_); }
 
+    // Active (the default): the system tells of changes. Made active again,
+    // it looks at once, and tells what changed meanwhile.
+    void setActive(bool active);
+    bool isActive() const { return active_; }
+
+    // Compares the file with what was last seen, and tells a change once.
+    void look();
+
 signals:
     // The file now holds other bytes than when last looked at.
     void changed();
@@ -36,10 +54,12 @@ signals:
     void removed();
 
 private:
-    void look();
     void watchFile();
+    void askForPaths();
 
-    QFileSystemWatcher watcher_;
+    std::unique_ptr<SharedWatcher> own_;
+    SharedWatcher& watcher_;
+    bool active_ = true;
     FilePath path_;
     DiskState known_;  // as the editor last read or wrote it
     DiskState seen_;   // as last seen here, so each change is told once

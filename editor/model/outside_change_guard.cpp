@@ -4,8 +4,9 @@
 
 namespace mapsmith {
 
-OutsideChangeGuard::OutsideChangeGuard(LevelDocument& document, OutsideChangeUi& ui, QObject* parent)
-    : QObject(parent), document_(document), ui_(ui)
+OutsideChangeGuard::OutsideChangeGuard(LevelDocument& document, OutsideChangeUi& ui, SharedWatcher* shared,
+                                       QObject* parent)
+    : QObject(parent), document_(document), ui_(ui), watch_(shared)
 {
     connect(&watch_, &FileWatch::changed, this, &OutsideChangeGuard::fileChanged);
     connect(&watch_, &FileWatch::removed, this, &OutsideChangeGuard::fileRemoved);
@@ -15,7 +16,19 @@ OutsideChangeGuard::OutsideChangeGuard(LevelDocument& document, OutsideChangeUi&
             followDocument();
     });
     connect(&document_, &LevelDocument::fileNameChanged, this, &OutsideChangeGuard::followDocument);
+    connect(&document_, &LevelDocument::modifiedChanged, this, &OutsideChangeGuard::updateActive);
     followDocument();
+}
+
+void OutsideChangeGuard::setShown(bool shown)
+{
+    shown_ = shown;
+    updateActive();
+}
+
+void OutsideChangeGuard::updateActive()
+{
+    watch_.setActive(shown_ || document_.isModified());
 }
 
 void OutsideChangeGuard::followDocument()

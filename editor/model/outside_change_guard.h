@@ -19,7 +19,9 @@ class OutsideChangeGuard : public QObject {
     Q_OBJECT
 
 public:
-    OutsideChangeGuard(LevelDocument& document, OutsideChangeUi& ui, QObject* parent = nullptr);
+    // `shared` is the window's watcher, which the guards of all its levels share.
+    OutsideChangeGuard(LevelDocument& document, OutsideChangeUi& ui, SharedWatcher* shared = nullptr,
+                       QObject* parent = nullptr);
 
     // Whether a save may write `path`: yes, unless it is the open file and
     // another program changed it since it was opened or saved here, and the
@@ -30,10 +32,16 @@ public:
 
     const FileWatch& fileWatch() const { return watch_; }
 
+    // Whether the window shows the level. Only a level shown or with unsaved
+    // changes has its file watched; another one's file is compared with what
+    // was read when the level is next shown, and before a save.
+    void setShown(bool shown);
+
 private:
     void followDocument();
     void fileChanged();
     void fileRemoved();
+    void updateActive();
 
     LevelDocument& document_;
     OutsideChangeUi& ui_;
@@ -41,6 +49,7 @@ private:
     // While a question waits, further changes are not asked about again:
     // the answer acts on the file as it is then.
     bool asking_ = false;
+    bool shown_ = true;
 };
 
 }  // namespace mapsmith

@@ -48,8 +48,10 @@ void OpenLevels::watchFiles(OutsideChangeUi& ui)
 
 void OpenLevels::guardFile(OpenLevel& level)
 {
-    if (outsideChangeUi_ && !level.guard)
-        level.guard = std::make_unique<OutsideChangeGuard>(*level.document, *outsideChangeUi_);
+    if (!outsideChangeUi_ || level.guard)
+        return;
+    level.guard = std::make_unique<OutsideChangeGuard>(*level.document, *outsideChangeUi_, &watcher_);
+    level.guard->setShown(level.document.get() == &current());
 }
 
 OutsideChangeGuard* OpenLevels::guard(const LevelDocument& document) const
@@ -73,9 +75,9 @@ LevelDocument& OpenLevels::insert(std::size_t index, std::unique_ptr<LevelDocume
     index = std::min(index, levels_.size());
     LevelDocument& document = *made;
     const auto at = levels_.insert(levels_.begin() + static_cast<std::ptrdiff_t>(index), {std::move(made), nullptr});
-    guardFile(*at);
     if (index <= current_ && levels_.size() > 1)
         ++current_;
+    guardFile(*at);
     emit documentAdded(document);
     emit listChanged();
     return document;
@@ -127,8 +129,15 @@ void OpenLevels::setCurrent(std::size_t index)
 {
     if (index >= levels_.size() || index == current_)
         return;
+    if (OutsideChangeGuard* leaving = levels_[current_].guard.get())
+        leaving->setShown(false);
     current_ = index;
-    emit currentChanged(*levels_[current_].document);
+    LevelDocument& shown = *levels_[current_].document;
+    emit currentChanged(shown);
+    // Shown, its file is compared with what was read: a change made while
+    // it was not watched is noticed now, in the level the window shows.
+    if (OutsideChangeGuard* watching = guard(shown))
+        watching->setShown(true);
 }
 
 void OpenLevels::closeAllButNew()

@@ -2,6 +2,7 @@
 
 #include "level_document.h"
 #include "level_saver.h"
+#include "shared_watcher.h"
 
 #include <QObject>
 
@@ -61,6 +62,9 @@ public:
     OutsideChangeGuard* guard(const LevelDocument& document) const;
     // The one road by which an open level is saved, with its guard.
     LevelSaver saver() const;
+    // The one watcher the guards share: what it watches is the budget of a
+    // world's watches, the folders and the files of the levels shown or edited.
+    const SharedWatcher& watcher() const { return watcher_; }
 
     // Makes the document at `index` the edited one; announced when it changes.
     void setCurrent(std::size_t index);
@@ -84,6 +88,8 @@ private:
     };
     void guardFile(OpenLevel& level);
 
+    // Before the levels: their guards' watches leave it as they go.
+    SharedWatcher watcher_;
     std::vector<OpenLevel> levels_;
     OutsideChangeUi* outsideChangeUi_ = nullptr;
     std::size_t current_ = 0;

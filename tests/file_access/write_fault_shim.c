@@ -4,7 +4,8 @@
  *   write1   the first write fails with ENOSPC
  *   write2   the first write is cut short, the second fails with ENOSPC
  *   short    every write takes at most half of what it is given
- *   fsync    fsync of a file fails with EIO
+ *   fsync    fsync of a file fails with EIO, and so does syncfs of the
+ *            file system through a file or folder inside the folder
  *   rename   rename onto a path in the folder fails with EIO
  *   dirsync  fsync of the folder itself fails with EIO */
 #define _GNU_SOURCE
@@ -107,6 +108,18 @@ int fsync(int fd)
         return -1;
     }
     return real_fsync(fd);
+}
+
+int syncfs(int fd)
+{
+    static int (*real_syncfs)(int);
+    if (real_syncfs == NULL)
+        FIND_NEXT(real_syncfs, "syncfs");
+    if (fault_is("fsync") && where_fd(fd) != 0) {
+        errno = EIO;
+        return -1;
+    }
+    return real_syncfs(fd);
 }
 
 int rename(const char *from, const char *to)

@@ -45,6 +45,7 @@ private slots:
     void openRefusesWhatIsNoBuildFile();
     void saveAllGoesTheWayOfEverySave();
     void checksFollowEveryWorldEditAndSave();
+    void aWorldWatchesWithinABudget();
 
 private:
     QString path(const QString& name) const { return QDir(dir_->path()).filePath(name); }
@@ -408,6 +409,36 @@ void TestWorldSession::checksFollowEveryWorldEditAndSave()
     QVERIFY(session.replaceLevel(1, path(QStringLiteral("b.lvl"))));
     QVERIFY2(session.findings(1).join(u'\n').startsWith(QStringLiteral("warning: may not be a level file: it is 574 bytes long")),
              qPrintable(session.findings(1).join(u'\n')));
+}
+
+// However many levels, the world watches its folder and the files of the
+// levels shown or edited; a change to another level's file is noticed when
+// the level is next shown.
+void TestWorldSession::aWorldWatchesWithinABudget()
+{
+    QByteArray buildFile = "nlevels=300\n[levels]\n";
+    for (int i = 0; i < 300; ++i) {
+        const QString name = QStringLiteral("%1.lvl").arg(i);
+        namedLevelFile(dir_->path(), name, name);
+        buildFile += name.toUtf8() + '\n';
+    }
+    QVERIFY(writeFileBytes(path(QStringLiteral("w.txt")), buildFile));
+    OpenLevels levels;
+    test::ScriptedOutsideChanges changes;
+    levels.watchFiles(changes);
+    WorldSession session(levels);
+    QVERIFY(session.open(path(QStringLiteral("w.txt"))).ok());
+    QCOMPARE(levels.watcher().watchedPaths(), 2);  // the folder and the shown level
+    session.document(5).putTile(1, 1, Tile::Ring);
+    QCOMPARE(levels.watcher().watchedPaths(), 3);
+
+    QVERIFY(writeLevelFile(path(QStringLiteral("7.lvl")), QStringLiteral("Outside"), Map{}).ok());
+    QTest::qWait(200);
+    QCOMPARE(session.document(7).levelName(), QStringLiteral("7.lvl"));
+    levels.setCurrent(levels.indexOf(session.document(7)));
+    QCOMPARE(session.document(7).levelName(), QStringLiteral("Outside"));
+    QCOMPARE(changes.log, QStringList{QStringLiteral("notice: Reloaded %1: it changed on disk").arg(path(QStringLiteral("7.lvl")))});
+    QCOMPARE(levels.watcher().watchedPaths(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestWorldSession)
