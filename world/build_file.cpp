@@ -1,5 +1,7 @@
 #include "build_file.h"
 
+#include <stdexcept>
+
 #include "build_file_syntax.h"
 #include "whole_number.h"
 
@@ -147,6 +149,14 @@ std::optional<std::int32_t> BuildFile::difficulty() const
 {
     const std::optional<std::string> value = setting(Setting::Difficulty);
     return value ? parseWholeNumber(*value) : std::nullopt;
+}
+
+const std::string& BuildFile::level(std::size_t index) const
+{
+    if (index >= levelCount()) {
+        throw std::out_of_range("no such level in the list");
+    }
+    return lines_[listBegin() + index].text;
 }
 
 std::vector<std::string> BuildFile::levels() const

@@ -65,6 +65,8 @@ public:
     // file's folder).
     std::vector<std::string> levels() const;
     std::size_t levelCount() const;
+    // One name of the list, without copying the others; index < levelCount().
+    const std::string& level(std::size_t index) const;
 
     // Level edits. Each returns false, and changes nothing, for an index out
     // of range or a name that is no level line (empty, or with a line break).

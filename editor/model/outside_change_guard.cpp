@@ -5,9 +5,11 @@
 namespace mapsmith {
 
 OutsideChangeGuard::OutsideChangeGuard(LevelDocument& document, OutsideChangeUi& ui, SharedWatcher* shared,
-                                       QObject* parent)
-    : QObject(parent), document_(document), ui_(ui), watch_(shared)
+                                       bool shown, QObject* parent)
+    : QObject(parent), document_(document), ui_(ui), watch_(shared), shown_(shown)
 {
+    // Before the first watch: a level not shown asks the system for nothing.
+    updateActive();
     connect(&watch_, &FileWatch::changed, this, &OutsideChangeGuard::fileChanged);
     connect(&watch_, &FileWatch::removed, this, &OutsideChangeGuard::fileRemoved);
     // Each New, Open, reload and restore: the file the document now holds.

@@ -19,9 +19,10 @@ class OutsideChangeGuard : public QObject {
     Q_OBJECT
 
 public:
-    // `shared` is the window's watcher, which the guards of all its levels share.
+    // `shared` is the window's watcher, which the guards of all its levels
+    // share; `shown` whether the window shows the level (see setShown).
     OutsideChangeGuard(LevelDocument& document, OutsideChangeUi& ui, SharedWatcher* shared = nullptr,
-                       QObject* parent = nullptr);
+                       bool shown = true, QObject* parent = nullptr);
 
     // Whether a save may write `path`: yes, unless it is the open file and
     // another program changed it since it was opened or saved here, and the

@@ -288,7 +288,7 @@ bool WorldMenu::openWorld(const QString& path, Origin origin)
                 [this](std::size_t from, std::size_t to) { session_->moveLevel(from, to); });
         connect(session_.get(), &WorldSession::closed, panel_, &QWidget::hide);
     }
-    panel_->rebuild();
+    // Made when the panel is, or again as the world's list changed in open().
     panel_->show();
     updateActions();
     emit worldOpened();

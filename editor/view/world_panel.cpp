@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -52,6 +53,11 @@ WorldPanel::WorldPanel(WorldSession& session, OpenLevels& levels, QWidget* paren
     redraw_->setSingleShot(true);
     redraw_->setInterval(kRedrawDelayMilliseconds);
     connect(redraw_, &QTimer::timeout, this, &WorldPanel::drawPending);
+    // Pictures are drawn for the rows on screen only: scrolling or a larger
+    // panel brings more rows into view.
+    const auto drawSoon = [this] { QTimer::singleShot(0, this, &WorldPanel::drawPending); };
+    connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this, drawSoon);
+    list_->viewport()->installEventFilter(this);
 
     const auto choose = [this](QListWidgetItem* item) {
         if (item)
@@ -84,6 +90,8 @@ WorldPanel::WorldPanel(WorldSession& session, OpenLevels& levels, QWidget* paren
 
 bool WorldPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == list_->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        QTimer::singleShot(0, this, &WorldPanel::drawPending);
     if (watched == list_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
@@ -164,18 +172,31 @@ void WorldPanel::levelChanged(std::size_t index)
 
 void WorldPanel::drawPending()
 {
-    for (const std::size_t index : pending_) {
-        QListWidgetItem* item = list_->item(static_cast<int>(index));
-        if (!item)
-            continue;
-        const QImage picture = levelPicture(session_.document(index).map(), LevelPictureOptions{}, sheet_, nullptr);
-        QPixmap thumbnail = QPixmap::fromImage(
-            picture.scaled(kThumbnailWidth, kThumbnailHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        item->setIcon(QIcon(thumbnail));
-        if (session_.loadError(index))
-            item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
+    const auto [first, last] = rowsOnScreen();
+    for (auto index = pending_.lower_bound(first); index != pending_.end() && *index <= last;) {
+        if (QListWidgetItem* item = list_->item(static_cast<int>(*index))) {
+            const QImage picture =
+                levelPicture(session_.document(*index).map(), LevelPictureOptions{}, sheet_, nullptr);
+            QPixmap thumbnail = QPixmap::fromImage(
+                picture.scaled(kThumbnailWidth, kThumbnailHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            item->setIcon(QIcon(thumbnail));
+            if (session_.loadError(*index))
+                item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
+        }
+        index = pending_.erase(index);
     }
-    pending_.clear();
+}
+
+std::pair<std::size_t, std::size_t> WorldPanel::rowsOnScreen() const
+{
+    const QRect area = list_->viewport()->rect();
+    const QModelIndex top = list_->indexAt(area.topLeft());
+    const QModelIndex bottom = list_->indexAt(QPoint(area.left(), area.bottom()));
+    // Before the list is laid out, the first rows are the ones that will show.
+    if (!top.isValid() || !list_->isVisible())
+        return {0, kRowsBeforeLayout - 1};
+    const std::size_t first = static_cast<std::size_t>(top.row());
+    return {first, bottom.isValid() ? static_cast<std::size_t>(bottom.row()) : session_.levelCount()};
 }
 
 void WorldPanel::followCurrent()

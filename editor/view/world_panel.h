@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <set>
+#include <utility>
 
 class QLabel;
 class QListWidget;
@@ -29,6 +30,8 @@ class WorldPanel : public QDockWidget {
 public:
     static constexpr int kThumbnailWidth = 120;
     static constexpr int kThumbnailHeight = 72;
+    // Rows whose pictures are drawn before the list is laid out and shown.
+    static constexpr std::size_t kRowsBeforeLayout = 16;
 
     WorldPanel(WorldSession& session, OpenLevels& levels, QWidget* parent);
 
@@ -56,6 +59,8 @@ private:
     void updateRow(std::size_t index);
     void levelChanged(std::size_t index);
     void followCurrent();
+    // The first and last rows in view, wholly or in part.
+    std::pair<std::size_t, std::size_t> rowsOnScreen() const;
     void showWorldFindings();
     void drawPending();
 

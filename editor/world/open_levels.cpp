@@ -2,6 +2,9 @@
 
 #include "outside_change_guard.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace mapsmith {
 
 OpenLevels::OpenLevels(QObject* parent) : QObject(parent)
@@ -50,8 +53,8 @@ void OpenLevels::guardFile(OpenLevel& level)
 {
     if (!outsideChangeUi_ || level.guard)
         return;
-    level.guard = std::make_unique<OutsideChangeGuard>(*level.document, *outsideChangeUi_, &watcher_);
-    level.guard->setShown(level.document.get() == &current());
+    level.guard = std::make_unique<OutsideChangeGuard>(*level.document, *outsideChangeUi_, &watcher_,
+                                                       level.document.get() == &current());
 }
 
 OutsideChangeGuard* OpenLevels::guard(const LevelDocument& document) const
@@ -138,6 +141,76 @@ void OpenLevels::setCurrent(std::size_t index)
     // it was not watched is noticed now, in the level the window shows.
     if (OutsideChangeGuard* watching = guard(shown))
         watching->setShown(true);
+}
+
+void OpenLevels::append(std::vector<std::unique_ptr<LevelDocument>> documents)
+{
+    if (documents.empty())
+        return;
+    levels_.reserve(levels_.size() + documents.size());
+    for (std::unique_ptr<LevelDocument>& document : documents) {
+        levels_.push_back({std::move(document), nullptr});
+        guardFile(levels_.back());
+        emit documentAdded(*levels_.back().document);
+    }
+    emit listChanged();
+}
+
+std::vector<std::unique_ptr<LevelDocument>> OpenLevels::takeAllBut(const std::unordered_set<const LevelDocument*>& keep)
+{
+    std::vector<std::unique_ptr<LevelDocument>> gone;
+    if (keep.count(&current()) == 0) {
+        // Its neighbour, as when one level goes: the next kept one, else the one before.
+        const auto kept = [&](std::size_t i) { return keep.count(levels_[i].document.get()) != 0; };
+        std::size_t next = current_ + 1;
+        while (next < levels_.size() && !kept(next))
+            ++next;
+        if (next == levels_.size()) {
+            next = current_;
+            while (next > 0 && !kept(next - 1))
+                --next;
+            if (next == 0) {
+                insert(levels_.size());
+                next = levels_.size();
+            }
+            --next;
+        }
+        setCurrent(next);
+    }
+    LevelDocument* const shown = &current();
+    std::vector<OpenLevel> staying;
+    staying.reserve(levels_.size());
+    for (OpenLevel& level : levels_) {
+        if (level.document.get() == shown || keep.count(level.document.get()) != 0) {
+            staying.push_back(std::move(level));
+            continue;
+        }
+        emit documentRemoved(*level.document);
+        gone.push_back(std::move(level.document));
+    }
+    levels_ = std::move(staying);
+    current_ = indexOf(*shown);
+    if (!gone.empty())
+        emit listChanged();
+    return gone;
+}
+
+void OpenLevels::arrange(const std::vector<const LevelDocument*>& order)
+{
+    std::unordered_map<const LevelDocument*, std::size_t> wanted;
+    wanted.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        wanted.emplace(order[i], i);
+    const auto named = [&wanted](const OpenLevel& level) { return wanted.count(level.document.get()) != 0; };
+    if (wanted.size() != levels_.size() || !std::all_of(levels_.begin(), levels_.end(), named))
+        return;
+    LevelDocument* const shown = &current();
+    std::vector<OpenLevel> arranged(levels_.size());
+    for (OpenLevel& level : levels_)
+        arranged[wanted.at(level.document.get())] = std::move(level);
+    levels_ = std::move(arranged);
+    current_ = indexOf(*shown);
+    emit listChanged();
 }
 
 void OpenLevels::closeAllButNew()

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace mapsmith {
@@ -70,6 +71,20 @@ public:
     void setCurrent(std::size_t index);
     // Closes every document but a fresh untitled one, which becomes current.
     void closeAllButNew();
+
+    // --- Whole arrangements at once (a world opened, a world edit undone),
+    // each announcing the list's change once: time in proportion to the
+    // number of levels, however many there are.
+
+    // Puts `documents` (taken before, or new) after the open ones, in order.
+    void append(std::vector<std::unique_ptr<LevelDocument>> documents);
+    // Takes out every document that `keep` does not hold, for their owner;
+    // the current one, if it goes, gives way to its nearest kept neighbour
+    // first (the next one, else the one before).
+    // When none is kept, a fresh untitled one stays.
+    std::vector<std::unique_ptr<LevelDocument>> takeAllBut(const std::unordered_set<const LevelDocument*>& keep);
+    // Puts the documents in the order of `order`, which names each open one once.
+    void arrange(const std::vector<const LevelDocument*>& order);
 
 signals:
     // The window's tools, presenter, commands, caption, name box and Edit

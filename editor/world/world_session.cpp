@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace mapsmith {
 
@@ -38,7 +39,7 @@ WorldSession::~WorldSession()
 
 QString WorldSession::levelLine(std::size_t index) const
 {
-    return fromLocal(buildFile_.levels().at(index));
+    return fromLocal(buildFile_.level(index));
 }
 
 QString WorldSession::levelPath(std::size_t index) const
@@ -48,10 +49,8 @@ QString WorldSession::levelPath(std::size_t index) const
 
 std::optional<std::size_t> WorldSession::indexOf(const LevelDocument& document) const
 {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].document == &document)
-            return i;
-    }
+    if (const auto at = positions_.find(&document); at != positions_.end())
+        return at->second;
     return std::nullopt;
 }
 
@@ -65,9 +64,10 @@ QStringList WorldSession::findings(std::size_t index) const
         found << QStringLiteral("warning: may not be a level file: ") + *doubt;
     for (const LevelProblem& problem : checkLevelCells(entry.document->map()))
         found << QStringLiteral("warning: ") + QString::fromStdString(problem.located());
-    for (const world::WorldFinding& finding : acrossLevels()) {
-        if (finding.level == index)
-            found << QStringLiteral("warning: ") + QString::fromStdString(finding.text);
+    const AcrossLevels& across = acrossLevels();
+    if (const auto own = across.byLevel.find(index); own != across.byLevel.end()) {
+        for (const std::size_t k : own->second)
+            found << QStringLiteral("warning: ") + QString::fromStdString(across.all[k].text);
     }
     return found;
 }
@@ -77,22 +77,29 @@ QStringList WorldSession::worldFindings() const
     QStringList found;
     if (!open_)
         return found;
-    for (const world::WorldFinding& finding : acrossLevels()) {
+    for (const world::WorldFinding& finding : acrossLevels().all) {
         if (!finding.level)
             found << QStringLiteral("warning: ") + QString::fromStdString(finding.text);
     }
     return found;
 }
 
-const std::vector<world::WorldFinding>& WorldSession::acrossLevels() const
+const WorldSession::AcrossLevels& WorldSession::acrossLevels() const
 {
     if (!acrossLevels_) {
         std::vector<std::optional<std::string>> names;
+        names.reserve(entries_.size());
         for (const Entry& entry : entries_) {
             names.push_back(entry.loadError ? std::nullopt
                                             : std::optional<std::string>(entry.document->levelName().toStdString()));
         }
-        acrossLevels_ = world::checkWorld(worldFacts(buildFile_, local(buildFileFolder(path_)), names));
+        AcrossLevels across;
+        across.all = world::checkWorld(worldFacts(buildFile_, local(buildFileFolder(path_)), names));
+        for (std::size_t k = 0; k < across.all.size(); ++k) {
+            if (const std::optional<std::size_t> level = across.all[k].level)
+                across.byLevel[*level].push_back(k);
+        }
+        acrossLevels_ = std::move(across);
     }
     return *acrossLevels_;
 }
@@ -154,29 +161,32 @@ WorldSession::Entry WorldSession::makeEntry(const QString& path)
 
 void WorldSession::apply(const Arrangement& arrangement)
 {
-    const auto inArrangement = [&arrangement](const LevelDocument* document) {
-        return std::any_of(arrangement.entries.begin(), arrangement.entries.end(),
-                           [document](const Entry& entry) { return entry.document == document; });
-    };
-    // In first, so that the window never runs out of levels, then out, then in order.
+    // Whole lists at a time, so that a world of any size is arranged in
+    // time in proportion to its levels.
+    std::unordered_set<const LevelDocument*> wanted;
+    std::vector<const LevelDocument*> order;
+    wanted.reserve(arrangement.entries.size());
+    order.reserve(arrangement.entries.size());
     for (const Entry& entry : arrangement.entries) {
-        if (levels_.indexOf(*entry.document) < levels_.count())
-            continue;
-        const auto parked = std::find_if(parked_.begin(), parked_.end(),
-                                         [&entry](const auto& document) { return document.get() == entry.document; });
-        if (parked == parked_.end())
-            continue;
-        levels_.insert(levels_.count(), std::move(*parked));
-        parked_.erase(parked);
+        wanted.insert(entry.document);
+        order.push_back(entry.document);
     }
-    for (std::size_t i = levels_.count(); i-- > 0;) {
-        if (!inArrangement(&levels_.at(i)))
-            parked_.push_back(levels_.take(i));
-    }
-    for (std::size_t k = 0; k < arrangement.entries.size(); ++k)
-        levels_.move(levels_.indexOf(*arrangement.entries[k].document), k);
+    // In first, so that the window never runs out of levels, then out, then in order.
+    std::vector<std::unique_ptr<LevelDocument>> comingIn;
+    std::vector<std::unique_ptr<LevelDocument>> stayingParked;
+    for (std::unique_ptr<LevelDocument>& document : parked_)
+        (wanted.count(document.get()) != 0 ? comingIn : stayingParked).push_back(std::move(document));
+    parked_ = std::move(stayingParked);
+    levels_.append(std::move(comingIn));
+    for (std::unique_ptr<LevelDocument>& gone : levels_.takeAllBut(wanted))
+        parked_.push_back(std::move(gone));
+    levels_.arrange(order);
     buildFile_ = arrangement.file;
     entries_ = arrangement.entries;
+    positions_.clear();
+    positions_.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        positions_.emplace(entries_[i].document, i);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (const auto savedAs = savedAsLines_.find(entries_[i].document); savedAs != savedAsLines_.end())
             buildFile_.renameLevel(i, savedAs->second);
@@ -191,7 +201,7 @@ void WorldSession::followSavedAs(const LevelDocument& document)
     if (!at || document.fileName().isEmpty())
         return;
     const std::string line = local(lineFor(document.fileName()));
-    if (buildFile_.levels().at(*at) == line || !buildFile_.renameLevel(*at, line))
+    if (buildFile_.level(*at) == line || !buildFile_.renameLevel(*at, line))
         return;
     savedAsLines_[&document] = line;
     // No step of the history gives back the file as it was saved; the
@@ -343,6 +353,7 @@ void WorldSession::close()
         return;
     history_.clear();
     entries_.clear();
+    positions_.clear();
     acrossLevels_.reset();
     open_ = false;
     path_.clear();

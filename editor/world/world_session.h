@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace mapsmith {
@@ -148,8 +149,13 @@ private:
     // line names the new file now and in every step of the history.
     void followSavedAs(const LevelDocument& document);
     void push(const QString& text, const Arrangement& after);
-    // The checks across the levels, made again when a name or a file changed.
-    const std::vector<world::WorldFinding>& acrossLevels() const;
+    // The checks across the levels, made again when a name or a file
+    // changed, with each level's own findings found without a search.
+    struct AcrossLevels {
+        std::vector<world::WorldFinding> all;
+        std::unordered_map<std::size_t, std::vector<std::size_t>> byLevel;
+    };
+    const AcrossLevels& acrossLevels() const;
 
     OpenLevels& levels_;
     bool open_ = false;
@@ -157,13 +163,15 @@ private:
     world::BuildFile buildFile_;
     bool buildFileModified_ = false;
     std::vector<Entry> entries_;
+    // Where each entry's document stands in entries_.
+    std::unordered_map<const LevelDocument*, std::size_t> positions_;
     // The documents of levels out of the world, kept for an undo.
     std::vector<std::unique_ptr<LevelDocument>> parked_;
     // The lines of levels saved under another name, which the lines kept in
     // the history's steps give way to.
     std::map<const LevelDocument*, std::string> savedAsLines_;
     QUndoStack history_;
-    mutable std::optional<std::vector<world::WorldFinding>> acrossLevels_;
+    mutable std::optional<AcrossLevels> acrossLevels_;
 };
 
 // The folder part of a build file's path as stitchkit takes it.

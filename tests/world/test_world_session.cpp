@@ -30,6 +30,7 @@ private slots:
 
     void currentDocumentStaysThroughInsertRemoveAndMove();
     void lastDocumentIsNeverClosed();
+    void wholeArrangementsKeepTheShownLevel();
     void openLoadsEveryLevelAndKeepsWhyOneFailed();
     void failedOpenChangesNothing();
     void saveAllWritesOnlyWhatChanged();
@@ -439,6 +440,46 @@ void TestWorldSession::aWorldWatchesWithinABudget()
     QCOMPARE(session.document(7).levelName(), QStringLiteral("Outside"));
     QCOMPARE(changes.log, QStringList{QStringLiteral("notice: Reloaded %1: it changed on disk").arg(path(QStringLiteral("7.lvl")))});
     QCOMPARE(levels.watcher().watchedPaths(), 3);
+}
+
+// A world's list changed at once (opened, a world edit done or undone):
+// one announcement, and the shown level stays or gives way to its neighbour.
+void TestWorldSession::wholeArrangementsKeepTheShownLevel()
+{
+    OpenLevels levels;
+    std::vector<std::unique_ptr<LevelDocument>> made;
+    for (int i = 0; i < 4; ++i)
+        made.push_back(std::make_unique<LevelDocument>());
+    std::vector<LevelDocument*> docs{&levels.current()};
+    for (const auto& document : made)
+        docs.push_back(document.get());
+    QSignalSpy listed(&levels, &OpenLevels::listChanged);
+    levels.append(std::move(made));
+    QCOMPARE(listed.count(), 1);
+    QCOMPARE(levels.documents(), docs);
+    levels.setCurrent(2);
+
+    levels.arrange({docs[4], docs[3], docs[2], docs[1], docs[0]});
+    QCOMPARE(listed.count(), 2);
+    QCOMPARE(&levels.current(), docs[2]);
+    QCOMPARE(levels.currentIndex(), 2u);
+    // An order that does not name every open level once changes nothing.
+    levels.arrange({docs[4], docs[4], docs[2], docs[1], docs[0]});
+    QCOMPARE(&levels.at(1), docs[3]);
+
+    // The shown one goes: the next kept one is shown (docs[1] here), and only the kept stay.
+    std::vector<std::unique_ptr<LevelDocument>> gone = levels.takeAllBut({docs[4], docs[1]});
+    QCOMPARE(gone.size(), 3u);
+    QCOMPARE(levels.documents(), (std::vector<LevelDocument*>{docs[4], docs[1]}));
+    QCOMPARE(&levels.current(), docs[1]);
+    // The last kept one goes: the one before is shown.
+    gone = levels.takeAllBut({docs[4]});
+    QCOMPARE(&levels.current(), docs[4]);
+    // None kept: a fresh untitled level stays.
+    gone = levels.takeAllBut({});
+    QCOMPARE(levels.count(), 1u);
+    QVERIFY(levels.current().fileName().isEmpty());
+    QCOMPARE(gone.front().get(), docs[4]);
 }
 
 QTEST_GUILESS_MAIN(TestWorldSession)
