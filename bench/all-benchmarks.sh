@@ -38,7 +38,8 @@ run "map view" "$repo/bench/view/view-benchmark.sh" "$build/bench/view/bench_map
 run "start" "$repo/bench/start/start-benchmark.sh" "$build"
 run "one level at the command line" "$repo/bench/cli/one-level-benchmark.sh" "$build/editor/mapsmith"
 run "--check of many levels" "$repo/bench/cli/check-benchmark.sh" "$build/editor/mapsmith"
-run "stitchkit --batch" "$repo/bench/assembler/stitch-benchmark.sh" "$build/assembler/stitchkit"
+run "stitchkit --batch and --extract" "$repo/bench/assembler/stitch-benchmark.sh" "$build/assembler/stitchkit"
+run "worlds in the window" "$repo/bench/world/world-benchmark.sh" "$build"
 
 echo
 echo "== all figures"
