@@ -188,9 +188,14 @@ void EditMenu::paste()
         notice(QStringLiteral("Paste: ") + read.error());
         return;
     }
+    floatBlock(*read);
+}
+
+void EditMenu::floatBlock(const CellBlock& block)
+{
     if (!selectActive())
         window_.chooseTool(Tool::Select);
-    selectTool().startStamp(*read);
+    selectTool().startStamp(block);
     // The stamp starts under a pointer that rests on the map.
     const QPointF pointer = window_.mapView()->mapFromGlobal(QCursor::pos()).toPointF();
     if (window_.mapView()->rect().contains(pointer.toPoint()) && pointer.y() < kMapPixelHeight)
