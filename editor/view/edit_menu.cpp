@@ -150,8 +150,9 @@ void EditMenu::refresh()
     actions_[SelectNone]->setEnabled(selection || stamp);
     actions_[FlipHorizontally]->setEnabled(selection || stamp);
     actions_[FlipVertically]->setEnabled(selection || stamp);
+    // The arrows move the selected cells, or a floating stamp.
     for (QAction* arrow : arrows_)
-        arrow->setEnabled(selection && !stamp);
+        arrow->setEnabled(selection || stamp);
 
     // A drag shows the size it marks as it grows, as the frame does.
     std::optional<CellRectangle> selected = tool.marking();

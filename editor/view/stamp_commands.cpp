@@ -68,6 +68,16 @@ StampCommands::StampCommands(MainWindow& window, QString folder)
     showPanel_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     showPanel_->setCheckable(true);
     connect(showPanel_, &QAction::triggered, this, &StampCommands::togglePanel);
+
+    // Without the mouse a stamp floats where it was taken from, the arrows
+    // move it and Enter places it; on the map only, where Enter means nothing else.
+    placeStamp_ = new QAction(window.mapView());
+    placeStamp_->setObjectName(QStringLiteral("actPlaceStamp"));
+    placeStamp_->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    placeStamp_->setShortcutContext(Qt::WidgetShortcut);
+    window.mapView()->addAction(placeStamp_);
+    connect(placeStamp_, &QAction::triggered, this,
+            [this] { static_cast<SelectTool&>(window_.tools().tool(Tool::Select)).placeStamp(); });
 }
 
 StampCommands::~StampCommands()

@@ -38,6 +38,8 @@ public:
     const StampLibrary& library() const { return library_; }
     QAction* mnuEditSaveAsStamp() const { return saveAsStamp_; }
     QAction* mnuViewStamps() const { return showPanel_; }
+    // Enter on the map: places a floating stamp where it floats.
+    QAction* placeStampAction() const { return placeStamp_; }
     // Nothing until first shown.
     StampsPanel* panel() const { return panel_; }
 
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<StampQuestions> questions_;
     QAction* saveAsStamp_ = nullptr;
     QAction* showPanel_ = nullptr;
+    QAction* placeStamp_ = nullptr;
     StampsPanel* panel_ = nullptr;
 };
 

@@ -147,11 +147,15 @@ bool StampsPanel::eventFilter(QObject* watched, QEvent* event)
     // A typed letter finds a name, and Delete removes a stamp: the tools'
     // letters, X, Y and the Edit menu's Delete act on the map elsewhere.
     const bool typed = plain && !key->text().isEmpty() && key->text().at(0).isPrint();
+    // The arrows and paging keys walk the list, not the selection on the map.
+    const bool walks = plain && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_Left ||
+                                 key->key() == Qt::Key_Right || key->key() == Qt::Key_Home || key->key() == Qt::Key_End ||
+                                 key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown);
     // The menu key, and Shift+F10 where there is none.
     const bool menuKey = key->key() == Qt::Key_Menu
                          || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
     if (event->type() == QEvent::ShortcutOverride) {
-        if ((plain && (enter || remove || typed)) || menuKey) {
+        if ((plain && (enter || remove || typed)) || menuKey || walks) {
             event->accept();
             return true;
         }

@@ -102,6 +102,28 @@ private slots:
         select.selectNone();
         QVERIFY(!select.stamp().has_value());
     }
+
+    void withoutTheMouseTheArrowsMoveItAndEnterPlacesIt()
+    {
+        test::ToolEditor editor;
+        editor.tools.choose(Tool::Select);
+        auto& select = static_cast<SelectTool&>(editor.tools.tool(Tool::Select));
+        select.startStamp(copyBlock(sourceLevel(), {2, 2, 4, 3}));
+        // It floats where it was taken from; the level's edge stops it.
+        QCOMPARE(select.overlay().floating->at, (CellPos{2, 2}));
+        for (const CellPos step : {CellPos{-1, 0}, CellPos{-1, 0}, CellPos{-1, 0}, CellPos{0, -1}, CellPos{0, -1},
+                                   CellPos{0, -1}, CellPos{1, 0}})
+            select.moveSelection(step);
+        QCOMPARE(select.overlay().floating->at, (CellPos{1, 0}));
+        select.placeStamp();
+        QCOMPARE(editor.document.map().at(1, 0), makeButton({{2, 0}, {10, 10}}, 9));
+        QCOMPARE(editor.document.map().at(3, 1), transporter({2, 0}));
+        QCOMPARE(editor.document.history().count(), 1);
+        // Without a stamp, Enter places nothing.
+        select.selectNone();
+        select.placeStamp();
+        QCOMPARE(editor.document.history().count(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStampPlacing)

@@ -89,6 +89,7 @@ private slots:
     void thePanelFollowsTheFolderAndShowsTheDamage();
     void removeAndRenameFromTheKeyboard();
     void lettersTypedInTheListFindNamesNotTools();
+    void placedWithoutTheMouse();
 
 private:
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -291,6 +292,37 @@ void TestWindowStamps::lettersTypedInTheListFindNamesNotTools()
     // R, M and X stayed letters: no tool was chosen and nothing flipped.
     QCOMPARE(window_->currentTool(), before);
     QCOMPARE(window_->document().history().count(), 0);
+}
+
+void TestWindowStamps::placedWithoutTheMouse()
+{
+    QCursor::setPos(window_->mapToGlobal(QPoint(-50, -50)));
+    QVERIFY(window_->stampCommands().library().save("ring", CellBlock{{5, 5, 5, 5}, {makeCell(Tile::Ring)}},
+                                                    StampLibrary::Existing::Keep));
+    StampsPanel& panel = openPanel();
+    QCOMPARE(panel.currentName(), std::string("ring"));
+    key(Qt::Key_Return);
+    QVERIFY(window_->mapView()->hasFocus());
+    // Floating where it was taken from, as the pointer rests off the map.
+    QCOMPARE(window_->tools().tool(Tool::Select).overlay().floating->at, (CellPos{5, 5}));
+    key(Qt::Key_Left);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    QCOMPARE(window_->document().cell(4, 6).type, Tile::Ring);
+    key(Qt::Key_Escape);
+    QVERIFY(!static_cast<SelectTool&>(window_->tools().tool(Tool::Select)).stamp());
+    // Enter without a stamp places nothing.
+    key(Qt::Key_Return);
+    QCOMPARE(window_->document().history().count(), 1);
+    // In the list, the arrows walk the rows, not the map.
+    QVERIFY(window_->stampCommands().library().save("arch", CellBlock{{0, 0, 0, 0}, {makeCell(Tile::Ladder)}},
+                                                    StampLibrary::Existing::Keep));
+    QTRY_COMPARE(panel.model().rowCount(), 2);
+    key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    key(Qt::Key_Down);
+    QCOMPARE(panel.currentName(), std::string("ring"));
+    key(Qt::Key_Up);
+    QCOMPARE(panel.currentName(), std::string("arch"));
 }
 
 QTEST_MAIN(TestWindowStamps)
