@@ -27,6 +27,9 @@ int runWindow(const mapsmith::CommandLine& commandLine, int argc, char* argv[])
     // Made before the application and ended after the window: its threads
     // take steps of the window's way to the screen in advance.
     mapsmith::StartWarmUp warmUp;
+    // The program's data folder (the stamps) beside its settings' names.
+    QCoreApplication::setOrganizationName(QStringLiteral("Gridwright"));
+    QCoreApplication::setApplicationName(QStringLiteral("mapsmith"));
     // QApplication takes its own arguments (-platform, ...) out of argc and argv.
     QApplication app(argc, argv);
     warmUp.applicationMade();

@@ -3,6 +3,8 @@
 #include "level_document.h"
 #include "tool_view.h"
 
+#include <algorithm>
+
 namespace mapsmith {
 
 namespace {
@@ -41,8 +43,7 @@ MapOverlay SelectTool::overlay() const
         break;
     }
     if (stamp_) {
-        const CellPos at = pointer_.value_or(CellPos{stamp_->source.left, stamp_->source.top});
-        overlay.floating = FloatingBlock{*stamp_, at};
+        overlay.floating = FloatingBlock{*stamp_, stampCorner()};
     }
     return overlay;
 }
@@ -213,12 +214,32 @@ void SelectTool::flip(FlipAxis axis)
 
 void SelectTool::moveSelection(CellPos offset)
 {
-    if (!selection_ || stamp_)
+    if (stamp_) {
+        const CellPos corner = stampCorner();
+        pointer_ = CellPos{std::clamp(corner.x + offset.x, 0, kMapColumns - 1),
+                           std::clamp(corner.y + offset.y, 0, kMapRows - 1)};
+        changed();
+        return;
+    }
+    if (!selection_)
         return;
     cancel();
     apply(kMoveName, moveCells(document_.map(), *selection_, offset));
     moveSelectionFrame(offset);
     changed();
+}
+
+void SelectTool::placeStamp()
+{
+    if (!stamp_ || drag_ != Drag::None)
+        return;
+    apply(kPasteName, stampBlock(document_.map(), *stamp_, stampCorner()));
+    changed();
+}
+
+CellPos SelectTool::stampCorner() const
+{
+    return pointer_.value_or(CellPos{stamp_->source.left, stamp_->source.top});
 }
 
 void SelectTool::apply(const QString& stepName, const BlockEdit& edit)

@@ -68,8 +68,12 @@ public:
     void clearSelection(const QString& stepName);
     // X and Y: the stamp is mirrored, or else the selected cells in place.
     void flip(FlipAxis axis);
-    // An arrow key: the selected cells go one cell further.
+    // An arrow key: the selected cells go one cell further; a floating
+    // stamp goes one cell further instead, its top-left cell kept in the level.
     void moveSelection(CellPos offset);
+    // Enter on the map: places a floating stamp where it floats, as a click
+    // there does.
+    void placeStamp();
 
 private:
     enum class Drag { None, Marking, Moving };
@@ -78,6 +82,8 @@ private:
     void changed();
     // The selection after its cells went `offset` further, clipped to the level.
     void moveSelectionFrame(CellPos offset);
+    // Where the stamp's top-left cell floats.
+    CellPos stampCorner() const;
 
     LevelDocument& document_;
     ToolView& view_;

@@ -150,8 +150,9 @@ void EditMenu::refresh()
     actions_[SelectNone]->setEnabled(selection || stamp);
     actions_[FlipHorizontally]->setEnabled(selection || stamp);
     actions_[FlipVertically]->setEnabled(selection || stamp);
+    // The arrows move the selected cells, or a floating stamp.
     for (QAction* arrow : arrows_)
-        arrow->setEnabled(selection && !stamp);
+        arrow->setEnabled(selection || stamp);
 
     // A drag shows the size it marks as it grows, as the frame does.
     std::optional<CellRectangle> selected = tool.marking();
@@ -188,9 +189,14 @@ void EditMenu::paste()
         notice(QStringLiteral("Paste: ") + read.error());
         return;
     }
+    floatBlock(*read);
+}
+
+void EditMenu::floatBlock(const CellBlock& block)
+{
     if (!selectActive())
         window_.chooseTool(Tool::Select);
-    selectTool().startStamp(*read);
+    selectTool().startStamp(block);
     // The stamp starts under a pointer that rests on the map.
     const QPointF pointer = window_.mapView()->mapFromGlobal(QCursor::pos()).toPointF();
     if (window_.mapView()->rect().contains(pointer.toPoint()) && pointer.y() < kMapPixelHeight)

@@ -12,6 +12,7 @@ namespace mapsmith {
 
 class MainWindow;
 class SelectTool;
+struct CellBlock;
 
 // The Edit menu's block commands: Cut, Copy, Paste, Delete, Select All,
 // Select None, Flip Horizontally and Flip Vertically, and the arrow keys
@@ -41,6 +42,9 @@ public:
     // it once it has shown, since asking the display is no part of the
     // first frame. A change of the clipboard is read at once.
     void readClipboard();
+    // Floats `block` over the map as Paste does (choosing Select), under the
+    // pointer while it rests on the map.
+    void floatBlock(const CellBlock& block);
 
 private:
     SelectTool& selectTool() const;

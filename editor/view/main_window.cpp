@@ -9,6 +9,7 @@
 #include "outside_change_questions.h"
 #include "pictures.h"
 #include "recent_files_menu.h"
+#include "stamp_commands.h"
 #include "status_line.h"
 #include "tile_data_panel.h"
 #include "tile_palette.h"
@@ -100,6 +101,7 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
     viewMenu_ = std::make_unique<ViewMenu>(*this, *mapView_, *document_, [this] { return tools_->activeName(); });
     editMenu_ = std::make_unique<EditMenu>(*this, *menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit")));
     worldMenu_ = std::make_unique<WorldMenu>(*this, levels_, *commands_);
+    stampCommands_ = std::make_unique<StampCommands>(*this, stampsFolder());
     watchOutsideChanges();
     connect(&levels_, &OpenLevels::currentChanged, this, &MainWindow::followDocument);
     // The first level of a world shows as an opened level does, in SUM.

@@ -33,6 +33,7 @@ class EditMenu;
 class MapPresenter;
 class OutsideChangeUi;
 class RecentFilesMenu;
+class StampCommands;
 class TileDataPanel;
 class TilePalette;
 class ToolSet;
@@ -79,6 +80,8 @@ public:
     EditMenu& editMenu() const { return *editMenu_; }
     // Zoom, grid and status line.
     ViewMenu& viewMenu() const { return *viewMenu_; }
+    // Save as Stamp and the Stamps panel.
+    StampCommands& stampCommands() const { return *stampCommands_; }
 
     // --- The view operations and drawing procedures.
     void clearSurface() { mapView_->draw(&MapCanvas::clear); }
@@ -226,6 +229,8 @@ private:
     std::unique_ptr<ViewMenu> viewMenu_;
     // It shows the selection on the status line.
     std::unique_ptr<EditMenu> editMenu_;
+    // Its commands sit in the Edit and View menus.
+    std::unique_ptr<StampCommands> stampCommands_;
 };
 
 }  // namespace mapsmith
