@@ -98,9 +98,8 @@ void WorldMenu::createMenu()
     const auto fileItem = [file](const char* name) {
         return file->findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
     };
-    newWorld_ = addToFile("mnuWorldNew", QStringLiteral("New Wor&ld..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
-                          fileItem("mnuFileSave"));
     open_ = addToFile("mnuWorldOpen", QStringLiteral("Open &World..."), QKeySequence(), fileItem("mnuFileSave"));
+    newWorld_ = addToFile("mnuWorldNew", QStringLiteral("New Wor&ld..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), open_);
     recent_ = new RecentFilesMenu(recentWorlds_, file);
     recent_->setTitle(QStringLiteral("Open Recent Wor&ld"));
     recent_->setObjectName(QStringLiteral("mnuWorldRecent"));
