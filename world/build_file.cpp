@@ -60,6 +60,15 @@ std::string_view keyFor(Setting setting)
 
 }  // namespace
 
+std::optional<BuildFile> BuildFile::newWorld(std::string_view name, std::string_view output)
+{
+    const auto breaks = [](std::string_view value) { return value.find_first_of("\r\n") != std::string_view::npos; };
+    if (breaks(name) || breaks(output))
+        return std::nullopt;
+    return fromText("name=" + std::string(name) + "\nauthor=\ndiff=1\nnlevels=0\noutput=" + std::string(output) +
+                    "\n[levels]\n");
+}
+
 BuildFile BuildFile::fromText(std::string_view text)
 {
     BuildFile file;

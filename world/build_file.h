@@ -37,6 +37,10 @@ public:
     // An empty file: no settings, no "[levels]" line.
     BuildFile() = default;
 
+    // The file of a new world: "name=NAME", "author=", "diff=1",
+    // "nlevels=0", "output=OUTPUT" and an empty level list, each line ended
+    // by LF. Nothing for a value with a line break.
+    static std::optional<BuildFile> newWorld(std::string_view name, std::string_view output);
     // The lines of `text`, each ended by CR, CR LF or LF as stitchkit ends them.
     static BuildFile fromText(std::string_view text);
     // The file's text as it is to be written: nlevels set as described above.

@@ -28,6 +28,7 @@ constexpr std::array kCommands{
     CommandOption{"--render", Command::Render, 2, 2, "LEVEL.lvl OUT.png"},
     CommandOption{"--render-world", Command::RenderWorld, 2, 2, "WORLD.dat OUT.png"},
     CommandOption{"--check", Command::Check, 1, kAny, "FILE..."},
+    CommandOption{"--find", Command::Find, 2, kAny, "WHAT FILE..."},
     CommandOption{"--dump", Command::Dump, 1, 1, "LEVEL.lvl"},
     CommandOption{"--from-json", Command::FromJson, 2, 2, "IN.json OUT.lvl"},
 };
@@ -194,6 +195,7 @@ std::string helpText()
            "       mapsmith --render LEVEL.lvl OUT.png [--scale N] [--summary] [--grid]\n"
            "       mapsmith --render-world WORLD.dat OUT.png [--columns C]\n"
            "       mapsmith --check [--strict] FILE...\n"
+           "       mapsmith --find WHAT FILE...\n"
            "       mapsmith --dump LEVEL.lvl\n"
            "       mapsmith --from-json IN.json OUT.lvl\n"
            "       mapsmith --help | --version\n"
@@ -220,6 +222,11 @@ std::string helpText()
            "                              what the editor never writes (FILE: warning:\n"
            "                              X, Y: PROBLEM)\n"
            "      --strict                count warnings as errors\n"
+           "  --find WHAT FILE...         print FILE:X:Y: DESCRIPTION for each cell that\n"
+           "                              WHAT names: a tile (\"Blind Monster\") and any\n"
+           "                              of its parameters as the status line words\n"
+           "                              them (\"Button timer 0\", \"Brick off\"); a\n"
+           "                              build file's levels as it lists them\n"
            "  --dump LEVEL.lvl            print the level as JSON, one cell per line;\n"
            "                              a Button saved without targets has \"targets\": []\n"
            "  --from-json IN.json OUT.lvl write the level that the JSON describes\n"
@@ -230,7 +237,8 @@ std::string helpText()
            "refused and left unchanged.\n"
            "\n"
            "Exit status: 0 on success, 1 on a failure (for --check: a file has an\n"
-           "error), 2 for a usage error.\n";
+           "error), 2 for a usage error; --find gives 0 when it found something,\n"
+           "1 when nothing, 2 on an error.\n";
 }
 
 std::string versionText() { return std::string("mapsmith ") + gridwright::kVersion + "\n"; }

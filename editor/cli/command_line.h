@@ -16,6 +16,7 @@ enum class Command {
     Render,       // --render LEVEL.lvl OUT.png [--scale N] [--summary] [--grid]
     RenderWorld,  // --render-world WORLD.dat OUT.png [--columns C]
     Check,        // --check [--strict] FILE...
+    Find,         // --find WHAT FILE...: WHAT is the first of the files
     Dump,         // --dump LEVEL.lvl
     FromJson,     // --from-json IN.json OUT.lvl
 };

@@ -16,6 +16,7 @@ Program programFor(const CommandLine& commandLine)
     case Command::Help:
     case Command::Version:
     case Command::Check:
+    case Command::Find:
     case Command::Dump:
     case Command::FromJson:
         break;

@@ -8,7 +8,7 @@ namespace mapsmith {
 // of its own, started in its place, so that a check or a dump loads no Qt
 // and a picture no widgets.
 enum class Program {
-    Launcher,  // no Qt: usage errors, --help, --version, --check, --dump, --from-json
+    Launcher,  // no Qt: usage errors, --help, --version, --check, --find, --dump, --from-json
     Pictures,  // Qt Core and Gui: --render, --render-world
     Window,    // the editor's window
 };

@@ -1,6 +1,7 @@
 #include "run_command.h"
 
 #include "check_command.h"
+#include "find_command.h"
 #include "json_commands.h"
 
 #include <cerrno>
@@ -25,6 +26,8 @@ int dispatch(const CommandLine& commandLine, std::FILE* out, std::FILE* err)
         return 0;
     case Command::Check:
         return runCheck(files, commandLine.strict, out);
+    case Command::Find:
+        return runFind(files[0], {files.begin() + 1, files.end()}, out, err);
     case Command::Dump:
         return reportedStatus(runDump(files[0], out), err);
     case Command::FromJson:

@@ -8,7 +8,7 @@
 namespace mapsmith {
 
 // Runs a command that needs no Qt (a usage error, --help, --version,
-// --check, --dump, --from-json), writing to `out` and `err`, and returns the
+// --check, --find, --dump, --from-json), writing to `out` and `err`, and returns the
 // exit status: 0 success, 1 failure, 2 a usage error. The picture commands
 // are runPictureCommand's (picture_command.h).
 int runCommand(const CommandLine& commandLine, std::FILE* out, std::FILE* err);

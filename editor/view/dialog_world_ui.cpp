@@ -18,9 +18,12 @@ namespace {
 const QString kTitle = QStringLiteral("Gridwright");
 const QString kLevelFilter = QStringLiteral("Trevarn Level (*.lvl)");
 
-QStringList chooseLevels(QWidget* parent, const QString& folder, QFileDialog::AcceptMode mode, QFileDialog::FileMode files)
+QStringList chooseLevels(QWidget* parent, const QString& folder, QFileDialog::AcceptMode mode, QFileDialog::FileMode files,
+                         const QString& title = {})
 {
     QFileDialog dialog(parent);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
     dialog.setNameFilter(kLevelFilter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(files);
@@ -34,9 +37,9 @@ QStringList chooseLevels(QWidget* parent, const QString& folder, QFileDialog::Ac
 
 }  // namespace
 
-std::optional<QString> DialogWorldUi::chooseNewLevelPath(const QString& folder)
+std::optional<QString> DialogWorldUi::chooseNewLevelPath(const QString& folder, const QString& title)
 {
-    const QStringList chosen = chooseLevels(parent_, folder, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    const QStringList chosen = chooseLevels(parent_, folder, QFileDialog::AcceptSave, QFileDialog::AnyFile, title);
     return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen.first());
 }
 
@@ -65,6 +68,22 @@ std::optional<QString> DialogWorldUi::chooseWorldPath(const QString& startPath)
     dialog.setNameFilters({QStringLiteral("Build file (*.txt)"), QStringLiteral("All files (*)")});
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!startPath.isEmpty())
+        dialog.selectFile(startPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> DialogWorldUi::chooseNewWorldPath(const QString& startPath)
+{
+    QFileDialog dialog(parent_);
+    dialog.setWindowTitle(QStringLiteral("New World"));
+    dialog.setNameFilter(QStringLiteral("Build file (*.txt)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // An existing file is refused with a reason, never replaced.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!startPath.isEmpty())
         dialog.selectFile(startPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -13,10 +13,11 @@ public:
     explicit DialogWorldUi(QWidget* parent) : parent_(parent) {}
 
     std::optional<QString> chooseWorldPath(const QString& startPath) override;
+    std::optional<QString> chooseNewWorldPath(const QString& startPath) override;
     UnsavedLevelsAnswer askUnsavedLevels(const QStringList& names) override;
     UnsavedLevelsAnswer askSaveBeforeBuild(const QStringList& names) override;
     UnsavedLevelsAnswer askSaveBeforeRemove(const QString& name) override;
-    std::optional<QString> chooseNewLevelPath(const QString& folder) override;
+    std::optional<QString> chooseNewLevelPath(const QString& folder, const QString& title) override;
     std::optional<QString> chooseLevelPath(const QString& folder) override;
     QStringList chooseLevelPaths(const QString& folder) override;
     std::optional<WorldSession::Settings> editSettings(const WorldSession::Settings& settings) override;

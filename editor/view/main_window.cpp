@@ -5,6 +5,7 @@
 #include "fixed_font.h"
 #include "level_codec.h"
 #include "level_drop_filter.h"
+#include "link_jumps.h"
 #include "map_presenter.h"
 #include "outside_change_questions.h"
 #include "pictures.h"
@@ -102,6 +103,7 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
     editMenu_ = std::make_unique<EditMenu>(*this, *menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit")));
     worldMenu_ = std::make_unique<WorldMenu>(*this, levels_, *commands_);
     stampCommands_ = std::make_unique<StampCommands>(*this, stampsFolder());
+    createLinkJumps();
     watchOutsideChanges();
     connect(&levels_, &OpenLevels::currentChanged, this, &MainWindow::followDocument);
     // The first level of a world shows as an opened level does, in SUM.
@@ -636,6 +638,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::createLinkJumps()
+{
+    auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuTools"));
+    linkJumps_ = new LinkJumps(
+        *menu, {.document = [this]() -> const LevelDocument& { return *document_; },
+                .selected = [this]() -> std::optional<CellPos> {
+                    const TunerController& selecting = tuner();
+                    if (currentTool() != Tool::Tuner || selecting.state() == TunerState::NoSelection)
+                        return std::nullopt;
+                    return CellPos{selecting.selX(), selecting.selY()};
+                },
+                .showCursorAt =
+                    [this](CellPos cell) {
+                        presenter_->pointerAt(cell);
+                        viewMenu_->statusLine().showCell(cell);
+                    },
+                .showNotice = [this](const QString& text) { showNotice(text); }});
 }
 
 }  // namespace mapsmith

@@ -30,6 +30,7 @@ class QToolButton;
 namespace mapsmith {
 
 class EditMenu;
+class LinkJumps;
 class MapPresenter;
 class OutsideChangeUi;
 class RecentFilesMenu;
@@ -82,6 +83,7 @@ public:
     ViewMenu& viewMenu() const { return *viewMenu_; }
     // Save as Stamp and the Stamps panel.
     StampCommands& stampCommands() const { return *stampCommands_; }
+    LinkJumps& linkJumps() const { return *linkJumps_; }
 
     // --- The view operations and drawing procedures.
     void clearSurface() { mapView_->draw(&MapCanvas::clear); }
@@ -151,6 +153,8 @@ private:
     void createMenu();
     void createEditMenu();
     void createToolsMenu();
+    // Ctrl+J and Ctrl+Shift+J of the Tuner, in the Tools menu.
+    void createLinkJumps();
     void createControls();
     // The tile data panel, which the first frame does not show.
     void createTileDataPanel();
@@ -227,6 +231,7 @@ private:
     std::unique_ptr<WorldMenu> worldMenu_;
     // Last, so it goes first: it hands a zoomed client area back to the window.
     std::unique_ptr<ViewMenu> viewMenu_;
+    LinkJumps* linkJumps_ = nullptr;  // owned by the Tools menu
     // It shows the selection on the status line.
     std::unique_ptr<EditMenu> editMenu_;
     // Its commands sit in the Edit and View menus.

@@ -68,11 +68,18 @@ void StatusLine::pointerAt(QPointF position)
     refresh();
 }
 
+void StatusLine::showCell(CellPos cell)
+{
+    cell_ = cell;
+    refresh();
+}
+
 void StatusLine::refresh()
 {
     std::optional<CellUnderPointer> under;
     if (cell_)
-        under = CellUnderPointer{cell_->x, cell_->y, document_->cell(cell_->x, cell_->y)};
+        under = CellUnderPointer{cell_->x, cell_->y, document_->cell(cell_->x, cell_->y),
+                                 linksTo(document_->map(), *cell_)};
     const QString tool = selection_.isEmpty() ? activeToolName_() : activeToolName_() + QStringLiteral(" · ") + selection_;
     label_->setText(statusText(under, tool, zoom_));
 }

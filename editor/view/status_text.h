@@ -1,10 +1,12 @@
 #pragma once
 
 #include "cell.h"
+#include "links_to_cell.h"
 
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace mapsmith {
 
@@ -13,14 +15,13 @@ struct CellUnderPointer {
     int x = 0;
     int y = 0;
     Cell cell;
+    // The cells that link to it: the Buttons that switch it, the
+    // Transporters that lead to it.
+    std::vector<LinkToCell> linkedFrom;
 };
 
-// A cell's tile name and its parameters in words, e.g.
-// "Button · timer 30 · on · 4 targets" or "Transporter → 12, 5". Values are
-// shown as stored, also outside the editor's ranges.
-QString cellDescription(const Cell& cell);
-
-// The status line: the cell under the pointer ("x, y" and its description),
+// The status line: the cell under the pointer ("x, y", its description and
+// what links to it, "switched by the Button at 5, 4"),
 // the active tool, and the zoom when it is not 1x; with no cell under the
 // pointer (outside the map), the tool alone.
 QString statusText(const std::optional<CellUnderPointer>& under, const QString& toolName, int zoom);

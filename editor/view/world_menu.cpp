@@ -2,6 +2,7 @@
 
 #include "dialog_world_ui.h"
 #include "document_commands.h"
+#include "new_world.h"
 #include "open_levels.h"
 #include "recent_files_menu.h"
 #include "world_panel.h"
@@ -98,6 +99,7 @@ void WorldMenu::createMenu()
         return file->findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
     };
     open_ = addToFile("mnuWorldOpen", QStringLiteral("Open &World..."), QKeySequence(), fileItem("mnuFileSave"));
+    newWorld_ = addToFile("mnuWorldNew", QStringLiteral("New Wor&ld..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), open_);
     recent_ = new RecentFilesMenu(recentWorlds_, file);
     recent_->setTitle(QStringLiteral("Open Recent Wor&ld"));
     recent_->setObjectName(QStringLiteral("mnuWorldRecent"));
@@ -123,6 +125,7 @@ void WorldMenu::createMenu()
         openWorld(*path);
     });
     connect(recent_, &RecentFilesMenu::fileChosen, this, [this](const QString& path) { openWorld(path); });
+    connect(newWorld_, &QAction::triggered, this, &WorldMenu::newWorld);
     connect(close_, &QAction::triggered, this, [this] { closeWorld(); });
     connect(saveAll_, &QAction::triggered, this, [this] { saveAll(); });
     connect(build_, &QAction::triggered, this, [this] { build(); });
@@ -156,7 +159,7 @@ void WorldMenu::createEditActions()
         return at ? *at + 1 : session_->levelCount();
     };
     connect(addNew_, &QAction::triggered, this, [this, after] {
-        if (const std::optional<QString> path = ui_->chooseNewLevelPath(worldFolder()))
+        if (const std::optional<QString> path = ui_->chooseNewLevelPath(worldFolder(), QStringLiteral("Add New Level")))
             reportFailure(session_->addNewLevel(after(), *path));
     });
     connect(addExisting_, &QAction::triggered, this, [this, after] {
@@ -167,7 +170,7 @@ void WorldMenu::createEditActions()
         const std::optional<std::size_t> at = editedIndex();
         if (!at)
             return;
-        if (const std::optional<QString> path = ui_->chooseNewLevelPath(worldFolder()))
+        if (const std::optional<QString> path = ui_->chooseNewLevelPath(worldFolder(), QStringLiteral("Duplicate Level")))
             reportFailure(session_->duplicateLevel(*at, *path));
     });
     connect(replace_, &QAction::triggered, this, [this] {
@@ -266,10 +269,27 @@ bool WorldMenu::resolveUnsaved()
     return goesOn(ui_->askUnsavedLevels(names), [this] { return saveAll(); });
 }
 
+void WorldMenu::newWorld()
+{
+    const std::optional<QString> path = ui_->chooseNewWorldPath(lastWorldPath_);
+    // The question comes before the file is made, so that Cancel leaves no file.
+    if (!path || !resolveUnsaved())
+        return;
+    if (const gridwright::Status<QString> written = writeNewWorld(*path); !written) {
+        ui_->showError(QStringLiteral("The world was not made."), written.error());
+        return;
+    }
+    lastWorldPath_ = *path;
+    openResolved(*path, Origin::Window);
+}
+
 bool WorldMenu::openWorld(const QString& path, Origin origin)
 {
-    if (!resolveUnsaved())
-        return false;
+    return resolveUnsaved() && openResolved(path, origin);
+}
+
+bool WorldMenu::openResolved(const QString& path, Origin origin)
+{
     if (const gridwright::Status<QString> opened = session_->open(path); !opened) {
         // Before the box: it waits for the user, the terminal need not.
         if (origin == Origin::CommandLine)

@@ -47,6 +47,8 @@ public:
     // From the command line, a failure is told on standard error as well.
     enum class Origin { Window, CommandLine };
     bool openWorld(const QString& path, Origin origin = Origin::Window);
+    // File > New World: a build file of no levels, written at once, opened.
+    void newWorld();
     // A file dropped on the window or named on the command line: opened as a
     // world when it is taken for a build file (true), else left to the caller.
     bool openIfWorld(const QString& path);
@@ -66,6 +68,7 @@ public:
     void chooseLevel(std::size_t index);
 
     QAction* mnuWorldOpen() const { return open_; }
+    QAction* mnuWorldNew() const { return newWorld_; }
     QAction* mnuWorldClose() const { return close_; }
     QAction* mnuWorldSaveAll() const { return saveAll_; }
     QAction* mnuWorldNext() const { return next_; }
@@ -100,6 +103,8 @@ private:
     void reportFailure(const gridwright::Status<QString>& done);
     // True when nothing unsaved is left or the user chose to lose it.
     bool resolveUnsaved();
+    // Opens the world once the unsaved changes are resolved.
+    bool openResolved(const QString& path, Origin origin);
 
     QMainWindow& window_;
     OpenLevels& levels_;
@@ -113,6 +118,7 @@ private:
 
     QMenu* menu_ = nullptr;
     QAction* open_ = nullptr;
+    QAction* newWorld_ = nullptr;
     RecentFilesMenu* recent_ = nullptr;
     QAction* close_ = nullptr;
     QAction* saveAll_ = nullptr;

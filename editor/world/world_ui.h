@@ -19,6 +19,8 @@ public:
 
     // The build file to open, starting at `startPath`; nothing when cancelled.
     virtual std::optional<QString> chooseWorldPath(const QString& startPath) = 0;
+    // File > New World: the build file to make, starting at `startPath`.
+    virtual std::optional<QString> chooseNewWorldPath(const QString& startPath) = 0;
     // Once for all the levels (and the build file) named: Save All, Discard
     // or Cancel.
     virtual UnsavedLevelsAnswer askUnsavedLevels(const QStringList& names) = 0;
@@ -28,9 +30,10 @@ public:
     // Before a level with unsaved changes leaves the world: save it first
     // (SaveAll stands for that), remove it as it is (Discard), or Cancel.
     virtual UnsavedLevelsAnswer askSaveBeforeRemove(const QString& name) = 0;
-    // The level file dialogs, starting in `folder`: a new file's name, one
-    // existing file, or several (empty when cancelled).
-    virtual std::optional<QString> chooseNewLevelPath(const QString& folder) = 0;
+    // The level file dialogs, starting in `folder`: a new file's name (the
+    // dialog titled `title`), one existing file, or several (empty when
+    // cancelled).
+    virtual std::optional<QString> chooseNewLevelPath(const QString& folder, const QString& title) = 0;
     virtual std::optional<QString> chooseLevelPath(const QString& folder) = 0;
     virtual QStringList chooseLevelPaths(const QString& folder) = 0;
     // World > Settings...: the settings as edited, nothing when cancelled.

@@ -1,7 +1,8 @@
 // mapsmith's commands run as programs: the level check, the JSON dump and
-// its inverse, the world picture, and the git set-up the README shows.
+// its inverse, the search, the world picture, and the git set-up the README shows.
 #include "cli_runner.h"
 #include "encoded_level.h"
+#include "test_cells.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -193,6 +194,56 @@ private slots:
                                         "c.lvl: error: No such file or directory\n"
                                         ".: error: it is a folder\n"));
         QCOMPARE(result.exitCode, 1);
+    }
+
+    // Five levels, d.lvl with a Blind Monster and a Button; each line names
+    // the level as the build file lists it; 0 found, 1 nothing, 2 trouble.
+    void find_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("a tile across the world")
+            << QStringList{"Blind Monster", "w.txt"}
+            << QByteArray("sub/d.lvl:7:8: Blind Monster \xc2\xb7 faces right \xc2\xb7 radius 5\n") << QByteArray() << 0;
+        QTest::newRow("nothing found") << QStringList{"Spike", "w.txt"} << QByteArray() << QByteArray() << 1;
+        QTest::newRow("a parameter, a level file named as given")
+            << QStringList{"button timer 9", "sub/d.lvl", "w.txt"}
+            << QByteArray("sub/d.lvl:0:17: Button \xc2\xb7 timer 9 \xc2\xb7 off \xc2\xb7 1 target\n"
+                          "sub/d.lvl:0:17: Button \xc2\xb7 timer 9 \xc2\xb7 off \xc2\xb7 1 target\n")
+            << QByteArray() << 0;
+        QTest::newRow("a parameter that does not hold") << QStringList{"Button timer 8", "w.txt"} << QByteArray()
+                                                        << QByteArray() << 1;
+        QTest::newRow("no such tile") << QStringList{"Blind Monk", "w.txt"} << QByteArray()
+                                      << QByteArray("mapsmith: --find: no tile is named \"Blind Monk\"\n") << 2;
+        QTest::newRow("no such parameter") << QStringList{"Spike sharp", "w.txt"} << QByteArray()
+                                           << QByteArray("mapsmith: --find: a Spike has no \"sharp\"\n") << 2;
+        QTest::newRow("a missing file is an error, the rest still searched")
+            << QStringList{"Blind Monster", "none.lvl", "w.txt"}
+            << QByteArray("sub/d.lvl:7:8: Blind Monster \xc2\xb7 faces right \xc2\xb7 radius 5\n")
+            << QByteArray("mapsmith: none.lvl: No such file or directory\n") << 2;
+    }
+    void find()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        for (const char* name : {"a", "b", "c", "e"})
+            QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("%1.lvl").arg(QLatin1String(name))), levelBytes(Map())));
+        Map fourth;
+        fourth.at(7, 8) = test::makeCell(Tile::BlindMonster, {1, 5});
+        fourth.at(0, 17) = test::makeCell(Tile::Button, {0, 0, 0, 0, 0, 0, 0, 0, 0, 9});
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("sub/d.lvl")), levelBytes(fourth)));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("w.txt")),
+                               "name=W\nauthor=\ndiff=1\nnlevels=5\noutput=w.dat\n[levels]\na.lvl\nb.lvl\nc.lvl\nsub/d.lvl\ne.lvl\n"));
+        const CliResult result = runMapsmith(QStringList{QStringLiteral("--find")} + arguments, dir.path());
+        QCOMPARE(result.out, out);
+        QCOMPARE(result.err, err);
+        QCOMPARE(result.exitCode, exitCode);
     }
 
     void dumpAndFromJsonGiveBackTheFile()

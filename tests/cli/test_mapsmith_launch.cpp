@@ -46,6 +46,7 @@ private slots:
         QTest::newRow("usage error") << QStringList{"--frobnicate"} << 2 << none;
         QTest::newRow("--check") << QStringList{"--check", "a.lvl"} << 0 << none;
         QTest::newRow("--check, no file") << QStringList{"--check", "lost.lvl"} << 1 << none;
+        QTest::newRow("--find, nothing found") << QStringList{"--find", "Spike", "a.lvl"} << 1 << none;
         QTest::newRow("--dump") << QStringList{"--dump", "a.lvl"} << 0 << none;
         QTest::newRow("--from-json") << QStringList{"--from-json", "a.json", "b.lvl"} << 0 << none;
         QTest::newRow("--from-json, bad JSON") << QStringList{"--from-json", "a.lvl", "b.lvl"} << 1 << none;

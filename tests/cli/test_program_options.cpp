@@ -36,6 +36,8 @@ private slots:
                                           << QByteArray("mapsmith: --render takes LEVEL.lvl OUT.png");
         QTest::newRow("check, no file") << mapsmith << QStringList{"--check"} << 2 << QByteArray()
                                         << QByteArray("mapsmith: --check takes FILE...");
+        QTest::newRow("find, nothing to search") << mapsmith << QStringList{"--find", "Spike"} << 2 << QByteArray()
+                                                 << QByteArray("mapsmith: --find takes WHAT FILE...");
         QTest::newRow("world, no build file") << mapsmith << QStringList{"--world"} << 2 << QByteArray()
                                               << QByteArray("mapsmith: --world takes BUILDFILE");
         QTest::newRow("world, two build files") << mapsmith << QStringList{"--world", "a.txt", "b.txt"} << 2

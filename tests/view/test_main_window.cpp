@@ -149,11 +149,12 @@ void TestMainWindow::fileMenu_data()
     QTest::newRow("New") << 0 << "mnuFileClear" << "&New" << QKeySequence(Qt::Key_F2);
     // The menu shows an action's first key only; the caption names Ctrl+O too.
     QTest::newRow("Open") << 1 << "mnuFileLoad" << "&Open\tCtrl+A, Ctrl+O" << QKeySequence(Qt::CTRL | Qt::Key_A);
-    QTest::newRow("Open World") << 3 << "mnuWorldOpen" << "Open &World..." << QKeySequence();
-    QTest::newRow("Save") << 5 << "mnuFileSave" << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::newRow("Save As") << 6 << "mnuFileSaveAs" << "Save As" << QKeySequence();
-    QTest::newRow("Save All") << 7 << "mnuWorldSaveAll" << "Save A&ll" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-    QTest::newRow("Exit") << 9 << "mnuFileClose" << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("New World") << 3 << "mnuWorldNew" << "New Wor&ld..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
+    QTest::newRow("Open World") << 4 << "mnuWorldOpen" << "Open &World..." << QKeySequence();
+    QTest::newRow("Save") << 6 << "mnuFileSave" << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("Save As") << 7 << "mnuFileSaveAs" << "Save As" << QKeySequence();
+    QTest::newRow("Save All") << 8 << "mnuWorldSaveAll" << "Save A&ll" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QTest::newRow("Exit") << 10 << "mnuFileClose" << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
 }
 
 void TestMainWindow::fileMenu()
@@ -165,16 +166,16 @@ void TestMainWindow::fileMenu()
     auto* menu = window_->findChild<QMenu*>(QStringLiteral("mnuFile"));
     QVERIFY(menu);
     QCOMPARE(menu->title(), QStringLiteral("&File"));
-    // Open Recent (2) is tested with the recent files, Open Recent World (4) with the worlds.
-    QCOMPARE(menu->actions().size(), 10);
-    QVERIFY(menu->actions().at(8)->isSeparator());
+    // Open Recent (2) is tested with the recent files, Open Recent World (5) with the worlds.
+    QCOMPARE(menu->actions().size(), 11);
+    QVERIFY(menu->actions().at(9)->isSeparator());
     const QAction* action = menu->actions().at(index);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
-    const QList<QAction*> byAccessor{window_->mnuFileClear(),  window_->mnuFileLoad(), nullptr, nullptr, nullptr,
-                                     window_->mnuFileSave(),   window_->mnuFileSaveAs(), nullptr, nullptr,
-                                     window_->mnuFileClose()};
+    const QList<QAction*> byAccessor{window_->mnuFileClear(), window_->mnuFileLoad(),   nullptr, nullptr, nullptr,
+                                     nullptr,                 window_->mnuFileSave(),   window_->mnuFileSaveAs(),
+                                     nullptr,                 nullptr,                  window_->mnuFileClose()};
     if (byAccessor.at(index))
         QCOMPARE(byAccessor.at(index), action);
 }

@@ -348,7 +348,9 @@ void TestViewLogic::statusText_data()
     QTest::addColumn<QString>("tool");
     QTest::addColumn<int>("zoom");
     QTest::addColumn<QString>("expected");
-    const auto at = [](int x, int y, const Cell& cell) { return std::optional<CellUnderPointer>({x, y, cell}); };
+    const auto at = [](int x, int y, const Cell& cell, std::vector<LinkToCell> links = {}) {
+        return std::optional<CellUnderPointer>({x, y, cell, std::move(links)});
+    };
     const std::optional<CellUnderPointer> outside;
 
     QTest::newRow("outside the map: the tool only, also zoomed") << outside << QStringLiteral("Line") << 2 << "Line";
@@ -373,6 +375,12 @@ void TestViewLogic::statusText_data()
                                  << "5, 5   |   Phase Brick · start interval 0   |   Brush";
     QTest::newRow("blind monster, only 1 faces right") << at(6, 7, makeCell(Tile::BlindMonster, {2, 12})) << QStringLiteral("Brush")
                                                        << 1 << "6, 7   |   Blind Monster · faces left · radius 12   |   Brush";
+    QTest::newRow("what links to the cell, each one")
+        << at(7, 7, makeCell(Tile::Brick),
+              {{LinkToCell::Kind::Switch, {5, 4}}, {LinkToCell::Kind::Switch, {9, 0}}, {LinkToCell::Kind::Transport, {4, 6}}})
+        << QStringLiteral("Brush") << 1
+        << "7, 7   |   Brick · needs 1 button · on · switched by the Button at 5, 4 · switched by the Button at 9, 0 · "
+           "reached from the Transporter at 4, 6   |   Brush";
     QTest::newRow("unknown code from a foreign file") << at(6, 7, makeCell(77)) << QStringLiteral("Brush") << 1
                                                       << "6, 7   |   tile 77   |   Brush";
 }

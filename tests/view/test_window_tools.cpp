@@ -73,8 +73,12 @@ void TestWindowTools::toolsMenu()
     const QList<QAction*> items = menus[2]->menu()->actions();
     const QStringList captions{"&Brush", "&Line", "&Rectangle", "&Fill", "&Tuner", "S&elect", "&Summary"};
     const QString keys = QStringLiteral("BLRFTMS");
-    QCOMPARE(items.size(), captions.size());
-    for (int i = 0; i < items.size(); ++i) {
+    // The tools, then the Tuner's two ways along links.
+    QCOMPARE(items.size(), captions.size() + 3);
+    QVERIFY(items[captions.size()]->isSeparator());
+    QCOMPARE(items[captions.size() + 1]->text(), QStringLiteral("Go to &Linked Cell"));
+    QCOMPARE(items[captions.size() + 2]->text(), QStringLiteral("Go to Cell Linking &Here"));
+    for (int i = 0; i < captions.size(); ++i) {
         QCOMPARE(items[i], window_->toolAction(kAllTools[i]));
         QCOMPARE(items[i]->text(), captions[i]);
         QCOMPARE(items[i]->shortcut(), QKeySequence(keys[i]));

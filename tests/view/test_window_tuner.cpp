@@ -1,14 +1,17 @@
 // The Tuner inside the window, driven as the designer drives it: mouse
 // presses on the map and on the panel's buttons, the panel dragged by its
 // background, links saved and read back through the File menu's commands.
+#include "link_jumps.h"
 #include "main_window.h"
 #include "scripted_dialogs.h"
+#include "status_line.h"
 #include "test_cells.h"
 #include "test_files.h"
 #include "tile_data_panel.h"
 #include "tile_data_text.h"
 #include "tile_palette.h"
 #include "tuner_controller.h"
+#include "view_menu.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -36,6 +39,7 @@ private slots:
     void panelDraggedByItsBackground();
     void linkingSessionSavedAndLoaded();
     void undoShowsTheSelectedCellAsItNowIs();
+    void linksFollowedBothWays();
 
 private:
     QWidget* map() const { return window_->mapView(); }
@@ -197,6 +201,45 @@ void TestWindowTuner::undoShowsTheSelectedCellAsItNowIs()
     QVERIFY(window_->tileDataPanel()->infoText() != linked);
     window_->mnuEditRedo()->trigger();
     QCOMPARE(window_->tileDataPanel()->infoText(), linked);
+}
+
+// The status line names what links to the cell under the pointer; Ctrl+J
+// and Ctrl+Shift+J put the cursor on the next linked cell, round to the
+// first, and the selection stays.
+void TestWindowTuner::linksFollowedBothWays()
+{
+    LevelDocument& document = window_->document();
+    document.putTile(7, 7, Tile::Brick);
+    document.putTile(5, 4, Tile::Button);
+    document.setParams(5, 4, test::makeButton({{7, 7}, {8, 8}}).params);
+    document.putTile(4, 6, Tile::Transporter);
+    document.setParams(4, 6, test::makeCell(Tile::Transporter, {7, 7}).params);
+    const auto status = [this] { return window_->viewMenu().statusLine().text(); };
+    QTest::mouseMove(map(), centre(7, 7));
+    QVERIFY2(status().contains(QStringLiteral("switched by the Button at 5, 4 · reached from the Transporter at 4, 6")),
+             qPrintable(status()));
+
+    window_->chooseTool(Tool::Tuner);
+    clickMap(5, 4);
+    QAction* next = window_->linkJumps().mnuToolsNextLink();
+    QCOMPARE(next->shortcut(), QKeySequence(QStringLiteral("Ctrl+J")));
+    QCOMPARE(window_->linkJumps().mnuToolsNextLinkHere()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+J")));
+    QTest::keyClick(map(), Qt::Key_J, Qt::ControlModifier);
+    QVERIFY2(status().startsWith(QStringLiteral("7, 7 ")), qPrintable(status()));
+    QTest::keyClick(map(), Qt::Key_J, Qt::ControlModifier);
+    QVERIFY2(status().startsWith(QStringLiteral("8, 8 ")), qPrintable(status()));
+    QTest::keyClick(map(), Qt::Key_J, Qt::ControlModifier);
+    QVERIFY2(status().startsWith(QStringLiteral("7, 7 ")), qPrintable(status()));
+    QCOMPARE(window_->tuner().selX(), 5);
+    QCOMPARE(window_->tuner().selY(), 4);
+
+    clickMap(7, 7);
+    QTest::keyClick(map(), Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY2(status().startsWith(QStringLiteral("5, 4 ")), qPrintable(status()));
+    QTest::keyClick(map(), Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY2(status().startsWith(QStringLiteral("4, 6 ")), qPrintable(status()));
+    QCOMPARE(window_->tunerState(), TunerState::CellSelected);
+    QCOMPARE(window_->tuner().selX(), 7);
 }
 
 QTEST_MAIN(TestWindowTuner)

@@ -13,6 +13,7 @@
 #include "world_ui.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,7 +54,11 @@ public:
     {
         return answer(QStringLiteral("before remove: ") + name);
     }
-    std::optional<QString> chooseNewLevelPath(const QString&) override { return path(QStringLiteral("new level")); }
+    std::optional<QString> chooseNewWorldPath(const QString&) override { return path(QStringLiteral("new world")); }
+    std::optional<QString> chooseNewLevelPath(const QString&, const QString& title) override
+    {
+        return path(QStringLiteral("new level: ") + title);
+    }
     std::optional<QString> chooseLevelPath(const QString&) override { return path(QStringLiteral("level")); }
     QStringList chooseLevelPaths(const QString&) override
     {
@@ -123,6 +128,7 @@ private slots:
     void aDroppedBuildFileOpensAsAWorld();
     void panelShowsWhatTheChecksFind();
     void addNewLevelWritesItAtOnce();
+    void newWorldStartsFromNothing();
     void addExistingLevelsAndUndoInThePanel();
     void removedLevelKeepsItsFileAndComesBackWithItsEdits();
     void saveAsKeepsTheLevelInTheWorldUnderItsNewName();
@@ -367,12 +373,43 @@ void TestWindowWorld::panelShowsWhatTheChecksFind()
     QCOMPARE(rows()->item(0)->toolTip(), QString());
 }
 
+// A build file made at once, opened as a world of no levels; its first
+// level added and Save All count it. A file already there is never replaced.
+void TestWindowWorld::newWorldStartsFromNothing()
+{
+    QCOMPARE(window_->worldMenu().mnuWorldNew()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+N")));
+    worldUi_->script << path(QStringLiteral("hills.txt"));
+    window_->worldMenu().mnuWorldNew()->trigger();
+    QCOMPARE(fileBytes(path(QStringLiteral("hills.txt"))),
+             QByteArray("name=hills\nauthor=\ndiff=1\nnlevels=0\noutput=hills.dat\n[levels]\n"));
+    WorldSession& session = window_->worldMenu().session();
+    QVERIFY(session.isOpen());
+    QCOMPARE(session.levelCount(), 0u);
+    QVERIFY(window_->worldMenu().mnuWorldAddNew()->isEnabled());
+
+    worldUi_->script << path(QStringLiteral("one.lvl.new"));
+    window_->worldMenu().mnuWorldAddNew()->trigger();
+    QCOMPARE(session.levelCount(), 1u);
+    QVERIFY(window_->worldMenu().saveAll());
+    QCOMPARE(fileBytes(path(QStringLiteral("hills.txt"))),
+             QByteArray("name=hills\nauthor=\ndiff=1\nnlevels=1\noutput=hills.dat\n[levels]\none.lvl.new\n"));
+    QVERIFY(QFileInfo::exists(path(QStringLiteral("one.lvl.new"))));
+
+    worldUi_->log.clear();
+    worldUi_->script << path(QStringLiteral("w.txt"));
+    window_->worldMenu().mnuWorldNew()->trigger();
+    QCOMPARE(worldUi_->log.size(), 2);
+    QVERIFY2(worldUi_->log[1].startsWith(QStringLiteral("error: The world was not made. | ")), qPrintable(worldUi_->log[1]));
+    QVERIFY(fileBytes(path(QStringLiteral("w.txt"))).startsWith("name=Test\n"));
+    QCOMPARE(session.path(), path(QStringLiteral("hills.txt")));
+}
+
 void TestWindowWorld::addNewLevelWritesItAtOnce()
 {
     openWorld();
     worldUi_->script << path(QStringLiteral("new.lvl"));
     window_->worldMenu().mnuWorldAddNew()->trigger();
-    QCOMPARE(worldUi_->log, QStringList{QStringLiteral("new level")});
+    QCOMPARE(worldUi_->log, QStringList{QStringLiteral("new level: Add New Level")});
     LevelDocument written;
     QVERIFY(written.load(FilePath::fromText(path(QStringLiteral("new.lvl")))).ok());
     QCOMPARE(written.levelName(), QStringLiteral("Untitled"));

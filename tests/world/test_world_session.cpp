@@ -3,6 +3,7 @@
 // Save All, the build against stitchkit --batch, and what is taken for a
 // build file.
 #include "level_file.h"
+#include "new_world.h"
 #include "named_level_file.h"
 #include "open_levels.h"
 #include "program_run.h"
@@ -47,6 +48,7 @@ private slots:
     void saveAllGoesTheWayOfEverySave();
     void checksFollowEveryWorldEditAndSave();
     void aWorldWatchesWithinABudget();
+    void newWorldIsOneStitchkitTakes();
 
 private:
     QString path(const QString& name) const { return QDir(dir_->path()).filePath(name); }
@@ -480,6 +482,41 @@ void TestWorldSession::wholeArrangementsKeepTheShownLevel()
     QCOMPARE(levels.count(), 1u);
     QVERIFY(levels.current().fileName().isEmpty());
     QCOMPARE(gone.front().get(), docs[4]);
+// A new world is a build file stitchkit takes as it is, and again once its
+// first level is added and saved; a file already there stays as it was.
+void TestWorldSession::newWorldIsOneStitchkitTakes()
+{
+    const QString buildFile = path(QStringLiteral("my.hills.txt"));
+    QVERIFY(writeNewWorld(buildFile).ok());
+    QCOMPARE(fileBytes(buildFile), QByteArray("name=my.hills\nauthor=\ndiff=1\nnlevels=0\noutput=my.hills.dat\n[levels]\n"));
+    const auto batch = [buildFile] {
+        return mapsmith::test::runProgram(QStringLiteral(STITCHKIT_EXECUTABLE), {QStringLiteral("--batch"), buildFile});
+    };
+    const mapsmith::test::ProgramResult empty = batch();
+    QCOMPARE(empty.exitCode, 0);
+    QCOMPARE(empty.err, QByteArray());
+
+    OpenLevels levels;
+    WorldSession session(levels);
+    QVERIFY(session.open(buildFile).ok());
+    QCOMPARE(session.levelCount(), 0u);
+    QVERIFY(session.addNewLevel(0, path(QStringLiteral("one.lvl"))).ok());
+    QVERIFY(session.saveAll().isEmpty());
+    QVERIFY(fileBytes(buildFile).contains("nlevels=1\noutput=my.hills.dat\n[levels]\none.lvl\n"));
+    const mapsmith::test::ProgramResult one = batch();
+    QCOMPARE(one.exitCode, 0);
+    QCOMPARE(one.err, QByteArray());
+    QVERIFY(fileBytes(path(QStringLiteral("my.hills.dat"))).size() > 32);
+
+    // Long names are cut to what a world holds; the output keeps the whole name.
+    const QString longName = path(QStringLiteral("a-name-of-thirty-characters-x.txt"));
+    QVERIFY(writeNewWorld(longName).ok());
+    QVERIFY(fileBytes(longName).startsWith("name=a-name-of-thirty-cha\n"));
+    QVERIFY(fileBytes(longName).contains("output=a-name-of-thirty-characters-x.dat\n"));
+
+    const gridwright::Status<QString> again = writeNewWorld(buildFile);
+    QCOMPARE(again.error(), buildFile + QStringLiteral(": the file already exists"));
+    QVERIFY(fileBytes(buildFile).contains("one.lvl"));
 }
 
 QTEST_GUILESS_MAIN(TestWorldSession)
