@@ -482,6 +482,8 @@ void TestWorldSession::wholeArrangementsKeepTheShownLevel()
     QCOMPARE(levels.count(), 1u);
     QVERIFY(levels.current().fileName().isEmpty());
     QCOMPARE(gone.front().get(), docs[4]);
+}
+
 // A new world is a build file stitchkit takes as it is, and again once its
 // first level is added and saved; a file already there stays as it was.
 void TestWorldSession::newWorldIsOneStitchkitTakes()
