@@ -1,11 +1,14 @@
 #include "world_panel.h"
 
 #include "level_document.h"
+#include "level_filter.h"
 #include "level_picture.h"
 #include "open_levels.h"
 #include "world_session.h"
 
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QLabel>
@@ -38,6 +41,17 @@ WorldPanel::WorldPanel(WorldSession& session, OpenLevels& levels, QWidget* paren
     findings_->setPalette(red);
     findings_->hide();
     layout->addWidget(findings_);
+    auto* filterRow = new QHBoxLayout();
+    filter_ = new QLineEdit(content);
+    filter_->setObjectName(QStringLiteral("txtWorldFilter"));
+    filter_->setPlaceholderText(QStringLiteral("Filter: name, tile or \"warnings\""));
+    filter_->setClearButtonEnabled(true);
+    filter_->setAccessibleName(QStringLiteral("Filter levels"));
+    count_ = new QLabel(content);
+    count_->setObjectName(QStringLiteral("lblWorldCount"));
+    filterRow->addWidget(filter_);
+    filterRow->addWidget(count_);
+    layout->addLayout(filterRow);
     list_ = new QListWidget(content);
     layout->addWidget(list_);
     list_->setObjectName(QStringLiteral("lstWorldLevels"));
@@ -53,6 +67,13 @@ WorldPanel::WorldPanel(WorldSession& session, OpenLevels& levels, QWidget* paren
     redraw_->setSingleShot(true);
     redraw_->setInterval(kRedrawDelayMilliseconds);
     connect(redraw_, &QTimer::timeout, this, &WorldPanel::drawPending);
+    refilter_ = new QTimer(this);
+    refilter_->setSingleShot(true);
+    refilter_->setInterval(kRedrawDelayMilliseconds);
+    connect(refilter_, &QTimer::timeout, this, &WorldPanel::applyFilter);
+    connect(filter_, &QLineEdit::textChanged, refilter_, qOverload<>(&QTimer::start));
+    // Enter runs it at once.
+    connect(filter_, &QLineEdit::returnPressed, this, &WorldPanel::applyFilter);
     // Pictures are drawn for the rows on screen only: scrolling or a larger
     // panel brings more rows into view.
     const auto drawSoon = [this] { QTimer::singleShot(0, this, &WorldPanel::drawPending); };
@@ -123,9 +144,38 @@ void WorldPanel::rebuild()
         updateRow(i);
         pending_.insert(i);
     }
+    applyFilter();
     drawPending();
     followCurrent();
     showWorldFindings();
+}
+
+void WorldPanel::applyFilter()
+{
+    refilter_->stop();
+    const std::size_t levels = session_.levelCount();
+    std::vector<SearchedLevel> searched;
+    std::vector<bool> hasFindings;
+    searched.reserve(levels);
+    hasFindings.reserve(levels);
+    const bool warningsAsked = filter_->text().trimmed().compare(QStringLiteral("warnings"), Qt::CaseInsensitive) == 0;
+    for (std::size_t i = 0; i < levels; ++i) {
+        const LevelDocument& document = session_.document(i);
+        const bool loaded = !session_.loadError(i);
+        searched.push_back({session_.levelLine(i).toStdString(), document.levelName().toStdString(),
+                            loaded ? &document.map() : nullptr});
+        hasFindings.push_back(warningsAsked && !session_.findings(i).isEmpty());
+    }
+    const std::vector<bool> kept = levelsKept(filter_->text().toStdString(), searched, hasFindings);
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < levels; ++i) {
+        list_->setRowHidden(static_cast<int>(i), !kept[i]);
+        shown += kept[i] ? 1 : 0;
+    }
+    count_->setText(shown == levels ? QStringLiteral("%1 levels").arg(levels)
+                                    : QStringLiteral("%1 of %2").arg(shown).arg(levels));
+    // Rows that came into view need their pictures.
+    QTimer::singleShot(0, this, &WorldPanel::drawPending);
 }
 
 void WorldPanel::showWorldFindings()
@@ -168,6 +218,9 @@ void WorldPanel::levelChanged(std::size_t index)
     showWorldFindings();
     pending_.insert(index);
     redraw_->start();
+    // The level may now hold what the filter asks for, or no longer.
+    if (!filter_->text().trimmed().isEmpty())
+        refilter_->start();
 }
 
 void WorldPanel::drawPending()

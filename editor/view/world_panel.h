@@ -10,6 +10,7 @@
 #include <utility>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QTimer;
@@ -23,7 +24,9 @@ class WorldSession;
 // with its index, a thumbnail drawn as --render draws the level, its file
 // name, its level name, "*" for unsaved changes and a mark whose tool tip
 // says what a check finds. A click or Enter on a row makes that level the
-// edited one.
+// edited one. A filter above the list keeps the rows whose file or level
+// name holds its text, that hold a tile it names, or, for "warnings", that
+// have a finding.
 class WorldPanel : public QDockWidget {
     Q_OBJECT
 
@@ -38,6 +41,9 @@ public:
     QListWidget* list() const { return list_; }
     // What the checks say of the world as a whole; hidden when nothing.
     QLabel* worldFindings() const { return findings_; }
+    // The filter above the list, and the count of the rows it keeps ("12 of 300").
+    QLineEdit* filter() const { return filter_; }
+    QLabel* count() const { return count_; }
     // The row's text, as shown.
     QString rowText(std::size_t index) const;
     // Every row afresh (a world opened, levels added, removed or moved).
@@ -63,12 +69,18 @@ private:
     std::pair<std::size_t, std::size_t> rowsOnScreen() const;
     void showWorldFindings();
     void drawPending();
+    // Hides the rows the filter text does not keep, and counts the rest.
+    void applyFilter();
 
     WorldSession& session_;
     OpenLevels& levels_;
     TileSheet sheet_{tileSheetPicture()};
     QListWidget* list_ = nullptr;
     QLabel* findings_ = nullptr;
+    QLineEdit* filter_ = nullptr;
+    QLabel* count_ = nullptr;
+    // The filter runs once typing pauses, over every level.
+    QTimer* refilter_ = nullptr;
     // Thumbnails are drawn again shortly after edits settle, not per cell.
     QTimer* redraw_ = nullptr;
     std::set<std::size_t> pending_;

@@ -1,4 +1,5 @@
 // Finding across levels and replacing a tile, on plain grids.
+#include "level_filter.h"
 #include "level_finder.h"
 #include "test_cells.h"
 #include "tile_replacer.h"
@@ -39,6 +40,32 @@ class TestLevelSearch : public QObject {
     Q_OBJECT
 
 private slots:
+    // The world panel's filter: names, tiles, and "warnings" for the levels with findings.
+    void filter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");  // one letter a level: y kept, n not
+        QTest::newRow("empty keeps every level") << "" << "yyy";
+        QTest::newRow("blanks keep every level") << "  " << "yyy";
+        QTest::newRow("a level name") << "hill" << "nyn";
+        QTest::newRow("a file name") << "lost" << "nny";
+        QTest::newRow("a tile the level holds") << "Blind Monster" << "ynn";
+        QTest::newRow("a tile and a parameter") << "Brick off" << "nyn";
+        QTest::newRow("warnings") << "Warnings " << "nyy";
+        QTest::newRow("nothing") << "Spike" << "nnn";
+    }
+    void filter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        const ThreeLevels world;
+        const std::vector<bool> found = levelsKept(text.toStdString(), world.levels, {false, true, true});
+        QString shown;
+        for (const bool each : found)
+            shown += each ? u'y' : u'n';
+        QCOMPARE(shown, kept);
+    }
+
     void find_data()
     {
         QTest::addColumn<QString>("text");

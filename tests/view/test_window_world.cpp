@@ -136,6 +136,8 @@ private slots:
     void removingAnEditedLevelAsksFirst();
     void moveByKeyAndDragThenSaveTheOrder();
     void settingsShowTheirValuesAndAreSaved();
+    void theFilterKeepsTheRowsThatMatch_data();
+    void theFilterKeepsTheRowsThatMatch();
 
 private:
     QString path(const QString& name) const { return QDir(dir_->path()).filePath(name); }
@@ -574,6 +576,44 @@ void TestWindowWorld::settingsShowTheirValuesAndAreSaved()
     QVERIFY(!session.setSettings({QStringLiteral("x"), QStringLiteral("Too long"), 1, QStringLiteral("o")}));
     QVERIFY(!session.setSettings({QStringLiteral("x"), QStringLiteral("y"), 256, QStringLiteral("o")}));
     QVERIFY(!session.isBuildFileModified());
+}
+
+void TestWindowWorld::theFilterKeepsTheRowsThatMatch_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");  // a letter a row: y shown, n hidden
+    QTest::addColumn<QString>("count");
+    QTest::newRow("nothing typed") << "" << "yyy" << "3 levels";
+    QTest::newRow("a level name") << "tw" << "nyn" << "1 of 3";
+    QTest::newRow("a file name") << "three.lvl" << "nny" << "1 of 3";
+    QTest::newRow("a tile") << "Ladder" << "nyn" << "1 of 3";
+    QTest::newRow("warnings") << "warnings" << "nny" << "1 of 3";
+    QTest::newRow("nothing matches") << "Spike" << "nnn" << "0 of 3";
+}
+
+void TestWindowWorld::theFilterKeepsTheRowsThatMatch()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(QString, count);
+    openWorld();
+    key(Qt::Key_PageDown);
+    paint(4, 4, Tile::Ladder);
+    // A cell the editor never writes: a finding in the third row.
+    WorldSession& session = window_->worldMenu().session();
+    Cell odd;
+    odd.type = 200;
+    session.document(2).writeBlock(QStringLiteral("Odd"), {{{5, 5}, Cell{}, odd}});
+    WorldPanel* panel = window_->worldMenu().panel();
+    QTest::keyClicks(panel->filter(), text);
+    QTest::keyClick(panel->filter(), Qt::Key_Return);
+    QCOMPARE(panel->filter()->text(), text);
+    QTRY_COMPARE(panel->count()->text(), count);
+    QString rowsShown;
+    for (int row = 0; row < rows()->count(); ++row)
+        rowsShown += rows()->isRowHidden(row) ? u'n' : u'y';
+    QCOMPARE(rowsShown, shown);
+    QCOMPARE(panel->count()->text(), count);
 }
 
 QTEST_MAIN(TestWindowWorld)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "level_finder.h"
+
+#include <string_view>
+#include <vector>
+
+namespace mapsmith {
+
+// Which levels the world panel keeps for a filter text: those whose file or
+// level name holds it, or that hold a cell it names (as Find takes it:
+// "Blind Monster", "Button timer 0"), and for the word "warnings" those
+// with a check finding (`hasFindings`, one flag a level). Case is ignored
+// and blanks around the text do not count; an empty text keeps every level.
+std::vector<bool> levelsKept(std::string_view text, const std::vector<SearchedLevel>& levels,
+                             const std::vector<bool>& hasFindings);
+
+}  // namespace mapsmith
