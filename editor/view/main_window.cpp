@@ -6,6 +6,8 @@
 #include "level_codec.h"
 #include "level_drop_filter.h"
 #include "map_presenter.h"
+#include "map_accessibility.h"
+#include "palette_pick.h"
 #include "outside_change_questions.h"
 #include "pictures.h"
 #include "recent_files_menu.h"
@@ -20,6 +22,7 @@
 #include "window_key_filter.h"
 #include "window_tool_view.h"
 #include "world_menu.h"
+#include "world_panel.h"
 #include "windows1252_validator.h"
 
 #include <QActionGroup>
@@ -28,11 +31,14 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QUndoStack>
+
+#include <tuple>
 
 namespace mapsmith {
 
@@ -104,6 +110,8 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
     connect(&levels_, &OpenLevels::currentChanged, this, &MainWindow::followDocument);
     // The first level of a world shows as an opened level does, in SUM.
     connect(worldMenu_.get(), &WorldMenu::worldOpened, this, [this] { chooseTool(Tool::Summary); });
+    // The world panel joins the Tab chain once it exists.
+    connect(worldMenu_.get(), &WorldMenu::worldOpened, this, &MainWindow::orderTabChain);
     // The client area is fixed; the window is exactly it plus the menu bar
     // (and the status bar while shown).
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -224,7 +232,10 @@ void MainWindow::createControls()
     mapView_->setObjectName(QStringLiteral("mapView"));
     mapView_->move(0, 0);
     mapView_->setCursor(mapPointer_);
-    mapView_->setFocusPolicy(Qt::ClickFocus);
+    // In the Tab chain too: every tool works from the keyboard on its cell cursor.
+    mapView_->setFocusPolicy(Qt::StrongFocus);
+    mapView_->setKeyHandler([this](int key, Qt::KeyboardModifiers modifiers) { return mapKeyPressed(key, modifiers); });
+    connect(mapView_, &MapView::keyboardFocusChanged, this, &MainWindow::mapKeyboardFocusChanged);
     connect(mapView_, &MapView::mousePressed, this, &MainWindow::mapMousePressed);
     connect(mapView_, &MapView::mouseMoved, this, &MainWindow::mapMouseMoved);
     connect(mapView_, &MapView::mouseReleased, this, &MainWindow::mapMouseReleased);
@@ -253,7 +264,8 @@ void MainWindow::createControls()
         " border-color: #ffffff #404040 #404040 #ffffff; }"
         "QToolButton:hover:!checked { background-color: #e4e4e4; }"
         "QToolButton:checked { background-color: #9a9a9a; border: 2px solid;"
-        " border-color: #303030 #f0f0f0 #f0f0f0 #303030; }");
+        " border-color: #303030 #f0f0f0 #f0f0f0 #303030; }"
+        "QToolButton:focus { border: 2px dashed #0050d0; }");
     // The buttons get their tools' actions with the Tools menu.
     for (const Tool tool : kAllTools) {
         const ToolInfo& info = toolInfo(tool);
@@ -278,6 +290,68 @@ void MainWindow::createControls()
     tiles_->setObjectName(QStringLiteral("picTiles"));
     tiles_->move(400, 296);
     connect(tiles_, &TilePalette::tilePicked, this, [this](TileType type) { toolZoom_->showTile(sheet_.tile(type)); });
+    connect(tiles_, &TilePalette::leaveRequested, this, [this] { mapView_->setFocus(Qt::OtherFocusReason); });
+    createTileKeys();
+    orderTabChain();
+}
+
+void MainWindow::createTileKeys()
+{
+    // The next and the previous tile of the palette, wherever the keys are
+    // but in the name box, where they are text.
+    for (const auto& [name, key, step] : {std::tuple{"actNextTile", Qt::Key_BracketRight, 1},
+                                          std::tuple{"actPreviousTile", Qt::Key_BracketLeft, -1}}) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(QKeySequence(key));
+        addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, step = step] { tiles_->selectTile(neighbourTile(tiles_->selectedTile(), step)); });
+        tileKeys_.push_back(action);
+    }
+}
+
+void MainWindow::orderTabChain()
+{
+    // Map, the tile data panel while shown, name box, tool buttons, palette,
+    // the world panel while shown, and round to the map.
+    QList<QWidget*> chain{mapView_};
+    if (tileData_)
+        chain << tileData_->focusChain();
+    chain << levelName_;
+    for (QToolButton* button : toolButtons_)
+        if (button)
+            chain << button;
+    chain << tiles_;
+    if (worldMenu_ && worldMenu_->panel())
+        chain << worldMenu_->panel()->list();
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    setTabOrder(chain.back(), mapView_);
+}
+
+bool MainWindow::mapKeyPressed(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!tools_->keys().keyPressed(key, modifiers))
+        return false;
+    keyCursorMoved();
+    return true;
+}
+
+void MainWindow::mapKeyboardFocusChanged()
+{
+    if (presenter_)
+        presenter_->keyCursorChanged();
+    if (mapView_->hasFocus())
+        keyCursorMoved();
+}
+
+void MainWindow::keyCursorMoved()
+{
+    presenter_->keyCursorChanged();
+    if (viewMenu_)
+        viewMenu_->statusLine().cursorAt(tools_->keys().cursor());
+    announceKeyCursor();
 }
 
 TileDataPanel* MainWindow::tileDataPanel()
@@ -304,6 +378,8 @@ void MainWindow::createTileDataPanel()
     connect(tileData_, &TileDataPanel::dragFinished, this,
             [this] { mapView_->setShapeVisible(ShapeId::ToolDrag, false); });
     connectPanelToTuner(*tileData_, [this]() -> TunerController& { return tuner(); });
+    connect(tileData_, &TileDataPanel::leaveRequested, this, [this] { mapView_->setFocus(Qt::OtherFocusReason); });
+    orderTabChain();
 }
 
 void MainWindow::connectDocument()
@@ -363,6 +439,11 @@ void MainWindow::followDocument(LevelDocument& document)
     updateCaption();
     // The map as the tool of the moment shows it, drawn from the new level.
     chooseTool(tool);
+}
+
+void MainWindow::announceKeyCursor()
+{
+    announceMapCell(*mapView_, tools_->keys().cursor());
 }
 
 void MainWindow::undo()
@@ -445,8 +526,11 @@ void MainWindow::watchOutsideChanges()
 ToolSet& MainWindow::toolsOf(LevelDocument& document)
 {
     std::unique_ptr<ToolSet>& tools = toolSets_[&document];
-    if (!tools)
+    if (!tools) {
         tools = std::make_unique<ToolSet>(document, *toolView_, *toolView_);
+        // Shift+arrows choose Select as its key does.
+        tools->keys().setToolChooser([this](Tool tool) { chooseTool(tool); });
+    }
     return *tools;
 }
 
@@ -612,6 +696,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (historyKey) {
             event->ignore();
             return true;
+        }
+        // So are the brackets that pick the next and the previous tile.
+        for (const QAction* action : tileKeys_) {
+            if (action->shortcuts().contains(pressed)) {
+                event->accept();
+                return true;
+            }
         }
         // A tool's letter typed into the box is part of the name.
         for (const QAction* action : toolActions_) {

@@ -3,6 +3,8 @@
 #include "cell_grid.h"
 #include "changed_area.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -177,6 +179,26 @@ void MapView::mouseMoveEvent(QMouseEvent* event)
 void MapView::mouseReleaseEvent(QMouseEvent* event)
 {
     emit mouseReleased(event->button(), event->position());
+}
+
+void MapView::keyPressEvent(QKeyEvent* event)
+{
+    if (keyHandler_ && keyHandler_(event->key(), event->modifiers()))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void MapView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    emit keyboardFocusChanged(true);
+}
+
+void MapView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    emit keyboardFocusChanged(false);
 }
 
 }  // namespace mapsmith

@@ -75,16 +75,28 @@ public:
     // the user sees it at scale 1.
     QImage composed() const;
 
+    // Takes the keys pressed while the view has the keyboard; a key it
+    // returns false for goes on to the window.
+    void setKeyHandler(std::function<bool(int key, Qt::KeyboardModifiers modifiers)> handler)
+    {
+        keyHandler_ = std::move(handler);
+    }
+
 signals:
     void mousePressed(Qt::MouseButton button, QPointF position, Qt::KeyboardModifiers modifiers);
     void mouseMoved(QPointF position);
     void mouseReleased(Qt::MouseButton button, QPointF position);
+    // The view took or lost the keyboard.
+    void keyboardFocusChanged(bool hasFocus);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void paintBlockFigure(QPainter& painter) const;
@@ -97,6 +109,7 @@ private:
     QImage blockCells_;
     ViewItems items_;
     bool gridVisible_ = false;
+    std::function<bool(int, Qt::KeyboardModifiers)> keyHandler_;
 };
 
 }  // namespace mapsmith

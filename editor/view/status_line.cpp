@@ -68,6 +68,12 @@ void StatusLine::pointerAt(QPointF position)
     refresh();
 }
 
+void StatusLine::cursorAt(CellPos cell)
+{
+    cell_ = cell;
+    refresh();
+}
+
 void StatusLine::refresh()
 {
     std::optional<CellUnderPointer> under;

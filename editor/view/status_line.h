@@ -34,6 +34,9 @@ public:
     // The Select tool's selection or stamp ("Selection 4 x 3"), shown after
     // the tool; empty for none.
     void setSelection(const QString& text);
+    // The keyboard's cursor is on `cell`: the line names it as it names the
+    // pointer's, until the pointer next moves.
+    void cursorAt(CellPos cell);
     // Reads the cell, the tool and the zoom again.
     void refresh();
     QString text() const;

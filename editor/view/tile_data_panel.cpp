@@ -9,6 +9,7 @@
 #include "tile_data_text.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -273,6 +274,20 @@ void TileDataPanel::mouseReleaseEvent(QMouseEvent* event)
     move(target);
     emit dragFinished();
     event->accept();
+}
+
+QList<QWidget*> TileDataPanel::focusChain() const
+{
+    return {invisible_, minus_, plus_, minus2_, plus2_, on_, off_, reset_, set_, copy_};
+}
+
+void TileDataPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        emit leaveRequested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace mapsmith

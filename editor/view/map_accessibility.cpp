@@ -1,0 +1,9 @@
+#include "map_accessibility.h"
+
+#include "map_view.h"
+
+namespace mapsmith {
+
+void announceMapCell(MapView&, CellPos) {}
+
+}  // namespace mapsmith
