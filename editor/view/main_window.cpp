@@ -12,6 +12,7 @@
 #include "pictures.h"
 #include "recent_files_menu.h"
 #include "status_line.h"
+#include "status_text.h"
 #include "tile_data_panel.h"
 #include "tile_palette.h"
 #include "tool_set.h"
@@ -236,12 +237,18 @@ void MainWindow::createControls()
     mapView_->setFocusPolicy(Qt::StrongFocus);
     mapView_->setKeyHandler([this](int key, Qt::KeyboardModifiers modifiers) { return mapKeyPressed(key, modifiers); });
     connect(mapView_, &MapView::keyboardFocusChanged, this, &MainWindow::mapKeyboardFocusChanged);
+    // A screen reader reads the map as a table of its cells.
+    installAccessibleFactories();
+    mapView_->setReading(
+        [this](CellPos cell) { return cellAccessibleName(cell.x, cell.y, document_->cell(cell.x, cell.y)); },
+        [this] { return tools_->keys().cursor(); });
     connect(mapView_, &MapView::mousePressed, this, &MainWindow::mapMousePressed);
     connect(mapView_, &MapView::mouseMoved, this, &MainWindow::mapMouseMoved);
     connect(mapView_, &MapView::mouseReleased, this, &MainWindow::mapMouseReleased);
 
     levelName_ = new QLineEdit(document_->levelName(), client_);
     levelName_->setObjectName(QStringLiteral("txtLevelName"));
+    levelName_->setAccessibleName(QStringLiteral("Level name"));
     levelName_->setGeometry(8, 296, 169, 25);
     levelName_->setMaxLength(static_cast<int>(kLevelNameBytes));
     QFont nameFont(QStringLiteral("Courier New"));
@@ -443,7 +450,8 @@ void MainWindow::followDocument(LevelDocument& document)
 
 void MainWindow::announceKeyCursor()
 {
-    announceMapCell(*mapView_, tools_->keys().cursor());
+    if (mapView_->hasFocus())
+        announceMapCell(*mapView_, tools_->keys().cursor());
 }
 
 void MainWindow::undo()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "map_canvas.h"
+#include "pixel_to_cell.h"
 #include "tile_sheet.h"
 #include "view_items.h"
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -82,6 +84,18 @@ public:
         keyHandler_ = std::move(handler);
     }
 
+    // What a screen reader hears of the map: a cell's name, and the
+    // keyboard's cursor.
+    using CellName = std::function<QString(CellPos cell)>;
+    using KeyCursor = std::function<CellPos()>;
+    void setReading(CellName cellName, KeyCursor keyCursor)
+    {
+        cellName_ = std::move(cellName);
+        keyCursor_ = std::move(keyCursor);
+    }
+    const CellName& cellName() const { return cellName_; }
+    const KeyCursor& keyCursor() const { return keyCursor_; }
+
 signals:
     void mousePressed(Qt::MouseButton button, QPointF position, Qt::KeyboardModifiers modifiers);
     void mouseMoved(QPointF position);
@@ -110,6 +124,8 @@ private:
     ViewItems items_;
     bool gridVisible_ = false;
     std::function<bool(int, Qt::KeyboardModifiers)> keyHandler_;
+    CellName cellName_;
+    KeyCursor keyCursor_;
 };
 
 }  // namespace mapsmith

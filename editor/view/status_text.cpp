@@ -64,6 +64,19 @@ QString cellDescription(const Cell& cell)
     return parts.join(kPartSeparator);
 }
 
+QString cellAccessibleName(int x, int y, const Cell& cell)
+{
+    const QString name = tileNameOrCode(cell.type);
+    QString parameters = cellDescription(cell).mid(name.size()).trimmed();
+    if (parameters.startsWith(QStringLiteral("·")))
+        parameters = parameters.mid(1).trimmed();
+    parameters.replace(kPartSeparator, QStringLiteral(", "));
+    QString text = QStringLiteral("%1, %2, %3").arg(name).arg(x).arg(y);
+    if (!parameters.isEmpty())
+        text += QStringLiteral(", ") + parameters;
+    return text;
+}
+
 QString statusText(const std::optional<CellUnderPointer>& under, const QString& toolName, int zoom)
 {
     if (!under)

@@ -20,6 +20,10 @@ struct CellUnderPointer {
 // shown as stored, also outside the editor's ranges.
 QString cellDescription(const Cell& cell);
 
+// A map cell as a screen reader names it: its tile, its place, then its
+// parameters as the status line words them ("Button, 20, 5, timer 0, off, 2 targets").
+QString cellAccessibleName(int x, int y, const Cell& cell);
+
 // The status line: the cell under the pointer ("x, y" and its description),
 // the active tool, and the zoom when it is not 1x; with no cell under the
 // pointer (outside the map), the tool alone.

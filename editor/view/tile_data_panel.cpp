@@ -150,8 +150,10 @@ void TileDataPanel::setToolTips(TileType type)
         {invisible_, PanelControl::Invisible}, {reset_, PanelControl::Reset}, {set_, PanelControl::Set},
         {copy_, PanelControl::Copy},
     };
-    for (const auto& [control, id] : controls)
+    for (const auto& [control, id] : controls) {
         control->setToolTip(panelControlToolTip(type, id));
+        control->setAccessibleName(panelControlAccessibleName(type, id));
+    }
 }
 
 PanelButton* TileDataPanel::addButton(const char* name, const QString& caption, const QRect& geometry)
