@@ -125,6 +125,10 @@ MainWindow::~MainWindow()
 {
     // No key may reach the Tuner while the window's members are going.
     qApp->removeEventFilter(keyFilter_);
+    // Nor may the map's keys, its focus or a screen reader reach them.
+    disconnect(mapView_, &MapView::keyboardFocusChanged, this, nullptr);
+    mapView_->setKeyHandler({});
+    mapView_->setReading({}, {});
 }
 
 void MainWindow::createMenu()
