@@ -351,10 +351,10 @@ bool MainWindow::mapKeyPressed(int key, Qt::KeyboardModifiers modifiers)
 
 void MainWindow::mapKeyboardFocusChanged()
 {
+    // The status line keeps the pointer's cell until a key moves the cursor.
     if (presenter_)
         presenter_->keyCursorChanged();
-    if (mapView_->hasFocus())
-        keyCursorMoved();
+    announceKeyCursor();
 }
 
 void MainWindow::keyCursorMoved()

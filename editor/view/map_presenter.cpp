@@ -54,13 +54,14 @@ void MapPresenter::overlayChanged()
 
 void MapPresenter::keyCursorChanged()
 {
-    showItems(overlay());
+    // The cursor alone: the other items stay as the tool last left them.
+    showKeyCursor(overlay());
 }
 
 MapOverlay MapPresenter::overlay() const
 {
     MapOverlay overlay = tools_.active().overlay();
-    if (view_.hasFocus())
+    if (view_.hasFocus() && view_.showsKeyCursor())
         overlay.keyCursor = tools_.keys().cursor();
     return overlay;
 }
@@ -175,6 +176,11 @@ void MapPresenter::showItems(const MapOverlay& overlay)
         view_.moveShape(ShapeId::Highlight, cellOutlineCorner(overlay.highlight->x, overlay.highlight->y));
     view_.setShapeVisible(ShapeId::Highlight, overlay.highlight.has_value());
 
+    showKeyCursor(overlay);
+}
+
+void MapPresenter::showKeyCursor(const MapOverlay& overlay)
+{
     if (overlay.keyCursor)
         view_.setShapeRect(ShapeId::KeyCursor, cellSquare(overlay.keyCursor->x, overlay.keyCursor->y));
     view_.setShapeVisible(ShapeId::KeyCursor, overlay.keyCursor.has_value());

@@ -44,6 +44,7 @@ private:
     // Frozen look: the layer above the frozen map holds the tool's figures only.
     void showFigures();
     void showItems(const MapOverlay& overlay);
+    void showKeyCursor(const MapOverlay& overlay);
     // The active tool's overlay with the keyboard's cursor while the map has the keys.
     MapOverlay overlay() const;
     // The Select tool's selection or floating block.

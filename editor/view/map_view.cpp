@@ -183,6 +183,10 @@ void MapView::mouseReleaseEvent(QMouseEvent* event)
 
 void MapView::keyPressEvent(QKeyEvent* event)
 {
+    if (!keysUsed_) {
+        keysUsed_ = true;
+        emit keyboardFocusChanged(true);
+    }
     if (keyHandler_ && keyHandler_(event->key(), event->modifiers()))
         event->accept();
     else
@@ -192,12 +196,15 @@ void MapView::keyPressEvent(QKeyEvent* event)
 void MapView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    keysUsed_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     emit keyboardFocusChanged(true);
 }
 
 void MapView::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    keysUsed_ = false;
     emit keyboardFocusChanged(false);
 }
 

@@ -77,6 +77,11 @@ public:
     // the user sees it at scale 1.
     QImage composed() const;
 
+    // The keyboard's cursor shows: the view has the keys, and they came from
+    // the keyboard (Tab, or a key pressed on it), so that a click, the
+    // window's start or a zoom changes no pixel of it.
+    bool showsKeyCursor() const { return keysUsed_; }
+
     // Takes the keys pressed while the view has the keyboard; a key it
     // returns false for goes on to the window.
     void setKeyHandler(std::function<bool(int key, Qt::KeyboardModifiers modifiers)> handler)
@@ -124,6 +129,7 @@ private:
     ViewItems items_;
     bool gridVisible_ = false;
     std::function<bool(int, Qt::KeyboardModifiers)> keyHandler_;
+    bool keysUsed_ = false;
     CellName cellName_;
     KeyCursor keyCursor_;
 };

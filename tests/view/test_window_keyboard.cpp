@@ -64,6 +64,10 @@ void TestWindowKeyboard::tabGoesRoundTheControls()
 void TestWindowKeyboard::cursorShowsOnlyWhileTheMapHasTheKeys()
 {
     MapView& map = *window_->mapView();
+    // The window's start and a click leave the map's pixels as they were.
+    QVERIFY(!map.shape(ShapeId::KeyCursor).visible);
+    QTest::mouseClick(&map, Qt::MiddleButton, {}, QPoint(100, 100));
+    QVERIFY(!map.shape(ShapeId::KeyCursor).visible);
     QTest::keyClick(&map, Qt::Key_Right);
     QTest::keyClick(&map, Qt::Key_Down);
     QVERIFY(map.shape(ShapeId::KeyCursor).visible);
@@ -78,8 +82,8 @@ void TestWindowKeyboard::cursorShowsOnlyWhileTheMapHasTheKeys()
     QVERIFY(away != withCursor);
     auto fresh = makeScriptedWindow(dialogs_);
     QCOMPARE(away, fresh->mapView()->composed());
-    // Back again, where it was, also across a tool change.
-    map.setFocus();
+    // Back again by Tab, where it was, also across a tool change.
+    map.setFocus(Qt::TabFocusReason);
     window_->chooseTool(Tool::Line);
     QTRY_COMPARE(map.composed(), withCursor);
 }
