@@ -183,14 +183,15 @@ void MapView::mouseReleaseEvent(QMouseEvent* event)
 
 void MapView::keyPressEvent(QKeyEvent* event)
 {
+    if (!keyHandler_ || !keyHandler_(event->key(), event->modifiers())) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
     if (!keysUsed_) {
         keysUsed_ = true;
         emit keyboardFocusChanged(true);
     }
-    if (keyHandler_ && keyHandler_(event->key(), event->modifiers()))
-        event->accept();
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void MapView::focusInEvent(QFocusEvent* event)

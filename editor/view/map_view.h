@@ -78,8 +78,9 @@ public:
     QImage composed() const;
 
     // The keyboard's cursor shows: the view has the keys, and they came from
-    // the keyboard (Tab, or a key pressed on it), so that a click, the
-    // window's start or a zoom changes no pixel of it.
+    // the keyboard (Tab, or a key of the map's own: an arrow, Space, ...),
+    // so that a click, a shortcut, the window's start or a zoom changes no
+    // pixel of it.
     bool showsKeyCursor() const { return keysUsed_; }
 
     // Takes the keys pressed while the view has the keyboard; a key it
