@@ -30,3 +30,7 @@ BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins l
 # installs; lintian judges the package as a distribution would.
 # shellcheck disable=SC2034
 PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base lintian)
+# Reading the window over AT-SPI on a session bus of its own (the keyboard
+# end-to-end test): the bus, the accessibility bus and its Python client.
+# shellcheck disable=SC2034
+ACCESSIBILITY_PACKAGES=(dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin)

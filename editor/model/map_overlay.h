@@ -49,6 +49,8 @@ struct MapOverlay {
     std::optional<CellRectangle> selection;
     // Its stamp, drawn see-through with a frame.
     std::optional<FloatingBlock> floating;
+    // The keyboard's cell cursor, while the map has the keys.
+    std::optional<CellPos> keyCursor;
 
     friend bool operator==(const MapOverlay&, const MapOverlay&) = default;
 };

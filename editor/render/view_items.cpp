@@ -9,6 +9,23 @@ namespace mapsmith {
 namespace {
 
 constexpr QColor kYellow(255, 255, 0);
+constexpr QColor kCyan(0, 255, 255);
+
+// Two pixels of the colour, two of black, around the ring: a frame no other
+// item draws, which reads on every tile.
+void paintDashedRing(QPainter& painter, const ShapeItem& shape)
+{
+    const QRect r = shape.rect;
+    QPen dashes(shape.colour, 1, Qt::SolidLine, Qt::FlatCap);
+    painter.setPen(dashes);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    dashes.setColor(Qt::black);
+    dashes.setStyle(Qt::CustomDashLine);
+    dashes.setDashPattern({2, 2});
+    painter.setPen(dashes);
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+}
 
 void paintShape(QPainter& painter, const ShapeItem& shape)
 {
@@ -16,6 +33,10 @@ void paintShape(QPainter& painter, const ShapeItem& shape)
     const int w = std::min({shape.width, r.width(), r.height()});
     if (w <= 0)
         return;
+    if (shape.dashed) {
+        paintDashedRing(painter, shape);
+        return;
+    }
     const QRect sides[] = {
         {r.left(), r.top(), r.width(), w},
         {r.left(), r.bottom() - w + 1, r.width(), w},
@@ -44,6 +65,7 @@ ViewItems::ViewItems()
     (*this)[ShapeId::Highlight] = {QRect(168, 112, 18, 18), kYellow, 2, false, false};
     (*this)[ShapeId::ToolDrag] = {QRect(80, 56, 105, 73), Qt::white, 2, false, true};
     (*this)[ShapeId::RectangleBand] = {QRect(), Qt::white, 2, false, false};
+    (*this)[ShapeId::KeyCursor] = {cellSquare(0, 0), kCyan, 1, false, false, true};
     (*this)[LineId::Line1] = {QPoint(0, 288), QPoint(480, 288), Qt::white, 1, true};
     (*this)[LineId::Draw] = {QPoint(), QPoint(), Qt::white, 2, false};
 }

@@ -16,6 +16,8 @@ namespace mapsmith {
 // The top left corner of an 18 x 18 outline that runs on the ring of pixels
 // just outside a cell (shpDraw, shpHL).
 constexpr QPoint cellOutlineCorner(int col, int row) { return {kCellPixels * col - 1, kCellPixels * row - 1}; }
+// The 16 x 16 square of a cell's own pixels (the keyboard's cursor).
+constexpr QRect cellSquare(int col, int row) { return {kCellPixels * col, kCellPixels * row, kCellPixels, kCellPixels}; }
 
 // A rectangle outline drawn above the surface. The border lies inside
 // `rect`; an inverting one flips the pixels beneath instead of using a colour.
@@ -25,6 +27,8 @@ struct ShapeItem {
     int width = 1;
     bool visible = true;
     bool invert = false;
+    // Dashed: `colour` and black dashes alternate along the border.
+    bool dashed = false;
 
     QRect bounds() const { return rect; }
 };
@@ -48,6 +52,7 @@ enum class ShapeId {
     Highlight,      // shpHL: the Tuner's selected cell
     ToolDrag,       // shpToolDrag: where a dragged panel would land
     RectangleBand,  // the Rectangle tool's rubber band
+    KeyCursor,      // the keyboard's cell cursor, just inside its cell
 };
 
 enum class LineId {
@@ -58,7 +63,7 @@ enum class LineId {
 // The lightweight items of the view, indexed by their ids, at their design
 // places: Shape1 and shpDraw shown, the others hidden.
 struct ViewItems {
-    std::array<ShapeItem, 5> shapes;
+    std::array<ShapeItem, 6> shapes;
     std::array<LineItem, 2> lines;
 
     ViewItems();

@@ -40,7 +40,8 @@ ToolSet::ToolSet(LevelDocument& document, ToolView& view, TunerView& tunerView)
 #define MAPSMITH_MAKE_TOOL(name) makeTool<name##Tool>(document, view, tunerView),
           MAPSMITH_TOOL_LIST(MAPSMITH_MAKE_TOOL)
 #undef MAPSMITH_MAKE_TOOL
-      }
+      },
+      keys_(document, *this)
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map_keys.h"
 #include "map_tool.h"
 #include "tool_list.h"
 
@@ -43,9 +44,14 @@ public:
     // The level of these tools stops being shown; see MapTool::levelHidden.
     void levelHidden() { active().levelHidden(); }
 
+    // The map's keyboard: its cell cursor and the keys that act on it.
+    MapKeys& keys() { return keys_; }
+    const MapKeys& keys() const { return keys_; }
+
 private:
     std::array<std::unique_ptr<MapTool>, kAllTools.size()> tools_;
     Tool active_ = Tool::Brush;
+    MapKeys keys_;
 };
 
 }  // namespace mapsmith

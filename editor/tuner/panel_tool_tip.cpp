@@ -100,4 +100,33 @@ QString panelControlToolTip(TileType type, PanelControl control)
     return {};
 }
 
+QString panelControlAccessibleName(TileType type, PanelControl control)
+{
+    const QString tip = panelControlToolTip(type, control);
+    const bool plus = control == PanelControl::Plus || control == PanelControl::Plus2;
+    const bool step = plus || control == PanelControl::Minus || control == PanelControl::Minus2;
+    const QString one = plus ? QStringLiteral(", one more") : QStringLiteral(", one less");
+    if (step) {
+        const qsizetype at = tip.indexOf(plus ? QStringLiteral(" +1") : QStringLiteral(" -1"));
+        if (at > 0)
+            return tip.left(at) + one;
+        if (!tip.isEmpty())
+            return tip;
+        // Hidden for this tile; named all the same.
+        const bool first = control == PanelControl::Plus || control == PanelControl::Minus;
+        return (first ? QStringLiteral("First value") : QStringLiteral("Second value")) + one;
+    }
+    if (tip.isEmpty()) {
+        switch (control) {
+        case PanelControl::On:
+            return QStringLiteral("Starts switched on");
+        case PanelControl::Off:
+            return QStringLiteral("Starts switched off");
+        default:
+            return QStringLiteral("Invisible");
+        }
+    }
+    return QString(tip).replace(QStringLiteral(": "), QStringLiteral(", "));
+}
+
 }  // namespace mapsmith

@@ -12,4 +12,8 @@ namespace mapsmith {
 // the type (it is hidden then).
 QString panelControlToolTip(TileType type, PanelControl control);
 
+// What a screen reader calls a panel control on a cell of `type`: what it
+// changes, in words ("Timer, one less", "Brick starts switched on").
+QString panelControlAccessibleName(TileType type, PanelControl control);
+
 }  // namespace mapsmith

@@ -197,6 +197,11 @@ void EditMenu::floatBlock(const CellBlock& block)
     if (!selectActive())
         window_.chooseTool(Tool::Select);
     selectTool().startStamp(block);
+    // From the keyboard, the stamp starts on the map's cell cursor.
+    if (window_.mapView()->hasFocus()) {
+        window_.tools().keys().moveCursor(window_.tools().keys().cursor());
+        return;
+    }
     // The stamp starts under a pointer that rests on the map.
     const QPointF pointer = window_.mapView()->mapFromGlobal(QCursor::pos()).toPointF();
     if (window_.mapView()->rect().contains(pointer.toPoint()) && pointer.y() < kMapPixelHeight)

@@ -7,11 +7,14 @@
 #include "level_drop_filter.h"
 #include "link_jumps.h"
 #include "map_presenter.h"
+#include "map_accessibility.h"
+#include "palette_pick.h"
 #include "outside_change_questions.h"
 #include "pictures.h"
 #include "recent_files_menu.h"
 #include "stamp_commands.h"
 #include "status_line.h"
+#include "status_text.h"
 #include "tile_data_panel.h"
 #include "tile_palette.h"
 #include "tool_set.h"
@@ -22,6 +25,7 @@
 #include "window_key_filter.h"
 #include "window_tool_view.h"
 #include "world_menu.h"
+#include "world_panel.h"
 #include "windows1252_validator.h"
 
 #include <QActionGroup>
@@ -30,11 +34,14 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QUndoStack>
+
+#include <tuple>
 
 namespace mapsmith {
 
@@ -108,6 +115,8 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
     connect(&levels_, &OpenLevels::currentChanged, this, &MainWindow::followDocument);
     // The first level of a world shows as an opened level does, in SUM.
     connect(worldMenu_.get(), &WorldMenu::worldOpened, this, [this] { chooseTool(Tool::Summary); });
+    // The world panel joins the Tab chain once it exists.
+    connect(worldMenu_.get(), &WorldMenu::worldOpened, this, &MainWindow::orderTabChain);
     // The client area is fixed; the window is exactly it plus the menu bar
     // (and the status bar while shown).
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -120,6 +129,10 @@ MainWindow::~MainWindow()
 {
     // No key may reach the Tuner while the window's members are going.
     qApp->removeEventFilter(keyFilter_);
+    // Nor may the map's keys, its focus or a screen reader reach them.
+    disconnect(mapView_, &MapView::keyboardFocusChanged, this, nullptr);
+    mapView_->setKeyHandler({});
+    mapView_->setReading({}, {});
 }
 
 void MainWindow::createMenu()
@@ -228,13 +241,22 @@ void MainWindow::createControls()
     mapView_->setObjectName(QStringLiteral("mapView"));
     mapView_->move(0, 0);
     mapView_->setCursor(mapPointer_);
-    mapView_->setFocusPolicy(Qt::ClickFocus);
+    // In the Tab chain too: every tool works from the keyboard on its cell cursor.
+    mapView_->setFocusPolicy(Qt::StrongFocus);
+    mapView_->setKeyHandler([this](int key, Qt::KeyboardModifiers modifiers) { return mapKeyPressed(key, modifiers); });
+    connect(mapView_, &MapView::keyboardFocusChanged, this, &MainWindow::mapKeyboardFocusChanged);
+    // A screen reader reads the map as a table of its cells.
+    installAccessibleFactories();
+    mapView_->setReading(
+        [this](CellPos cell) { return cellAccessibleName(cell.x, cell.y, document_->cell(cell.x, cell.y)); },
+        [this] { return tools_->keys().cursor(); });
     connect(mapView_, &MapView::mousePressed, this, &MainWindow::mapMousePressed);
     connect(mapView_, &MapView::mouseMoved, this, &MainWindow::mapMouseMoved);
     connect(mapView_, &MapView::mouseReleased, this, &MainWindow::mapMouseReleased);
 
     levelName_ = new QLineEdit(document_->levelName(), client_);
     levelName_->setObjectName(QStringLiteral("txtLevelName"));
+    levelName_->setAccessibleName(QStringLiteral("Level name"));
     levelName_->setGeometry(8, 296, 169, 25);
     levelName_->setMaxLength(static_cast<int>(kLevelNameBytes));
     QFont nameFont(QStringLiteral("Courier New"));
@@ -257,7 +279,8 @@ void MainWindow::createControls()
         " border-color: #ffffff #404040 #404040 #ffffff; }"
         "QToolButton:hover:!checked { background-color: #e4e4e4; }"
         "QToolButton:checked { background-color: #9a9a9a; border: 2px solid;"
-        " border-color: #303030 #f0f0f0 #f0f0f0 #303030; }");
+        " border-color: #303030 #f0f0f0 #f0f0f0 #303030; }"
+        "QToolButton:focus { border: 2px dashed #0050d0; }");
     // The buttons get their tools' actions with the Tools menu.
     for (const Tool tool : kAllTools) {
         const ToolInfo& info = toolInfo(tool);
@@ -282,6 +305,68 @@ void MainWindow::createControls()
     tiles_->setObjectName(QStringLiteral("picTiles"));
     tiles_->move(400, 296);
     connect(tiles_, &TilePalette::tilePicked, this, [this](TileType type) { toolZoom_->showTile(sheet_.tile(type)); });
+    connect(tiles_, &TilePalette::leaveRequested, this, [this] { mapView_->setFocus(Qt::OtherFocusReason); });
+    createTileKeys();
+    orderTabChain();
+}
+
+void MainWindow::createTileKeys()
+{
+    // The next and the previous tile of the palette, wherever the keys are
+    // but in the name box, where they are text.
+    for (const auto& [name, key, step] : {std::tuple{"actNextTile", Qt::Key_BracketRight, 1},
+                                          std::tuple{"actPreviousTile", Qt::Key_BracketLeft, -1}}) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(QKeySequence(key));
+        addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, step = step] { tiles_->selectTile(neighbourTile(tiles_->selectedTile(), step)); });
+        tileKeys_.push_back(action);
+    }
+}
+
+void MainWindow::orderTabChain()
+{
+    // Map, the tile data panel while shown, name box, tool buttons, palette,
+    // the world panel while shown, and round to the map.
+    QList<QWidget*> chain{mapView_};
+    if (tileData_)
+        chain << tileData_->focusChain();
+    chain << levelName_;
+    for (QToolButton* button : toolButtons_)
+        if (button)
+            chain << button;
+    chain << tiles_;
+    if (worldMenu_ && worldMenu_->panel())
+        chain << worldMenu_->panel()->list();
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    setTabOrder(chain.back(), mapView_);
+}
+
+bool MainWindow::mapKeyPressed(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!tools_->keys().keyPressed(key, modifiers))
+        return false;
+    keyCursorMoved();
+    return true;
+}
+
+void MainWindow::mapKeyboardFocusChanged()
+{
+    // The status line keeps the pointer's cell until a key moves the cursor.
+    if (presenter_)
+        presenter_->keyCursorChanged();
+    announceKeyCursor();
+}
+
+void MainWindow::keyCursorMoved()
+{
+    presenter_->keyCursorChanged();
+    if (viewMenu_)
+        viewMenu_->statusLine().showCell(tools_->keys().cursor());
+    announceKeyCursor();
 }
 
 TileDataPanel* MainWindow::tileDataPanel()
@@ -308,6 +393,8 @@ void MainWindow::createTileDataPanel()
     connect(tileData_, &TileDataPanel::dragFinished, this,
             [this] { mapView_->setShapeVisible(ShapeId::ToolDrag, false); });
     connectPanelToTuner(*tileData_, [this]() -> TunerController& { return tuner(); });
+    connect(tileData_, &TileDataPanel::leaveRequested, this, [this] { mapView_->setFocus(Qt::OtherFocusReason); });
+    orderTabChain();
 }
 
 void MainWindow::connectDocument()
@@ -367,6 +454,12 @@ void MainWindow::followDocument(LevelDocument& document)
     updateCaption();
     // The map as the tool of the moment shows it, drawn from the new level.
     chooseTool(tool);
+}
+
+void MainWindow::announceKeyCursor()
+{
+    if (mapView_->hasFocus())
+        announceMapCell(*mapView_, tools_->keys().cursor());
 }
 
 void MainWindow::undo()
@@ -449,8 +542,11 @@ void MainWindow::watchOutsideChanges()
 ToolSet& MainWindow::toolsOf(LevelDocument& document)
 {
     std::unique_ptr<ToolSet>& tools = toolSets_[&document];
-    if (!tools)
+    if (!tools) {
         tools = std::make_unique<ToolSet>(document, *toolView_, *toolView_);
+        // Shift+arrows choose Select as its key does.
+        tools->keys().setToolChooser([this](Tool tool) { chooseTool(tool); });
+    }
     return *tools;
 }
 
@@ -616,6 +712,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (historyKey) {
             event->ignore();
             return true;
+        }
+        // So are the brackets that pick the next and the previous tile.
+        for (const QAction* action : tileKeys_) {
+            if (action->shortcuts().contains(pressed)) {
+                event->accept();
+                return true;
+            }
         }
         // A tool's letter typed into the box is part of the name.
         for (const QAction* action : toolActions_) {

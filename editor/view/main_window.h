@@ -183,6 +183,16 @@ private:
 
     void toolChosen(Tool tool);
 
+    // The keyboard on the map: its keys, its cell cursor, the Tab chain and
+    // the keys that pick tiles.
+    bool mapKeyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void mapKeyboardFocusChanged();
+    void keyCursorMoved();
+    // Tells a screen reader which cell the cursor is on.
+    void announceKeyCursor();
+    void createTileKeys();
+    void orderTabChain();
+
     OpenLevels levels_;
     LevelDocument* document_ = &levels_.current();
     // The context of every connection to the edited document: replaced
@@ -205,6 +215,8 @@ private:
     TileDataPanel* tileData_ = nullptr;
     bool hasShown_ = false;
     WindowKeyFilter* keyFilter_ = nullptr;
+    // "]" and "[": the next and the previous tile.
+    QList<QAction*> tileKeys_;
 
     QAction* mnuFileClear_ = nullptr;
     QAction* mnuFileLoad_ = nullptr;

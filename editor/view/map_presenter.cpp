@@ -49,7 +49,21 @@ void MapPresenter::overlayChanged()
 {
     if (tools_.active().look() == MapLook::Frozen)
         showFigures();
-    showItems(tools_.active().overlay());
+    showItems(overlay());
+}
+
+void MapPresenter::keyCursorChanged()
+{
+    // The cursor alone: the other items stay as the tool last left them.
+    showKeyCursor(overlay());
+}
+
+MapOverlay MapPresenter::overlay() const
+{
+    MapOverlay overlay = tools_.active().overlay();
+    if (view_.hasFocus() && view_.showsKeyCursor())
+        overlay.keyCursor = tools_.keys().cursor();
+    return overlay;
 }
 
 void MapPresenter::pointerAt(CellPos cell)
@@ -66,6 +80,7 @@ void MapPresenter::documentChanged(const CellChanges& changes, ChangeSource sour
 {
     MapTool& tool = tools_.active();
     tool.documentChanged(changes, source);
+    tools_.keys().documentChanged(source);
     switch (source) {
     case ChangeSource::Edit:
         // Cells painted into the map itself; the Tuner edits parameters
@@ -160,6 +175,15 @@ void MapPresenter::showItems(const MapOverlay& overlay)
     if (overlay.highlight)
         view_.moveShape(ShapeId::Highlight, cellOutlineCorner(overlay.highlight->x, overlay.highlight->y));
     view_.setShapeVisible(ShapeId::Highlight, overlay.highlight.has_value());
+
+    showKeyCursor(overlay);
+}
+
+void MapPresenter::showKeyCursor(const MapOverlay& overlay)
+{
+    if (overlay.keyCursor)
+        view_.setShapeRect(ShapeId::KeyCursor, cellSquare(overlay.keyCursor->x, overlay.keyCursor->y));
+    view_.setShapeVisible(ShapeId::KeyCursor, overlay.keyCursor.has_value());
 }
 
 }  // namespace mapsmith

@@ -32,6 +32,8 @@ public:
     void overlayChanged();
     // The pointer is over `cell`: the cursor outline runs around it.
     void pointerAt(CellPos cell);
+    // The keyboard's cursor moved, or the map took or lost the keys.
+    void keyCursorChanged();
     // Ctrl+D: DrawSummary over whatever the surface shows, whatever the tool.
     void drawSummary();
 
@@ -42,6 +44,9 @@ private:
     // Frozen look: the layer above the frozen map holds the tool's figures only.
     void showFigures();
     void showItems(const MapOverlay& overlay);
+    void showKeyCursor(const MapOverlay& overlay);
+    // The active tool's overlay with the keyboard's cursor while the map has the keys.
+    MapOverlay overlay() const;
     // The Select tool's selection or floating block.
     void showBlockFigure(const MapOverlay& overlay);
 

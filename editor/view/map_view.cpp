@@ -3,6 +3,8 @@
 #include "cell_grid.h"
 #include "changed_area.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -177,6 +179,34 @@ void MapView::mouseMoveEvent(QMouseEvent* event)
 void MapView::mouseReleaseEvent(QMouseEvent* event)
 {
     emit mouseReleased(event->button(), event->position());
+}
+
+void MapView::keyPressEvent(QKeyEvent* event)
+{
+    if (!keyHandler_ || !keyHandler_(event->key(), event->modifiers())) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!keysUsed_) {
+        keysUsed_ = true;
+        emit keyboardFocusChanged(true);
+    }
+}
+
+void MapView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    keysUsed_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    emit keyboardFocusChanged(true);
+}
+
+void MapView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    keysUsed_ = false;
+    emit keyboardFocusChanged(false);
 }
 
 }  // namespace mapsmith

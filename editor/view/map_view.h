@@ -1,10 +1,12 @@
 #pragma once
 
 #include "map_canvas.h"
+#include "pixel_to_cell.h"
 #include "tile_sheet.h"
 #include "view_items.h"
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -75,16 +77,46 @@ public:
     // the user sees it at scale 1.
     QImage composed() const;
 
+    // The keyboard's cursor shows: the view has the keys, and they came from
+    // the keyboard (Tab, or a key of the map's own: an arrow, Space, ...),
+    // so that a click, a shortcut, the window's start or a zoom changes no
+    // pixel of it.
+    bool showsKeyCursor() const { return keysUsed_; }
+
+    // Takes the keys pressed while the view has the keyboard; a key it
+    // returns false for goes on to the window.
+    void setKeyHandler(std::function<bool(int key, Qt::KeyboardModifiers modifiers)> handler)
+    {
+        keyHandler_ = std::move(handler);
+    }
+
+    // What a screen reader hears of the map: a cell's name, and the
+    // keyboard's cursor.
+    using CellName = std::function<QString(CellPos cell)>;
+    using KeyCursor = std::function<CellPos()>;
+    void setReading(CellName cellName, KeyCursor keyCursor)
+    {
+        cellName_ = std::move(cellName);
+        keyCursor_ = std::move(keyCursor);
+    }
+    const CellName& cellName() const { return cellName_; }
+    const KeyCursor& keyCursor() const { return keyCursor_; }
+
 signals:
     void mousePressed(Qt::MouseButton button, QPointF position, Qt::KeyboardModifiers modifiers);
     void mouseMoved(QPointF position);
     void mouseReleased(Qt::MouseButton button, QPointF position);
+    // The view took or lost the keyboard.
+    void keyboardFocusChanged(bool hasFocus);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void paintBlockFigure(QPainter& painter) const;
@@ -97,6 +129,10 @@ private:
     QImage blockCells_;
     ViewItems items_;
     bool gridVisible_ = false;
+    std::function<bool(int, Qt::KeyboardModifiers)> keyHandler_;
+    bool keysUsed_ = false;
+    CellName cellName_;
+    KeyCursor keyCursor_;
 };
 
 }  // namespace mapsmith

@@ -19,4 +19,11 @@ std::optional<SheetCell> pickPaletteTile(double px, double py)
     return SheetCell{column, row};
 }
 
+TileType neighbourTile(TileType type, int step)
+{
+    // An unknown code (never picked, but not trusted either) counts as Nothing.
+    const int from = isKnownTileType(type) ? type : 0;
+    return static_cast<TileType>(((from + step) % kKnownTileTypes + kKnownTileTypes) % kKnownTileTypes);
+}
+
 }  // namespace mapsmith

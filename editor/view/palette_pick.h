@@ -25,4 +25,8 @@ inline constexpr int kSheetHeight = kSheetRows * kSheetPitch + 1;    // 28
 // right of or below it.
 std::optional<SheetCell> pickPaletteTile(double px, double py);
 
+// The tile `step` places after `type` in the palette's order, wrapping
+// round at either end.
+TileType neighbourTile(TileType type, int step);
+
 }  // namespace mapsmith

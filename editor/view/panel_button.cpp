@@ -10,8 +10,8 @@ PanelButton::PanelButton(const QString& text, QWidget* parent)
 {
     setText(text);
     // The panel is a tool palette: pressing it must not take the keyboard
-    // focus away from the level-name box.
-    setFocusPolicy(Qt::NoFocus);
+    // focus away from the level-name box; Tab reaches it, and Space presses it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PanelButton::mousePressEvent(QMouseEvent* event)
@@ -69,6 +69,16 @@ void PanelButton::paintEvent(QPaintEvent*)
     painter.setPen(sunken ? light : dark);
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
+
+    if (hasFocus()) {
+        // The keyboard's frame, as on the map and the palette.
+        painter.setPen(QColor(0, 255, 255));
+        painter.drawRect(r.adjusted(1, 1, -2, -2));
+        QPen dashes(Qt::black, 1, Qt::CustomDashLine, Qt::FlatCap);
+        dashes.setDashPattern({2, 2});
+        painter.setPen(dashes);
+        painter.drawRect(r.adjusted(1, 1, -2, -2));
+    }
 
     const QColor textColor = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     const QRect textRect = sunken ? r.translated(1, 1) : r;

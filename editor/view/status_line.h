@@ -34,7 +34,8 @@ public:
     // The Select tool's selection or stamp ("Selection 4 x 3"), shown after
     // the tool; empty for none.
     void setSelection(const QString& text);
-    // Names `cell` as if the pointer were on it, until the pointer moves.
+    // Names `cell` as if the pointer were on it, until the pointer moves:
+    // the keyboard's cursor, a cell a link leads to.
     void showCell(CellPos cell);
     // Reads the cell, the tool and the zoom again.
     void refresh();

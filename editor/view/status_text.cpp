@@ -12,6 +12,15 @@ const QString kSectionSeparator = QStringLiteral("   |   ");
 
 }  // namespace
 
+QString cellAccessibleName(int x, int y, const Cell& cell)
+{
+    const CellWords words = cellWords(cell);
+    QString text = QStringLiteral("%1, %2, %3").arg(QString::fromStdString(words.name)).arg(x).arg(y);
+    for (const std::string& part : words.parts)
+        text += QStringLiteral(", ") + QString::fromStdString(part);
+    return text;
+}
+
 QString statusText(const std::optional<CellUnderPointer>& under, const QString& toolName, int zoom)
 {
     if (!under)

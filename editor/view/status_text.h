@@ -20,6 +20,10 @@ struct CellUnderPointer {
     std::vector<LinkToCell> linkedFrom;
 };
 
+// A map cell as a screen reader names it: its tile, its place, then its
+// parameters as the status line words them ("Button, 20, 5, timer 0, off, 2 targets").
+QString cellAccessibleName(int x, int y, const Cell& cell);
+
 // The status line: the cell under the pointer ("x, y", its description and
 // what links to it, "switched by the Button at 5, 4"),
 // the active tool, and the zoom when it is not 1x; with no cell under the

@@ -9,6 +9,7 @@
 #include "tile_data_text.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -149,8 +150,10 @@ void TileDataPanel::setToolTips(TileType type)
         {invisible_, PanelControl::Invisible}, {reset_, PanelControl::Reset}, {set_, PanelControl::Set},
         {copy_, PanelControl::Copy},
     };
-    for (const auto& [control, id] : controls)
+    for (const auto& [control, id] : controls) {
         control->setToolTip(panelControlToolTip(type, id));
+        control->setAccessibleName(panelControlAccessibleName(type, id));
+    }
 }
 
 PanelButton* TileDataPanel::addButton(const char* name, const QString& caption, const QRect& geometry)
@@ -273,6 +276,20 @@ void TileDataPanel::mouseReleaseEvent(QMouseEvent* event)
     move(target);
     emit dragFinished();
     event->accept();
+}
+
+QList<QWidget*> TileDataPanel::focusChain() const
+{
+    return {invisible_, minus_, plus_, minus2_, plus2_, on_, off_, reset_, set_, copy_};
+}
+
+void TileDataPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        emit leaveRequested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace mapsmith

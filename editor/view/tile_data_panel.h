@@ -65,6 +65,9 @@ public:
 
     bool isDragging() const { return dragging_; }
 
+    // The controls in the order Tab reaches them (the hidden ones are passed over).
+    QList<QWidget*> focusChain() const;
+
 signals:
     // A user's click on one of the controls. `checked` is the control's
     // state after the click (it matters for INVISIBLE only).
@@ -75,12 +78,15 @@ signals:
     void dragStarted(QPoint outlineTopLeft);
     void dragMoved(QPoint outlineTopLeft);
     void dragFinished();
+    // Escape on a control: the keys go back to the map.
+    void leaveRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     PanelButton* addButton(const char* name, const QString& caption, const QRect& geometry);

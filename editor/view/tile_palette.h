@@ -10,7 +10,9 @@ namespace mapsmith {
 
 // The palette `picTiles`: the tile sheet at its natural size inside a thin
 // border, with the yellow square `shpSelection` around the picked tile.
-// Any mouse button picks.
+// Any mouse button picks. From the keyboard (Tab), the arrows move a dashed
+// frame over the tiles and Space or Enter picks the framed one; Escape asks
+// to give the keys back to the map.
 class TilePalette : public QWidget {
     Q_OBJECT
 
@@ -31,14 +33,22 @@ public:
     // where a press would pick nothing.
     QString toolTipAt(QPointF position) const;
 
+    // The tile the keyboard's frame is on.
+    SheetCell choice() const { return choice_; }
+
 signals:
     void tilePicked(TileType type);
+    // Escape: the keys go back to the map.
+    void leaveRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     // Each tile's tooltip is its tile name.
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The tile a press at `position` in widget pixels picks.
@@ -47,6 +57,7 @@ private:
 
     QImage sheet_;
     SheetCell selection_;
+    SheetCell choice_;
 };
 
 }  // namespace mapsmith
