@@ -150,9 +150,11 @@ void EditMenu::refresh()
     actions_[SelectNone]->setEnabled(selection || stamp);
     actions_[FlipHorizontally]->setEnabled(selection || stamp);
     actions_[FlipVertically]->setEnabled(selection || stamp);
-    // The arrows move the selected cells, or a floating stamp.
+    // The arrows move the selected cells; a floating stamp follows the map's
+    // cell cursor, which the arrows move then.
     for (QAction* arrow : arrows_)
-        arrow->setEnabled(selection || stamp);
+        arrow->setEnabled(selection && !stamp);
+    emit stampFloating(stamp);
 
     // A drag shows the size it marks as it grows, as the frame does.
     std::optional<CellRectangle> selected = tool.marking();
@@ -202,10 +204,13 @@ void EditMenu::floatBlock(const CellBlock& block)
         window_.tools().keys().moveCursor(window_.tools().keys().cursor());
         return;
     }
-    // The stamp starts under a pointer that rests on the map.
+    // The stamp starts under a pointer that rests on the map, else where it
+    // was taken from; the cell cursor goes with it, so the keys move it on.
     const QPointF pointer = window_.mapView()->mapFromGlobal(QCursor::pos()).toPointF();
     if (window_.mapView()->rect().contains(pointer.toPoint()) && pointer.y() < kMapPixelHeight)
         selectTool().move({MouseButton::Other, pointer.x(), pointer.y(), false});
+    if (const std::optional<FloatingBlock> floating = selectTool().overlay().floating)
+        window_.tools().keys().moveCursor(floating->at);
 }
 
 void EditMenu::notice(const QString& text) const

@@ -46,6 +46,10 @@ public:
     // pointer while it rests on the map.
     void floatBlock(const CellBlock& block);
 
+signals:
+    // Whether a stamp floats over the map, waiting to be placed.
+    void stampFloating(bool floating);
+
 private:
     SelectTool& selectTool() const;
     bool selectActive() const;

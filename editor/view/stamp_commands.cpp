@@ -76,6 +76,9 @@ StampCommands::StampCommands(MainWindow& window, QString folder)
     placeStamp_->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     placeStamp_->setShortcutContext(Qt::WidgetShortcut);
     window.mapView()->addAction(placeStamp_);
+    // Only while a stamp floats: otherwise Enter is the map's (the Tuner's Set).
+    placeStamp_->setEnabled(false);
+    connect(&window.editMenu(), &EditMenu::stampFloating, placeStamp_, &QAction::setEnabled);
     connect(placeStamp_, &QAction::triggered, this,
             [this] { static_cast<SelectTool&>(window_.tools().tool(Tool::Select)).placeStamp(); });
 }
