@@ -754,8 +754,10 @@ void MainWindow::createLinkJumps()
                         return std::nullopt;
                     return CellPos{selecting.selX(), selecting.selY()};
                 },
+                // The map's cell cursor goes there, so the keys act on it next.
                 .showCursorAt =
                     [this](CellPos cell) {
+                        tools_->keys().moveCursor(cell);
                         presenter_->pointerAt(cell);
                         viewMenu_->statusLine().showCell(cell);
                     },

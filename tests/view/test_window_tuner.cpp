@@ -10,6 +10,7 @@
 #include "tile_data_panel.h"
 #include "tile_data_text.h"
 #include "tile_palette.h"
+#include "tool_set.h"
 #include "tuner_controller.h"
 #include "view_menu.h"
 
@@ -228,6 +229,8 @@ void TestWindowTuner::linksFollowedBothWays()
     QVERIFY2(status().startsWith(QStringLiteral("7, 7 ")), qPrintable(status()));
     QTest::keyClick(map(), Qt::Key_J, Qt::ControlModifier);
     QVERIFY2(status().startsWith(QStringLiteral("8, 8 ")), qPrintable(status()));
+    // The map's cell cursor is there, for the keys that come next.
+    QCOMPARE(window_->tools().keys().cursor(), (CellPos{8, 8}));
     QTest::keyClick(map(), Qt::Key_J, Qt::ControlModifier);
     QVERIFY2(status().startsWith(QStringLiteral("7, 7 ")), qPrintable(status()));
     QCOMPARE(window_->tuner().selX(), 5);
