@@ -64,7 +64,7 @@ void LevelDocument::putTiles(const std::vector<CellPos>& cells, TileType type)
 void LevelDocument::setParam(int x, int y, int index, std::uint8_t value)
 {
     Q_ASSERT(inMap(x, y) && index >= 1 && index <= kParamCount);
-    Cell cell = map_.at(x, y);
+    Cell cell = grid().at(x, y);
     cell.setParam(index, value);
     writeCell(x, y, cell);
 }
@@ -72,7 +72,7 @@ void LevelDocument::setParam(int x, int y, int index, std::uint8_t value)
 void LevelDocument::setParams(int x, int y, const ParamBlock& params)
 {
     Q_ASSERT(inMap(x, y));
-    writeCell(x, y, Cell{map_.at(x, y).type, params});
+    writeCell(x, y, Cell{grid().at(x, y).type, params});
 }
 
 void LevelDocument::writeBlock(const QString& name, const CellChanges& changes)
@@ -99,7 +99,7 @@ void LevelDocument::writeCells(CellChanges writes)
 {
     if (writes.empty())
         return;
-    pushEdit(withBefore(std::move(writes), map_), std::nullopt);
+    pushEdit(withBefore(std::move(writes), grid()), std::nullopt);
 }
 
 void LevelDocument::setLevelName(const QString& name)
@@ -129,8 +129,11 @@ void LevelDocument::pushEdit(CellChanges writes, std::optional<QString> name)
 
 void LevelDocument::applyChanges(const CellChanges& changes, const std::optional<QString>& name)
 {
+    Map& cells = grid();
     for (const CellChange& change : changes)
-        map_.at(change.pos.x, change.pos.y) = change.after;
+        cells.at(change.pos.x, change.pos.y) = change.after;
+    if (!changes.empty())
+        ++cellsRevision_;
     unannouncedCells_.insert(unannouncedCells_.end(), changes.begin(), changes.end());
     if (name && *name != levelName_) {
         levelName_ = *name;
@@ -196,14 +199,14 @@ void LevelDocument::redo()
 
 void LevelDocument::reset()
 {
-    Map cleared = map_;
+    Map cleared = grid();
     cleared.clearEditedArea();
     replaceDocument(cleared, QStringLiteral("Untitled"), FilePath(), ChangeSource::New);
 }
 
 gridwright::Result<std::optional<QString>, QString> LevelDocument::load(const FilePath& path)
 {
-    gridwright::Result<LevelFileContent, QString> read = readLevelFile(path, map_);
+    gridwright::Result<LevelFileContent, QString> read = readLevelFile(path, grid());
     if (!read)
         return gridwright::failure(read.error());
     replaceDocument(read->map, read->name, path, ChangeSource::Opened);
@@ -222,7 +225,7 @@ void LevelDocument::replaceDocument(const Map& next, const QString& name, const 
     const bool wasModified = modified_;
     const bool refiled = path != filePath_;
     fileDoubt_.reset();
-    applyChanges(levelReplacement(map_, next), name);
+    applyChanges(levelReplacement(grid(), next), name);
     filePath_ = path;
     fileName_ = path.text();
     modified_ = false;
@@ -238,9 +241,40 @@ void LevelDocument::replaceDocument(const Map& next, const QString& name, const 
         emit fileNameChanged(fileName_);
 }
 
+Map& LevelDocument::grid() const
+{
+    if (!map_) {
+        // The bytes were made from this very grid, so they read back.
+        gridwright::Result<LevelFileContent, QString> read = levelFromBytes(sleepingBytes_, Map{});
+        map_ = std::make_unique<Map>(read ? read->map : Map{});
+        sleepingBytes_.clear();
+    }
+    return *map_;
+}
+
+bool LevelDocument::sleep()
+{
+    if (!map_)
+        return true;
+    if (modified_ || history_.count() > 0 || stepDepth_ > 0)
+        return false;
+    for (int y = 0; y < kMapRows; ++y) {
+        for (int x = kMapColumns; x < kStorageColumns; ++x) {
+            if (map_->at(x, y) != Cell{})
+                return false;
+        }
+    }
+    gridwright::Result<QByteArray, QString> bytes = levelFileBytes(levelName_, *map_);
+    if (!bytes)
+        return false;
+    sleepingBytes_ = std::move(*bytes);
+    map_.reset();
+    return true;
+}
+
 gridwright::Status<QString> LevelDocument::writeFile(const FilePath& path) const
 {
-    return writeLevelFile(path, levelName_, map_);
+    return writeLevelFile(path, levelName_, grid());
 }
 
 void LevelDocument::setModified(bool modified)

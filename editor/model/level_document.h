@@ -9,6 +9,8 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -41,8 +43,19 @@ public:
     explicit LevelDocument(QObject* parent = nullptr);
     ~LevelDocument() override;
 
-    const Map& map() const { return map_; }
-    const Cell& cell(int x, int y) const { return map_.at(x, y); }
+    const Map& map() const { return grid(); }
+    const Cell& cell(int x, int y) const { return grid().at(x, y); }
+    // Counts every change of the cells: what was worked out from them for
+    // one count (a check, a picture) holds while it stays.
+    std::uint64_t cellsRevision() const { return cellsRevision_; }
+
+    // A level of a world that is neither shown nor edited need not hold its
+    // grid (12 KB): asleep, it keeps the bytes a save would write (a few
+    // hundred), and its grid is made again from them when next read. Only a
+    // level with no unsaved changes, no history and nothing in the spare
+    // columns sleeps; false otherwise.
+    bool sleep();
+    bool isAsleep() const { return !map_; }
     const QString& levelName() const { return levelName_; }
     const QString& fileName() const { return fileName_; }
     // The file's name as the file system holds it; fileName() is its text.
@@ -153,7 +166,11 @@ private:
     // What the open step writes from now on is a step of its own.
     void splitOpenStep();
 
-    Map map_;
+    // The grid, made again from `sleepingBytes_` when a sleeping level is read.
+    Map& grid() const;
+    mutable std::unique_ptr<Map> map_ = std::make_unique<Map>();
+    mutable QByteArray sleepingBytes_;
+    std::uint64_t cellsRevision_ = 0;
     QString levelName_ = QStringLiteral("Untitled");
     FilePath filePath_;
     QString fileName_;  // its text

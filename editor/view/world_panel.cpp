@@ -154,23 +154,26 @@ void WorldPanel::applyFilter()
 {
     refilter_->stop();
     const std::size_t levels = session_.levelCount();
-    std::vector<SearchedLevel> searched;
-    std::vector<bool> hasFindings;
-    searched.reserve(levels);
-    hasFindings.reserve(levels);
+    const std::string text = filter_->text().toStdString();
     const bool warningsAsked = filter_->text().trimmed().compare(QStringLiteral("warnings"), Qt::CaseInsensitive) == 0;
-    for (std::size_t i = 0; i < levels; ++i) {
-        const LevelDocument& document = session_.document(i);
-        const bool loaded = !session_.loadError(i);
-        searched.push_back({session_.levelLine(i).toStdString(), document.levelName().toStdString(),
-                            loaded ? &document.map() : nullptr});
-        hasFindings.push_back(warningsAsked && !session_.findings(i).isEmpty());
-    }
-    const std::vector<bool> kept = levelsKept(filter_->text().toStdString(), searched, hasFindings);
     std::size_t shown = 0;
-    for (std::size_t i = 0; i < levels; ++i) {
-        list_->setRowHidden(static_cast<int>(i), !kept[i]);
-        shown += kept[i] ? 1 : 0;
+    const bool everyLevel = filter_->text().trimmed().isEmpty();
+    // One level at a time, so that a sleeping level is woken only while it is searched.
+    for (std::size_t i = 0; i < levels && everyLevel; ++i)
+        list_->setRowHidden(static_cast<int>(i), false);
+    shown = everyLevel ? levels : 0;
+    for (std::size_t i = 0; i < levels && !everyLevel; ++i) {
+        LevelDocument& document = session_.document(i);
+        const bool wasAsleep = document.isAsleep();
+        const bool loaded = !session_.loadError(i);
+        const std::vector<SearchedLevel> searched{{session_.levelLine(i).toStdString(),
+                                                   document.levelName().toStdString(),
+                                                   loaded ? &document.map() : nullptr}};
+        const bool kept = levelsKept(text, searched, {warningsAsked && !session_.findings(i).isEmpty()}).front();
+        if (wasAsleep)
+            document.sleep();
+        list_->setRowHidden(static_cast<int>(i), !kept);
+        shown += kept ? 1 : 0;
     }
     count_->setText(shown == levels ? QStringLiteral("%1 levels").arg(levels)
                                     : QStringLiteral("%1 of %2").arg(shown).arg(levels));
@@ -228,8 +231,11 @@ void WorldPanel::drawPending()
     const auto [first, last] = rowsOnScreen();
     for (auto index = pending_.lower_bound(first); index != pending_.end() && *index <= last;) {
         if (QListWidgetItem* item = list_->item(static_cast<int>(*index))) {
-            const QImage picture =
-                levelPicture(session_.document(*index).map(), LevelPictureOptions{}, sheet_, nullptr);
+            LevelDocument& document = session_.document(*index);
+            const bool wasAsleep = document.isAsleep();
+            const QImage picture = levelPicture(document.map(), LevelPictureOptions{}, sheet_, nullptr);
+            if (wasAsleep)
+                document.sleep();
             QPixmap thumbnail = QPixmap::fromImage(
                 picture.scaled(kThumbnailWidth, kThumbnailHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             item->setIcon(QIcon(thumbnail));

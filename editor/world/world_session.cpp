@@ -62,8 +62,7 @@ QStringList WorldSession::findings(std::size_t index) const
     QStringList found;
     if (const std::optional<QString>& doubt = entry.document->fileDoubt())
         found << QStringLiteral("warning: may not be a level file: ") + *doubt;
-    for (const LevelProblem& problem : checkLevelCells(entry.document->map()))
-        found << QStringLiteral("warning: ") + QString::fromStdString(problem.located());
+    found << cellFindings(*entry.document);
     const AcrossLevels& across = acrossLevels();
     if (const auto own = across.byLevel.find(index); own != across.byLevel.end()) {
         for (const std::size_t k : own->second)
@@ -82,6 +81,22 @@ QStringList WorldSession::worldFindings() const
             found << QStringLiteral("warning: ") + QString::fromStdString(finding.text);
     }
     return found;
+}
+
+QStringList WorldSession::cellFindings(LevelDocument& document) const
+{
+    CheckedCells& checked = checkedCells_[&document];
+    if (checked.revision != document.cellsRevision() || !checked.done) {
+        const bool wasAsleep = document.isAsleep();
+        checked.found.clear();
+        for (const LevelProblem& problem : checkLevelCells(document.map()))
+            checked.found << QStringLiteral("warning: ") + QString::fromStdString(problem.located());
+        checked.revision = document.cellsRevision();
+        checked.done = true;
+        if (wasAsleep)
+            document.sleep();
+    }
+    return checked.found;
 }
 
 const WorldSession::AcrossLevels& WorldSession::acrossLevels() const
@@ -138,6 +153,9 @@ WorldSession::Entry WorldSession::makeEntry(const QString& path)
         entry.loadError = loaded.error();
         document->setFileName(path);
     }
+    // Checked once while its grid is at hand; then it sleeps until it is shown or read.
+    cellFindings(*document);
+    document->sleep();
     const auto changed = [this, document] {
         if (const std::optional<std::size_t> at = indexOf(*document))
             emit levelChanged(*at);
@@ -354,6 +372,7 @@ void WorldSession::close()
     history_.clear();
     entries_.clear();
     positions_.clear();
+    checkedCells_.clear();
     acrossLevels_.reset();
     open_ = false;
     path_.clear();

@@ -156,6 +156,14 @@ private:
         std::unordered_map<std::size_t, std::vector<std::size_t>> byLevel;
     };
     const AcrossLevels& acrossLevels() const;
+    // What the level check finds in a level's cells, worked out again only
+    // when they changed; a sleeping level is woken for it and sleeps again.
+    QStringList cellFindings(LevelDocument& document) const;
+    struct CheckedCells {
+        std::uint64_t revision = 0;
+        bool done = false;
+        QStringList found;
+    };
 
     OpenLevels& levels_;
     bool open_ = false;
@@ -172,6 +180,7 @@ private:
     std::map<const LevelDocument*, std::string> savedAsLines_;
     QUndoStack history_;
     mutable std::optional<AcrossLevels> acrossLevels_;
+    mutable std::unordered_map<const LevelDocument*, CheckedCells> checkedCells_;
 };
 
 // The folder part of a build file's path as stitchkit takes it.
