@@ -1,0 +1,77 @@
+// A level of a world sleeps while it is neither shown nor edited: it keeps
+// the bytes a save would write in place of its grid, and reads back the same.
+#include "level_document.h"
+#include "level_file.h"
+#include "random_cell.h"
+#include "test_files.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace mapsmith;
+
+class TestSleepingLevel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aSleepingLevelReadsBackAsItWas()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cave.lvl"));
+        Map map;
+        QRandomGenerator random(7);
+        for (int y = 0; y < kMapRows; ++y)
+            for (int x = 0; x < kMapColumns; ++x)
+                map.at(x, y) = test::randomCell(random, {});
+        QVERIFY(writeLevelFile(path, QStringLiteral("Cave"), map).ok());
+        const QByteArray saved = test::fileBytes(path);
+
+        LevelDocument level;
+        QVERIFY(level.load(FilePath::fromText(path)).ok());
+        const std::uint64_t revision = level.cellsRevision();
+        QVERIFY(level.sleep());
+        QVERIFY(level.isAsleep());
+        // Written asleep, it writes what it read; read, it wakes with the same cells.
+        QVERIFY(level.writeFile(FilePath::fromText(dir.filePath(QStringLiteral("again.lvl")))).ok());
+        QCOMPARE(test::fileBytes(dir.filePath(QStringLiteral("again.lvl"))), saved);
+        QCOMPARE(level.map().at(5, 5), map.at(5, 5));
+        QVERIFY(!level.isAsleep());
+        QCOMPARE(level.cellsRevision(), revision);
+        QCOMPARE(level.levelName(), QStringLiteral("Cave"));
+        // An edit wakes it, counts, and keeps it awake while it has a history.
+        QVERIFY(level.sleep());
+        level.putTile(1, 1, Tile::Ladder);
+        QVERIFY(!level.isAsleep());
+        QVERIFY(level.cellsRevision() > revision);
+        QVERIFY(!level.sleep());
+    }
+
+    void whatCannotSleep_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("unsaved changes") << "modified";
+        QTest::newRow("a history") << "history";
+        QTest::newRow("cells in the spare columns") << "spare";
+    }
+    void whatCannotSleep()
+    {
+        QFETCH(QString, state);
+        LevelDocument level;
+        if (state == QLatin1String("modified")) {
+            level.markModified();
+        } else if (state == QLatin1String("history")) {
+            level.putTile(2, 2, Tile::Ring);
+            level.setModified(false);
+        } else {
+            level.putTile(kMapColumns + 1, 3, Tile::Ring);
+            level.startFreshHistory();
+            level.setModified(false);
+        }
+        QVERIFY(!level.sleep());
+        QVERIFY(!level.isAsleep());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSleepingLevel)
+#include "test_sleeping_level.moc"
