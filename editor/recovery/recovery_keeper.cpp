@@ -27,18 +27,12 @@ void RecoveryKeeper::watch(LevelDocument& document, int id)
     unwatch(id);
     Watched& watched = watched_[id];
     watched.document = &document;
-    watched.schedule = std::make_unique<RecoverySchedule>(nullptr, settleTime_, longestWait_);
-    RecoverySchedule* schedule = watched.schedule.get();
-    // The schedule is the context: when it goes, so do these connections.
-    connect(schedule, &RecoverySchedule::due, schedule, [this, id] { keepNow(id); });
-    const auto follow = [this, id] { this->follow(id); };
-    connect(&document, &LevelDocument::cellsChanged, schedule, follow);
-    connect(&document, &LevelDocument::levelNameChanged, schedule, follow);
-    connect(&document, &LevelDocument::modifiedChanged, schedule, follow);
-    // A modified level saved under another name is still meant for that file.
-    connect(&document, &LevelDocument::fileNameChanged, schedule, follow);
-    connect(&document, &QObject::destroyed, schedule, [this, id] { unwatch(id); });
-    follow();
+    // The edits are followed only while the level has unsaved changes (see follow()).
+    watched.links = {
+        connect(&document, &LevelDocument::modifiedChanged, this, [this, id] { follow(id); }),
+        connect(&document, &QObject::destroyed, this, [this, id] { unwatch(id); }),
+    };
+    follow(id);
 }
 
 void RecoveryKeeper::unwatch(int id)
@@ -46,6 +40,8 @@ void RecoveryKeeper::unwatch(int id)
     const auto found = watched_.find(id);
     if (found == watched_.end())
         return;
+    for (const QMetaObject::Connection& link : found->second.links)
+        disconnect(link);
     store_.forget(id);
     watched_.erase(found);
 }
@@ -54,18 +50,33 @@ void RecoveryKeeper::follow(int id)
 {
     Watched& watched = watched_.at(id);
     if (watched.document->isModified()) {
+        // Made when the level is first edited: most levels of a world never are.
+        if (!watched.schedule) {
+            watched.schedule = std::make_unique<RecoverySchedule>(nullptr, settleTime_, longestWait_);
+            // The schedule is the context: when it goes, so do these connections.
+            RecoverySchedule* schedule = watched.schedule.get();
+            const auto edited = [this, id] { follow(id); };
+            connect(schedule, &RecoverySchedule::due, schedule, [this, id] { keepNow(id); });
+            connect(watched.document, &LevelDocument::cellsChanged, schedule, edited);
+            connect(watched.document, &LevelDocument::levelNameChanged, schedule, edited);
+            // A modified level saved under another name is still meant for that file.
+            connect(watched.document, &LevelDocument::fileNameChanged, schedule, edited);
+        }
         watched.schedule->noteEdit();
         return;
     }
-    // Saved, or back at the saved state, or replaced by New or Open.
-    watched.schedule->cancel();
+    // Saved, or back at the saved state, or replaced by New or Open. The
+    // schedule stays (this may run from one of its own connections).
+    if (watched.schedule)
+        watched.schedule->cancel();
     store_.forget(id);
 }
 
 bool RecoveryKeeper::keepNow(int id)
 {
     Watched& watched = watched_.at(id);
-    watched.schedule->cancel();
+    if (watched.schedule)
+        watched.schedule->cancel();
     const LevelDocument& document = *watched.document;
     if (!document.isModified())
         return false;

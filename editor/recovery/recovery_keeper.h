@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace mapsmith {
 
@@ -76,7 +77,9 @@ signals:
 private:
     struct Watched {
         LevelDocument* document = nullptr;
+        // Made once the document first has unsaved changes.
         std::unique_ptr<RecoverySchedule> schedule;
+        std::vector<QMetaObject::Connection> links;
     };
 
     void follow(int id);
