@@ -9,6 +9,7 @@ namespace mapsmith {
 namespace {
 
 constexpr QColor kYellow(255, 255, 0);
+constexpr QColor kCyan(0, 255, 255);
 
 void paintShape(QPainter& painter, const ShapeItem& shape)
 {
@@ -44,6 +45,9 @@ ViewItems::ViewItems()
     (*this)[ShapeId::Highlight] = {QRect(168, 112, 18, 18), kYellow, 2, false, false};
     (*this)[ShapeId::ToolDrag] = {QRect(80, 56, 105, 73), Qt::white, 2, false, true};
     (*this)[ShapeId::RectangleBand] = {QRect(), Qt::white, 2, false, false};
+    // Two pixels outside the cell, so that the cursor outline and the Tuner's
+    // highlight on the same cell still show inside it.
+    (*this)[ShapeId::Found] = {QRect(), kCyan, 2, false, false};
     (*this)[LineId::Line1] = {QPoint(0, 288), QPoint(480, 288), Qt::white, 1, true};
     (*this)[LineId::Draw] = {QPoint(), QPoint(), Qt::white, 2, false};
 }

@@ -48,6 +48,7 @@ enum class ShapeId {
     Highlight,      // shpHL: the Tuner's selected cell
     ToolDrag,       // shpToolDrag: where a dragged panel would land
     RectangleBand,  // the Rectangle tool's rubber band
+    Found,          // the cell a search shows
 };
 
 enum class LineId {
@@ -58,7 +59,7 @@ enum class LineId {
 // The lightweight items of the view, indexed by their ids, at their design
 // places: Shape1 and shpDraw shown, the others hidden.
 struct ViewItems {
-    std::array<ShapeItem, 5> shapes;
+    std::array<ShapeItem, 6> shapes;
     std::array<LineItem, 2> lines;
 
     ViewItems();
