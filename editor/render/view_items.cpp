@@ -66,6 +66,9 @@ ViewItems::ViewItems()
     (*this)[ShapeId::ToolDrag] = {QRect(80, 56, 105, 73), Qt::white, 2, false, true};
     (*this)[ShapeId::RectangleBand] = {QRect(), Qt::white, 2, false, false};
     (*this)[ShapeId::KeyCursor] = {cellSquare(0, 0), kCyan, 1, false, false, true};
+    // Two pixels outside the cell, so that the cursor outline and the Tuner's
+    // highlight on the same cell still show inside it.
+    (*this)[ShapeId::Found] = {QRect(), kCyan, 2, false, false};
     (*this)[LineId::Line1] = {QPoint(0, 288), QPoint(480, 288), Qt::white, 1, true};
     (*this)[LineId::Draw] = {QPoint(), QPoint(), Qt::white, 2, false};
 }

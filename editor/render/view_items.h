@@ -53,6 +53,7 @@ enum class ShapeId {
     ToolDrag,       // shpToolDrag: where a dragged panel would land
     RectangleBand,  // the Rectangle tool's rubber band
     KeyCursor,      // the keyboard's cell cursor, just inside its cell
+    Found,          // the cell a search shows
 };
 
 enum class LineId {

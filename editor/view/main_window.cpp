@@ -11,7 +11,9 @@
 #include "palette_pick.h"
 #include "outside_change_questions.h"
 #include "pictures.h"
+#include "play_commands.h"
 #include "recent_files_menu.h"
+#include "search_commands.h"
 #include "stamp_commands.h"
 #include "status_line.h"
 #include "status_text.h"
@@ -26,6 +28,7 @@
 #include "window_tool_view.h"
 #include "world_menu.h"
 #include "world_panel.h"
+#include "world_session.h"
 #include "windows1252_validator.h"
 
 #include <QActionGroup>
@@ -111,6 +114,8 @@ MainWindow::MainWindow(const DocumentUiFactory& makeDocumentUi, QWidget* parent)
     worldMenu_ = std::make_unique<WorldMenu>(*this, levels_, *commands_);
     stampCommands_ = std::make_unique<StampCommands>(*this, stampsFolder());
     createLinkJumps();
+    createSearchCommands();
+    createPlayCommands();
     watchOutsideChanges();
     connect(&levels_, &OpenLevels::currentChanged, this, &MainWindow::followDocument);
     // The first level of a world shows as an opened level does, in SUM.
@@ -762,6 +767,85 @@ void MainWindow::createLinkJumps()
                         viewMenu_->statusLine().showCell(cell);
                     },
                 .showNotice = [this](const QString& text) { showNotice(text); }});
+}
+
+void MainWindow::createSearchCommands()
+{
+    auto* edit = menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit"));
+    const auto world = [this]() -> const WorldSession* {
+        return worldMenu_->isWorldOpen() ? &worldMenu_->session() : nullptr;
+    };
+    searchCommands_ = new SearchCommands(
+        *this, *edit,
+        {.levels =
+             [this, world] {
+                 std::vector<SearchedLevel> levels;
+                 if (const WorldSession* session = world()) {
+                     levels.reserve(session->levelCount());
+                     for (std::size_t index = 0; index < session->levelCount(); ++index) {
+                         const LevelDocument& level = session->document(index);
+                         levels.push_back({session->levelLine(index).toStdString(), level.levelName().toStdString(),
+                                           session->loadError(index) ? nullptr : &level.map()});
+                     }
+                 } else {
+                     levels.push_back({document_->fileName().toStdString(), document_->levelName().toStdString(),
+                                       &document_->map()});
+                 }
+                 return levels;
+             },
+         .showMatch =
+             [this](const FindMatch& match) {
+                 worldMenu_->chooseLevel(match.level);
+                 presenter_->markFound(match.cell);
+                 if (match.cell) {
+                     presenter_->pointerAt(*match.cell);
+                     viewMenu_->statusLine().showCell(*match.cell);
+                 }
+             },
+         .hideMatch = [this] { presenter_->markFound(std::nullopt); },
+         .giveMapKeys = [this] { mapView_->setFocus(Qt::OtherFocusReason); },
+         .worldOpen = [world] { return world() != nullptr; },
+         .replaceTargets =
+             [this, world](bool everyLevel) {
+                 // A gesture under way ends first, in the level it began in.
+                 tools_->active().cancel();
+                 std::vector<LevelDocument*> documents;
+                 const WorldSession* session = world();
+                 if (!everyLevel || !session)
+                     return std::vector<LevelDocument*>{document_};
+                 for (std::size_t index = 0; index < session->levelCount(); ++index) {
+                     if (!session->loadError(index))
+                         documents.push_back(&session->document(index));
+                 }
+                 return documents;
+             },
+         .showNotice = [this](const QString& text) { showNotice(text); }});
+}
+
+void MainWindow::createPlayCommands()
+{
+    const auto playLevel = [](const LevelDocument& level, const QString& file, std::optional<QString> loadError) {
+        return PlayLevel{level.levelName(), &level.map(), std::move(loadError), file};
+    };
+    auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuTools"));
+    playCommands_ = new PlayCommands(
+        *menu, *statusBar(), settings_,
+        {.parent = this,
+         .level = [this, playLevel] { return playLevel(*document_, document_->fileName(), std::nullopt); },
+         .world = [this, playLevel]() -> std::optional<PlayWorld> {
+             if (!worldMenu_->isWorldOpen())
+                 return std::nullopt;
+             const WorldSession& session = worldMenu_->session();
+             PlayWorld world{session.buildFile().setting(world::Setting::Name).value_or(std::string()),
+                             session.buildFile().setting(world::Setting::Author).value_or(std::string()),
+                             session.settings().difficulty,
+                             {}};
+             for (std::size_t index = 0; index < session.levelCount(); ++index)
+                 world.levels.push_back(
+                     playLevel(session.document(index), session.levelLine(index), session.loadError(index)));
+             return world;
+         },
+         .showNotice = [this](const QString& text) { showNotice(text); }});
 }
 
 }  // namespace mapsmith

@@ -33,7 +33,9 @@ class EditMenu;
 class LinkJumps;
 class MapPresenter;
 class OutsideChangeUi;
+class PlayCommands;
 class RecentFilesMenu;
+class SearchCommands;
 class StampCommands;
 class TileDataPanel;
 class TilePalette;
@@ -84,6 +86,10 @@ public:
     // Save as Stamp and the Stamps panel.
     StampCommands& stampCommands() const { return *stampCommands_; }
     LinkJumps& linkJumps() const { return *linkJumps_; }
+    // Find, Find Next, Find Previous and Replace of the Edit menu, and the find bar.
+    SearchCommands& searchCommands() const { return *searchCommands_; }
+    // Play Level and Play Settings of the Tools menu.
+    PlayCommands& playCommands() const { return *playCommands_; }
 
     // --- The view operations and drawing procedures.
     void clearSurface() { mapView_->draw(&MapCanvas::clear); }
@@ -155,6 +161,9 @@ private:
     void createToolsMenu();
     // Ctrl+J and Ctrl+Shift+J of the Tuner, in the Tools menu.
     void createLinkJumps();
+    // The find bar and the Replace dialog, from the Edit menu.
+    void createSearchCommands();
+    void createPlayCommands();
     void createControls();
     // The tile data panel, which the first frame does not show.
     void createTileDataPanel();
@@ -244,6 +253,8 @@ private:
     // Last, so it goes first: it hands a zoomed client area back to the window.
     std::unique_ptr<ViewMenu> viewMenu_;
     LinkJumps* linkJumps_ = nullptr;  // owned by the Tools menu
+    SearchCommands* searchCommands_ = nullptr;  // owned by the window
+    PlayCommands* playCommands_ = nullptr;  // owned by the Tools menu
     // It shows the selection on the status line.
     std::unique_ptr<EditMenu> editMenu_;
     // Its commands sit in the Edit and View menus.

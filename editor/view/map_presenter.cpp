@@ -76,6 +76,12 @@ void MapPresenter::drawSummary()
     view_.draw(&MapCanvas::drawSummary, document_.map(), digits_);
 }
 
+void MapPresenter::markFound(std::optional<CellPos> cell)
+{
+    found_ = cell;
+    showItems(tools_.active().overlay());
+}
+
 void MapPresenter::documentChanged(const CellChanges& changes, ChangeSource source)
 {
     MapTool& tool = tools_.active();
@@ -175,6 +181,11 @@ void MapPresenter::showItems(const MapOverlay& overlay)
     if (overlay.highlight)
         view_.moveShape(ShapeId::Highlight, cellOutlineCorner(overlay.highlight->x, overlay.highlight->y));
     view_.setShapeVisible(ShapeId::Highlight, overlay.highlight.has_value());
+
+    if (found_)
+        view_.setShapeRect(ShapeId::Found, QRect(cellOutlineCorner(found_->x, found_->y) - QPoint(1, 1),
+                                                 QSize(kCellPixels + 4, kCellPixels + 4)));
+    view_.setShapeVisible(ShapeId::Found, found_.has_value());
 
     showKeyCursor(overlay);
 }

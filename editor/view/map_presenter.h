@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace mapsmith {
 
 class DigitFont;
@@ -36,6 +38,8 @@ public:
     void keyCursorChanged();
     // Ctrl+D: DrawSummary over whatever the surface shows, whatever the tool.
     void drawSummary();
+    // The cell a search shows, framed over whatever the tool shows; none hides it.
+    void markFound(std::optional<CellPos> cell);
 
 private:
     void documentChanged(const CellChanges& changes, ChangeSource source);
@@ -54,6 +58,7 @@ private:
     ToolSet& tools_;
     MapView& view_;
     const DigitFont& digits_;
+    std::optional<CellPos> found_;
 };
 
 }  // namespace mapsmith

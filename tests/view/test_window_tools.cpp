@@ -73,11 +73,15 @@ void TestWindowTools::toolsMenu()
     const QList<QAction*> items = menus[2]->menu()->actions();
     const QStringList captions{"&Brush", "&Line", "&Rectangle", "&Fill", "&Tuner", "S&elect", "&Summary"};
     const QString keys = QStringLiteral("BLRFTMS");
-    // The tools, then the Tuner's two ways along links.
-    QCOMPARE(items.size(), captions.size() + 3);
+    // The tools, then the Tuner's two ways along links, then Play.
+    QCOMPARE(items.size(), captions.size() + 6);
     QVERIFY(items[captions.size()]->isSeparator());
     QCOMPARE(items[captions.size() + 1]->text(), QStringLiteral("Go to &Linked Cell"));
     QCOMPARE(items[captions.size() + 2]->text(), QStringLiteral("Go to Cell Linking &Here"));
+    QVERIFY(items[captions.size() + 3]->isSeparator());
+    QCOMPARE(items[captions.size() + 4]->text(), QStringLiteral("&Play Level"));
+    QCOMPARE(items[captions.size() + 4]->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(items[captions.size() + 5]->text(), QStringLiteral("Play &Settings..."));
     for (int i = 0; i < captions.size(); ++i) {
         QCOMPARE(items[i], window_->toolAction(kAllTools[i]));
         QCOMPARE(items[i]->text(), captions[i]);
