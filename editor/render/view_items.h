@@ -54,18 +54,20 @@ enum class ShapeId {
     RectangleBand,  // the Rectangle tool's rubber band
     KeyCursor,      // the keyboard's cell cursor, just inside its cell
     Found,          // the cell a search shows
+    Count,          // not an item: how many there are
 };
 
 enum class LineId {
     Line1,  // the separator above the tool strip
     Draw,   // lnDraw: the Line tool's rubber band
+    Count,  // not an item: how many there are
 };
 
 // The lightweight items of the view, indexed by their ids, at their design
 // places: Shape1 and shpDraw shown, the others hidden.
 struct ViewItems {
-    std::array<ShapeItem, 6> shapes;
-    std::array<LineItem, 2> lines;
+    std::array<ShapeItem, static_cast<std::size_t>(ShapeId::Count)> shapes;
+    std::array<LineItem, static_cast<std::size_t>(LineId::Count)> lines;
 
     ViewItems();
 
