@@ -798,8 +798,14 @@ void MainWindow::createSearchCommands()
                  worldMenu_->chooseLevel(match.level);
                  presenter_->markFound(match.cell);
                  if (match.cell) {
+                     tools_->keys().moveCursor(*match.cell);
                      presenter_->pointerAt(*match.cell);
                      viewMenu_->statusLine().showCell(*match.cell);
+                 }
+                 // The search read every level; those not shown nor edited sleep again.
+                 for (LevelDocument* level : levels_.documents()) {
+                     if (level != document_)
+                         level->sleep();
                  }
              },
          .hideMatch = [this] { presenter_->markFound(std::nullopt); },
