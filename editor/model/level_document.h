@@ -189,4 +189,24 @@ private:
     bool unannouncedName_ = false;
 };
 
+// Reads a level's grid for a moment (a check, a picture, a search): a level
+// that was asleep sleeps again once this goes.
+class BriefRead {
+public:
+    explicit BriefRead(LevelDocument& level) : level_(level), wasAsleep_(level.isAsleep()) {}
+    ~BriefRead()
+    {
+        if (wasAsleep_)
+            level_.sleep();
+    }
+    BriefRead(const BriefRead&) = delete;
+    BriefRead& operator=(const BriefRead&) = delete;
+
+    const Map& map() const { return level_.map(); }
+
+private:
+    LevelDocument& level_;
+    bool wasAsleep_;
+};
+
 }  // namespace mapsmith

@@ -154,24 +154,22 @@ void WorldPanel::applyFilter()
 {
     refilter_->stop();
     const std::size_t levels = session_.levelCount();
-    const std::string text = filter_->text().toStdString();
-    const bool warningsAsked = filter_->text().trimmed().compare(QStringLiteral("warnings"), Qt::CaseInsensitive) == 0;
+    const QString typed = filter_->text().trimmed();
+    const std::string text = typed.toStdString();
+    const bool warningsAsked = typed.compare(QStringLiteral("warnings"), Qt::CaseInsensitive) == 0;
     std::size_t shown = 0;
-    const bool everyLevel = filter_->text().trimmed().isEmpty();
-    // One level at a time, so that a sleeping level is woken only while it is searched.
-    for (std::size_t i = 0; i < levels && everyLevel; ++i)
-        list_->setRowHidden(static_cast<int>(i), false);
-    shown = everyLevel ? levels : 0;
-    for (std::size_t i = 0; i < levels && !everyLevel; ++i) {
-        LevelDocument& document = session_.document(i);
-        const bool wasAsleep = document.isAsleep();
-        const bool loaded = !session_.loadError(i);
-        const std::vector<SearchedLevel> searched{{session_.levelLine(i).toStdString(),
-                                                   document.levelName().toStdString(),
-                                                   loaded ? &document.map() : nullptr}};
-        const bool kept = levelsKept(text, searched, {warningsAsked && !session_.findings(i).isEmpty()}).front();
-        if (wasAsleep)
-            document.sleep();
+    // One level at a time, so that a sleeping level is woken only while it is
+    // searched; an empty filter keeps every level without reading one.
+    for (std::size_t i = 0; i < levels; ++i) {
+        bool kept = true;
+        if (!typed.isEmpty()) {
+            LevelDocument& document = session_.document(i);
+            const BriefRead level(document);
+            const std::vector<SearchedLevel> searched{{session_.levelLine(i).toStdString(),
+                                                       document.levelName().toStdString(),
+                                                       session_.loadError(i) ? nullptr : &level.map()}};
+            kept = levelsKept(text, searched, {warningsAsked && !session_.findings(i).isEmpty()}).front();
+        }
         list_->setRowHidden(static_cast<int>(i), !kept);
         shown += kept ? 1 : 0;
     }
@@ -231,11 +229,10 @@ void WorldPanel::drawPending()
     const auto [first, last] = rowsOnScreen();
     for (auto index = pending_.lower_bound(first); index != pending_.end() && *index <= last;) {
         if (QListWidgetItem* item = list_->item(static_cast<int>(*index))) {
-            LevelDocument& document = session_.document(*index);
-            const bool wasAsleep = document.isAsleep();
-            const QImage picture = levelPicture(document.map(), LevelPictureOptions{}, sheet_, nullptr);
-            if (wasAsleep)
-                document.sleep();
+            const QImage picture = [&] {
+                const BriefRead level(session_.document(*index));
+                return levelPicture(level.map(), LevelPictureOptions{}, sheet_, nullptr);
+            }();
             QPixmap thumbnail = QPixmap::fromImage(
                 picture.scaled(kThumbnailWidth, kThumbnailHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             item->setIcon(QIcon(thumbnail));

@@ -86,15 +86,12 @@ QStringList WorldSession::worldFindings() const
 QStringList WorldSession::cellFindings(LevelDocument& document) const
 {
     CheckedCells& checked = checkedCells_[&document];
-    if (checked.revision != document.cellsRevision() || !checked.done) {
-        const bool wasAsleep = document.isAsleep();
+    if (checked.revision != document.cellsRevision()) {
+        const BriefRead level(document);
         checked.found.clear();
-        for (const LevelProblem& problem : checkLevelCells(document.map()))
+        for (const LevelProblem& problem : checkLevelCells(level.map()))
             checked.found << QStringLiteral("warning: ") + QString::fromStdString(problem.located());
         checked.revision = document.cellsRevision();
-        checked.done = true;
-        if (wasAsleep)
-            document.sleep();
     }
     return checked.found;
 }
@@ -403,6 +400,7 @@ QStringList WorldSession::saveAll()
 {
     QStringList failures;
     const LevelSaver saver = levels_.saver();
+    bool wrote = false;
     for (LevelDocument* document : levels_.modified()) {
         if (document->fileName().isEmpty()) {
             failures << QStringLiteral("Untitled: the level has no file yet; save it with Save As");
@@ -414,15 +412,13 @@ QStringList WorldSession::saveAll()
             failures << document->fileName() + QStringLiteral(": ") + saved.error;
         if (saved.outcome != LevelSaver::Outcome::Saved)
             continue;
+        wrote = true;
         if (const std::optional<std::size_t> at = indexOf(*document)) {
             entries_[*at].loadError.reset();
             acrossLevels_.reset();
             emit levelChanged(*at);
         }
     }
-    // A saved file may now be one that another line lists too.
-    if (open_)
-        emit findingsChanged();
     if (open_ && buildFileModified_) {
         if (const gridwright::Status<> written = world::writeBuildFile(local(path_), buildFile_); !written) {
             failures << path_ + QStringLiteral(": ") + fromLocal(written.error());
@@ -432,9 +428,12 @@ QStringList WorldSession::saveAll()
             buildFile_ = world::BuildFile::fromText(buildFile_.text());
             history_.setClean();
             acrossLevels_.reset();
-            emit findingsChanged();
+            wrote = true;
         }
     }
+    // A saved level's file may now be one that another line lists too.
+    if (open_ && wrote)
+        emit findingsChanged();
     return failures;
 }
 

@@ -160,8 +160,7 @@ private:
     // when they changed; a sleeping level is woken for it and sleeps again.
     QStringList cellFindings(LevelDocument& document) const;
     struct CheckedCells {
-        std::uint64_t revision = 0;
-        bool done = false;
+        std::optional<std::uint64_t> revision;  // of the cells `found` was worked out from
         QStringList found;
     };
 
