@@ -48,7 +48,8 @@ void FileWatch::askForPaths()
     // The watcher names files by text; a name whose bytes are not UTF-8 is
     // seen through its folder alone.
     watcher_.add(QFileInfo(path_.text()).absolutePath(), *this);
-    if (readDiskState(path_).exists)
+    // As last seen, not read again: a watch made active looks at once after.
+    if (seen_.exists)
         watchFile();
 }
 
