@@ -366,6 +366,15 @@ void MainWindow::mapKeyboardFocusChanged()
     announceKeyCursor();
 }
 
+void MainWindow::goToCell(CellPos cell)
+{
+    // The map's cell cursor goes there, so the keys act on it next, and the
+    // outline and the status line show it.
+    tools_->keys().moveCursor(cell);
+    presenter_->pointerAt(cell);
+    keyCursorMoved();
+}
+
 void MainWindow::keyCursorMoved()
 {
     presenter_->keyCursorChanged();
@@ -759,13 +768,7 @@ void MainWindow::createLinkJumps()
                         return std::nullopt;
                     return CellPos{selecting.selX(), selecting.selY()};
                 },
-                // The map's cell cursor goes there, so the keys act on it next.
-                .showCursorAt =
-                    [this](CellPos cell) {
-                        tools_->keys().moveCursor(cell);
-                        presenter_->pointerAt(cell);
-                        viewMenu_->statusLine().showCell(cell);
-                    },
+                .showCursorAt = [this](CellPos cell) { goToCell(cell); },
                 .showNotice = [this](const QString& text) { showNotice(text); }});
 }
 
@@ -797,11 +800,8 @@ void MainWindow::createSearchCommands()
              [this](const FindMatch& match) {
                  worldMenu_->chooseLevel(match.level);
                  presenter_->markFound(match.cell);
-                 if (match.cell) {
-                     tools_->keys().moveCursor(*match.cell);
-                     presenter_->pointerAt(*match.cell);
-                     viewMenu_->statusLine().showCell(*match.cell);
-                 }
+                 if (match.cell)
+                     goToCell(*match.cell);
                  // The search read every level; those not shown nor edited sleep again.
                  for (LevelDocument* level : levels_.documents()) {
                      if (level != document_)

@@ -197,6 +197,8 @@ private:
     bool mapKeyPressed(int key, Qt::KeyboardModifiers modifiers);
     void mapKeyboardFocusChanged();
     void keyCursorMoved();
+    // A command shows `cell` (a link followed, a match found).
+    void goToCell(CellPos cell);
     // Tells a screen reader which cell the cursor is on.
     void announceKeyCursor();
     void createTileKeys();
