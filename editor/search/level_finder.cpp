@@ -15,6 +15,8 @@ bool holdsIgnoringCase(std::string_view text, std::string_view part)
     return found != text.end();
 }
 
+}  // namespace
+
 std::string_view trimmed(std::string_view text)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -25,7 +27,10 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-}  // namespace
+bool sameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && holdsIgnoringCase(a, b);
+}
 
 std::vector<CellPos> findCells(const CellQuery& query, const Map& map)
 {

@@ -27,6 +27,11 @@ struct FindMatch {
     friend bool operator==(const FindMatch&, const FindMatch&) = default;
 };
 
+// A search text without the blanks around it, which do not count.
+std::string_view trimmed(std::string_view text);
+// Whether two texts are the same but for the case of their ASCII letters.
+bool sameIgnoringCase(std::string_view a, std::string_view b);
+
 // The cells of the edited area that `query` matches, row by row.
 std::vector<CellPos> findCells(const CellQuery& query, const Map& map);
 
