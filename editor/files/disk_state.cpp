@@ -2,29 +2,32 @@
 
 #include "input_file.h"
 
-#include <sys/stat.h>
-
 namespace mapsmith {
 
 namespace {
 
 // Far more than any level file: a larger file is compared by its size and
-// time, and its first bytes.
+// its first bytes.
 constexpr std::size_t kComparedBytes = 1 << 16;
 
 }  // namespace
 
-DiskState readDiskState(const FilePath& path)
+gridwright::Result<DiskState, QString> readFileState(const FilePath& path)
 {
-    struct stat info {};
-    if (path.isEmpty() || ::stat(path.native().constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return {};
+    if (path.isEmpty())
+        return gridwright::failure(QStringLiteral("no file name was given"));
+    // One open and one read: folders, devices and pipes are refused unread.
     const gridwright::Result<file_access::FileBytes> read = file_access::readFileBytes(path.nativeString(), kComparedBytes);
     if (!read)
-        return {};
-    const qint64 modified = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
-    return {true, qint64(info.st_size), QDateTime::fromMSecsSinceEpoch(modified, Qt::UTC),
-            QByteArray(reinterpret_cast<const char*>(read->bytes.data()), qsizetype(read->bytes.size()))};
+        return gridwright::failure(QString::fromLocal8Bit(read.error()));
+    return DiskState{true, qint64(read->fileSize),
+                     QByteArray(reinterpret_cast<const char*>(read->bytes.data()), qsizetype(read->bytes.size()))};
+}
+
+DiskState readDiskState(const FilePath& path)
+{
+    gridwright::Result<DiskState, QString> read = readFileState(path);
+    return read ? std::move(*read) : DiskState{};
 }
 
 DiskState readDiskState(const QString& path)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "file_path.h"
+#include "result.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 
 namespace mapsmith {
@@ -14,8 +14,7 @@ namespace mapsmith {
 struct DiskState {
     bool exists = false;
     qint64 size = 0;
-    QDateTime modified;
-    QByteArray bytes;
+    QByteArray bytes;  // the first bytes, far more than any level file holds
 
     // Equal content is no change, whatever the time says: a checkout of the
     // same bytes leaves the level as it is.
@@ -25,8 +24,11 @@ struct DiskState {
     }
 };
 
-// The file at `path` as it is now; a file that cannot be read counts as
-// missing.
+// The file at `path` as it is now, or why it cannot be read: what a load
+// reads, so that the state it read is the one a watch starts from.
+gridwright::Result<DiskState, QString> readFileState(const FilePath& path);
+
+// The same, a file that cannot be read counting as missing.
 DiskState readDiskState(const FilePath& path);
 DiskState readDiskState(const QString& path);
 

@@ -18,13 +18,15 @@ FileWatch::~FileWatch()
 
 void FileWatch::watch(const FilePath& path)
 {
+    watch(path, path.isEmpty() ? DiskState{} : readDiskState(path));
+}
+
+void FileWatch::watch(const FilePath& path, const DiskState& known)
+{
     watcher_.removeAll(*this);
     path_ = path;
-    expect({});
-    if (path.isEmpty())
-        return;
-    expectCurrent();
-    if (active_)
+    expect(path.isEmpty() ? DiskState{} : known);
+    if (!path.isEmpty() && active_)
         askForPaths();
 }
 

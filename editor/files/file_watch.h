@@ -31,6 +31,9 @@ public:
     // Watches `path` (nothing for an empty one), expecting it as it is now.
     void watch(const FilePath& path);
     void watch(const QString& path) { watch(FilePath::fromText(path)); }
+    // Watches `path`, expecting what the editor read from it earlier: a
+    // change made since is told at the first look.
+    void watch(const FilePath& path, const DiskState& known);
     // The file holds what the editor just wrote or read.
     void expect(const DiskState& state) { known_ = seen_ = state; }
     void expectCurrent() { expect(readDiskState(path_)); }

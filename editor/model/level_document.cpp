@@ -1,6 +1,7 @@
 #include "level_document.h"
 
 #include "edit_command.h"
+#include "level_events.h"
 #include "level_file.h"
 #include "step_record.h"
 
@@ -123,7 +124,7 @@ void LevelDocument::pushEdit(CellChanges writes, std::optional<QString> name)
     if (name)
         rename = EditCommand::NameChange{levelName_, std::move(*name)};
     // The stack owns its commands; pushing runs the first redo().
-    history_.push(new EditCommand(*this, text, std::move(writes), std::move(rename), run));
+    stack().push(new EditCommand(*this, text, std::move(writes), std::move(rename), run));
     announce(ChangeSource::Edit);
 }
 
@@ -134,6 +135,9 @@ void LevelDocument::applyChanges(const CellChanges& changes, const std::optional
         cells.at(change.pos.x, change.pos.y) = change.after;
     if (!changes.empty())
         ++cellsRevision_;
+    // The bytes the grid was made from no longer say what the level holds.
+    if (!changes.empty() || (name && *name != levelName_))
+        sleepingBytes_.clear();
     unannouncedCells_.insert(unannouncedCells_.end(), changes.begin(), changes.end());
     if (name && *name != levelName_) {
         levelName_ = *name;
@@ -148,15 +152,43 @@ void LevelDocument::announce(ChangeSource source)
     // first, as a listener may edit again.
     const CellChanges cells = std::exchange(unannouncedCells_, {});
     const bool renamed = std::exchange(unannouncedName_, false);
-    const bool modified = source == ChangeSource::Edit || !history_.isClean();
+    const bool modified = source == ChangeSource::Edit || !stack().isClean();
     const bool remarked = modified != modified_;
     modified_ = modified;
     if (!cells.empty())
-        emit cellsChanged(cells, source);
+        tellCellsChanged(cells, source);
     if (renamed)
-        emit levelNameChanged(levelName_);
+        tellLevelNameChanged();
     if (remarked)
-        emit modifiedChanged(modified_);
+        tellModifiedChanged();
+}
+
+void LevelDocument::tellCellsChanged(const CellChanges& changes, ChangeSource source)
+{
+    emit cellsChanged(changes, source);
+    if (events_)
+        emit events_->cellsChanged(*this);
+}
+
+void LevelDocument::tellLevelNameChanged()
+{
+    emit levelNameChanged(levelName_);
+    if (events_)
+        emit events_->levelNameChanged(*this);
+}
+
+void LevelDocument::tellModifiedChanged()
+{
+    emit modifiedChanged(modified_);
+    if (events_)
+        emit events_->modifiedChanged(*this, modified_);
+}
+
+void LevelDocument::tellFileNameChanged()
+{
+    emit fileNameChanged(fileName_);
+    if (events_)
+        emit events_->fileNameChanged(*this);
 }
 
 void LevelDocument::beginStep(const QString& name)
@@ -182,18 +214,18 @@ void LevelDocument::splitOpenStep()
 void LevelDocument::undo()
 {
     splitOpenStep();
-    if (!history_.canUndo())
+    if (!history_ || !history_->canUndo())
         return;
-    history_.undo();
+    history_->undo();
     announce(ChangeSource::History);
 }
 
 void LevelDocument::redo()
 {
     splitOpenStep();
-    if (!history_.canRedo())
+    if (!history_ || !history_->canRedo())
         return;
-    history_.redo();
+    history_->redo();
     announce(ChangeSource::History);
 }
 
@@ -206,11 +238,35 @@ void LevelDocument::reset()
 
 gridwright::Result<std::optional<QString>, QString> LevelDocument::load(const FilePath& path)
 {
-    gridwright::Result<LevelFileContent, QString> read = readLevelFile(path, grid());
+    gridwright::Result<DiskState, QString> file = readFileState(path);
+    if (!file)
+        return gridwright::failure(file.error());
+    gridwright::Result<LevelFileContent, QString> read = levelFromBytes(file->bytes, grid(), quint64(file->size));
     if (!read)
         return gridwright::failure(read.error());
-    replaceDocument(read->map, read->name, path, ChangeSource::Opened);
+    replaceDocument(read->map, read->name, path, ChangeSource::Opened, ReadFile{std::move(*file), read->notALevelFile});
+    return read->notALevelFile;
+}
+
+gridwright::Result<std::optional<QString>, QString> LevelDocument::loadAsleep(const FilePath& path)
+{
+    Q_ASSERT(!modified_ && stepDepth_ == 0 && (!history_ || history_->count() == 0));
+    gridwright::Result<DiskState, QString> file = readFileState(path);
+    if (!file)
+        return gridwright::failure(file.error());
+    // Read over an empty grid, as grid() reads the bytes again.
+    gridwright::Result<LevelFileContent, QString> read = levelFromBytes(file->bytes, Map{}, quint64(file->size));
+    if (!read)
+        return gridwright::failure(read.error());
+    levelName_ = read->name;
+    filePath_ = path;
+    fileName_ = path.text();
     fileDoubt_ = read->notALevelFile;
+    loadedFile_ = std::move(*file);
+    // The file's own bytes, shared with loadedFile_: nothing is kept twice.
+    sleepingBytes_ = loadedFile_.bytes;
+    map_.reset();
+    ++cellsRevision_;
     return read->notALevelFile;
 }
 
@@ -220,11 +276,19 @@ void LevelDocument::restore(const Map& map, const QString& name, const FilePath&
     setModified(true);
 }
 
-void LevelDocument::replaceDocument(const Map& next, const QString& name, const FilePath& path, ChangeSource source)
+void LevelDocument::replaceDocument(const Map& next, const QString& name, const FilePath& path, ChangeSource source,
+                                    std::optional<ReadFile> file)
 {
     const bool wasModified = modified_;
     const bool refiled = path != filePath_;
+    // In place before the announcements: a file guard takes the state from here.
     fileDoubt_.reset();
+    if (file) {
+        loadedFile_ = std::move(file->state);
+        fileDoubt_ = std::move(file->doubt);
+    } else if (refiled) {
+        loadedFile_ = {};
+    }
     applyChanges(levelReplacement(grid(), next), name);
     filePath_ = path;
     fileName_ = path.text();
@@ -232,22 +296,22 @@ void LevelDocument::replaceDocument(const Map& next, const QString& name, const 
     startFreshHistory();
     const CellChanges cells = std::exchange(unannouncedCells_, {});
     const bool renamed = std::exchange(unannouncedName_, false);
-    emit cellsChanged(cells, source);
+    tellCellsChanged(cells, source);
     if (renamed)
-        emit levelNameChanged(levelName_);
+        tellLevelNameChanged();
     if (wasModified)
-        emit modifiedChanged(modified_);
+        tellModifiedChanged();
     if (refiled)
-        emit fileNameChanged(fileName_);
+        tellFileNameChanged();
 }
 
 Map& LevelDocument::grid() const
 {
     if (!map_) {
-        // The bytes were made from this very grid, so they read back.
-        gridwright::Result<LevelFileContent, QString> read = levelFromBytes(sleepingBytes_, Map{});
+        // The level's file, or bytes made from its grid: they read back as the grid.
+        gridwright::Result<LevelFileContent, QString> read = levelFromBytes(sleepingBytes_, Map{}, quint64(sleepingBytes_.size()));
         map_ = std::make_unique<Map>(read ? read->map : Map{});
-        sleepingBytes_.clear();
+        // Kept until the level changes: a level only read sleeps again at no cost.
     }
     return *map_;
 }
@@ -256,8 +320,12 @@ bool LevelDocument::sleep()
 {
     if (!map_)
         return true;
-    if (modified_ || history_.count() > 0 || stepDepth_ > 0)
+    if (modified_ || (history_ && history_->count() > 0) || stepDepth_ > 0)
         return false;
+    if (!sleepingBytes_.isEmpty()) {
+        map_.reset();
+        return true;
+    }
     for (int y = 0; y < kMapRows; ++y) {
         for (int x = kMapColumns; x < kStorageColumns; ++x) {
             if (map_->at(x, y) != Cell{})
@@ -267,7 +335,8 @@ bool LevelDocument::sleep()
     gridwright::Result<QByteArray, QString> bytes = levelFileBytes(levelName_, *map_);
     if (!bytes)
         return false;
-    sleepingBytes_ = std::move(*bytes);
+    // Unchanged since it was opened: the file's bytes, kept once.
+    sleepingBytes_ = *bytes == loadedFile_.bytes ? loadedFile_.bytes : std::move(*bytes);
     map_.reset();
     return true;
 }
@@ -283,28 +352,38 @@ void LevelDocument::setModified(bool modified)
         // A stroke still under way when the level is saved: what it did so
         // far is the saved state, the rest becomes a step of its own.
         splitOpenStep();
-        history_.setClean();
+        if (history_)
+            history_->setClean();
     }
     if (modified == modified_)
         return;
     modified_ = modified;
-    emit modifiedChanged(modified_);
+    tellModifiedChanged();
 }
 
 void LevelDocument::setFilePath(const FilePath& path)
 {
     if (path == filePath_)
         return;
-    // The doubt was about the old file.
+    // The doubt and the state read were about the old file.
     fileDoubt_.reset();
+    loadedFile_ = {};
     filePath_ = path;
     fileName_ = path.text();
-    emit fileNameChanged(fileName_);
+    tellFileNameChanged();
+}
+
+QUndoStack& LevelDocument::stack() const
+{
+    if (!history_)
+        history_ = std::make_unique<QUndoStack>();
+    return *history_;
 }
 
 void LevelDocument::startFreshHistory()
 {
-    history_.clear();
+    if (history_)
+        history_->clear();
     splitOpenStep();
     typingRun_ = newRun();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cell_change.h"
+#include "disk_state.h"
 #include "file_path.h"
 #include "level_map.h"
 #include "result.h"
@@ -17,6 +18,7 @@
 namespace mapsmith {
 
 class EditCommand;
+class LevelEvents;
 
 // The level being edited: the grid, its name, its file, the mark for unsaved
 // changes and the edit history. Every change of a cell or of the name goes
@@ -50,12 +52,16 @@ public:
     std::uint64_t cellsRevision() const { return cellsRevision_; }
 
     // A level of a world that is neither shown nor edited need not hold its
-    // grid (12 KB): asleep, it keeps the bytes a save would write (a few
-    // hundred), and its grid is made again from them when next read. Only a
-    // level with no unsaved changes, no history and nothing in the spare
-    // columns sleeps; false otherwise.
+    // grid (12 KB): asleep, it keeps the bytes of its file (a few hundred),
+    // and its grid is made again from them when next read. Only a level with
+    // no unsaved changes, no history and nothing in the spare columns
+    // sleeps; false otherwise.
     bool sleep();
     bool isAsleep() const { return !map_; }
+    // The group whose LevelEvents tell of this document's changes too; none
+    // when it belongs to none.
+    void setEvents(LevelEvents* events) { events_ = events; }
+    LevelEvents* events() const { return events_; }
     const QString& levelName() const { return levelName_; }
     const QString& fileName() const { return fileName_; }
     // The file's name as the file system holds it; fileName() is its text.
@@ -65,6 +71,10 @@ public:
     // length), until the level is saved or another file takes its place.
     const std::optional<QString>& fileDoubt() const { return fileDoubt_; }
     void clearFileDoubt() { fileDoubt_.reset(); }
+    // What the file held when the level was last opened from it, so that a
+    // watch made later starts from what the editor read (nothing for a level
+    // made here).
+    const DiskState& loadedFile() const { return loadedFile_; }
 
     // --- Edits: each marks the level modified.
 
@@ -103,7 +113,7 @@ public:
     // For the Edit menu: the steps' texts, whether there is something to
     // undo or redo, and the signals that tell when that changes. Steps are
     // made only through the edits above.
-    const QUndoStack& history() const { return history_; }
+    const QUndoStack& history() const { return stack(); }
 
     // --- Whole documents. Each is one operation: the grid, the name, the
     // history, the modified mark and the file name change together, and the
@@ -117,6 +127,10 @@ public:
     // failure nothing changes. On success, why the file may not be a level
     // file (its length), when it may not be.
     gridwright::Result<std::optional<QString>, QString> load(const FilePath& path);
+    // Open for a new document that no one follows yet (a level of a world
+    // being opened): what load() does, without making the grid or
+    // announcing anything. The level sleeps from the start.
+    gridwright::Result<std::optional<QString>, QString> loadAsleep(const FilePath& path);
     // A level kept from an earlier session (read over this document's map):
     // it becomes the document as if opened from `path`, and is modified, as
     // it holds what `path` does not.
@@ -159,8 +173,20 @@ private:
     // mark: an edit marks the level, an undo or redo marks it unless the
     // stack is back at the saved state. Called once the stack has moved.
     void announce(ChangeSource source);
+    // Each change is announced to the document's followers and to its group.
+    void tellCellsChanged(const CellChanges& changes, ChangeSource source);
+    void tellLevelNameChanged();
+    void tellModifiedChanged();
+    void tellFileNameChanged();
     // Puts a whole new level in place (New, a load), outside the edit history.
-    void replaceDocument(const Map& next, const QString& name, const FilePath& path, ChangeSource source);
+    // `file` is what a load read from `path`; none leaves what an earlier
+    // load read only if the path stays.
+    struct ReadFile {
+        DiskState state;
+        std::optional<QString> doubt;
+    };
+    void replaceDocument(const Map& next, const QString& name, const FilePath& path, ChangeSource source,
+                         std::optional<ReadFile> file = std::nullopt);
     // A number for a new run of commands that merge into one step.
     int newRun() { return ++runs_; }
     // What the open step writes from now on is a step of its own.
@@ -168,6 +194,8 @@ private:
 
     // The grid, made again from `sleepingBytes_` when a sleeping level is read.
     Map& grid() const;
+    // The history, made when first needed: most levels of a world never are edited.
+    QUndoStack& stack() const;
     mutable std::unique_ptr<Map> map_ = std::make_unique<Map>();
     mutable QByteArray sleepingBytes_;
     std::uint64_t cellsRevision_ = 0;
@@ -176,8 +204,10 @@ private:
     QString fileName_;  // its text
     bool modified_ = false;
     std::optional<QString> fileDoubt_;
+    DiskState loadedFile_;
+    LevelEvents* events_ = nullptr;
 
-    QUndoStack history_;
+    mutable std::unique_ptr<QUndoStack> history_;
     int stepDepth_ = 0;
     QString stepName_;
     int runs_ = 0;

@@ -73,9 +73,15 @@ gridwright::Result<LevelFileContent, QString> readLevelFile(const QString& path,
 
 gridwright::Result<LevelFileContent, QString> levelFromBytes(const QByteArray& bytes, const Map& base)
 {
+    return levelFromBytes(bytes, base, static_cast<std::uint64_t>(bytes.size()));
+}
+
+gridwright::Result<LevelFileContent, QString> levelFromBytes(const QByteArray& bytes, const Map& base,
+                                                             std::uint64_t fileSize)
+{
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     const std::size_t size = static_cast<std::size_t>(bytes.size());
-    return decodeFile(std::span<const std::uint8_t>(data, std::min(size, kMaxLevelFileBytes)), size, base);
+    return decodeFile(std::span<const std::uint8_t>(data, std::min(size, kMaxLevelFileBytes)), fileSize, base);
 }
 
 }  // namespace mapsmith

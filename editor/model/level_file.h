@@ -34,7 +34,10 @@ gridwright::Status<QString> writeLevelFile(const QString& path, const QString& n
 // A missing file fails without creating anything; on failure, why.
 gridwright::Result<LevelFileContent, QString> readLevelFile(const FilePath& path, const Map& base);
 gridwright::Result<LevelFileContent, QString> readLevelFile(const QString& path, const Map& base);
-// The same for a file's bytes held in memory (a recovery copy).
+// The same for a file's bytes held in memory (a recovery copy, a file read
+// before), of a file `fileSize` long (its first bytes may be all there is).
 gridwright::Result<LevelFileContent, QString> levelFromBytes(const QByteArray& bytes, const Map& base);
+gridwright::Result<LevelFileContent, QString> levelFromBytes(const QByteArray& bytes, const Map& base,
+                                                             std::uint64_t fileSize);
 
 }  // namespace mapsmith

@@ -19,7 +19,7 @@ class OutsideChangeGuard;
 class LevelSaver {
 public:
     // The guard of an open level's file, if it has one.
-    using FindGuard = std::function<OutsideChangeGuard*(const LevelDocument&)>;
+    using FindGuard = std::function<OutsideChangeGuard*(LevelDocument&)>;
 
     explicit LevelSaver(FindGuard findGuard = {});
 

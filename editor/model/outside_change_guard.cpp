@@ -35,7 +35,12 @@ void OutsideChangeGuard::updateActive()
 
 void OutsideChangeGuard::followDocument()
 {
-    watch_.watch(document_.filePath());
+    // From what the level was read from, if it was: a change made since,
+    // before this guard was made, is noticed at its first look.
+    if (const DiskState& read = document_.loadedFile(); read.exists)
+        watch_.watch(document_.filePath(), read);
+    else
+        watch_.watch(document_.filePath());
 }
 
 bool OutsideChangeGuard::maySave(const FilePath& path)

@@ -13,11 +13,19 @@ WindowRecovery::WindowRecovery(MainWindow& window, QString root, std::unique_ptr
     : window_(window), store_(std::move(root)), keeper_(store_),
       questions_(questions ? std::move(questions) : std::make_unique<RecoveryMessageBox>(&window))
 {
-    // Every open level is covered, those of a world opened later too.
-    for (LevelDocument* document : window_.openLevels().documents())
+    // Every open level is covered once it has unsaved changes, those of a
+    // world opened later too.
+    for (LevelDocument* document : window_.openLevels().modified())
         watch(*document);
-    QObject::connect(&window_.openLevels(), &OpenLevels::documentAdded, &links_,
-                     [this](LevelDocument& document) { watch(document); });
+    QObject::connect(&window_.openLevels(), &OpenLevels::documentAdded, &links_, [this](LevelDocument& document) {
+        if (document.isModified())
+            watch(document);
+    });
+    QObject::connect(&window_.openLevels().events(), &LevelEvents::modifiedChanged, &links_,
+                     [this](LevelDocument& document, bool modified) {
+                         if (modified)
+                             watch(document);
+                     });
     QObject::connect(&window_.openLevels(), &OpenLevels::documentRemoved, &links_, [this](LevelDocument& document) {
         if (const auto id = ids_.find(&document); id != ids_.end()) {
             keeper_.unwatch(id->second);
@@ -35,11 +43,14 @@ WindowRecovery::~WindowRecovery()
         keeper_.unwatch(id);
 }
 
-void WindowRecovery::watch(LevelDocument& document)
+int WindowRecovery::watch(LevelDocument& document)
 {
+    if (const auto known = ids_.find(&document); known != ids_.end())
+        return known->second;
     const int id = nextId_++;
     ids_[&document] = id;
     keeper_.watch(document, id);
+    return id;
 }
 
 void WindowRecovery::offerLeftCopies()
@@ -48,7 +59,7 @@ void WindowRecovery::offerLeftCopies()
         LevelDocument* const place = restorePlace(copy);
         if (!place)
             return std::nullopt;
-        return RecoveryKeeper::RestorePlace{place, ids_.at(place)};
+        return RecoveryKeeper::RestorePlace{place, watch(*place)};
     });
 }
 

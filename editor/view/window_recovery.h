@@ -36,7 +36,8 @@ public:
     RecoveryStore& store() { return store_; }
 
 private:
-    void watch(LevelDocument& document);
+    // The keeper's id of the level, which it follows from then on.
+    int watch(LevelDocument& document);
     LevelDocument* restorePlace(const RecoveryCopy& copy) const;
 
     MainWindow& window_;
@@ -45,6 +46,7 @@ private:
     RecoveryStore store_;
     RecoveryKeeper keeper_;
     std::unique_ptr<RecoveryQuestions> questions_;
+    // Only levels that were modified: most levels of a world never are.
     std::map<const LevelDocument*, int> ids_;
     int nextId_ = 0;
 };

@@ -3,21 +3,43 @@
 #include "outside_change_guard.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace mapsmith {
 
 OpenLevels::OpenLevels(QObject* parent) : QObject(parent)
 {
-    levels_.push_back({std::make_unique<LevelDocument>(), nullptr});
+    levels_.push_back(std::make_unique<LevelDocument>());
+    adopt(*levels_.back());
+    // A level edited while not shown (a world's Replace, a restored copy)
+    // is watched from then on.
+    connect(&events_, &LevelEvents::modifiedChanged, this, [this](LevelDocument& document, bool modified) {
+        if (modified)
+            guard(document);
+    });
 }
 
-OpenLevels::~OpenLevels() = default;
+OpenLevels::~OpenLevels()
+{
+    // The guards follow their documents: they go first.
+    guards_.clear();
+}
+
+void OpenLevels::adopt(LevelDocument& document)
+{
+    document.setEvents(&events_);
+}
+
+void OpenLevels::release(LevelDocument& document)
+{
+    // A level out of the window is not watched: it is read again when it comes back.
+    guards_.erase(&document);
+    document.setEvents(nullptr);
+}
 
 std::size_t OpenLevels::indexOf(const LevelDocument& document) const
 {
     for (std::size_t i = 0; i < levels_.size(); ++i) {
-        if (levels_[i].document.get() == &document)
+        if (levels_[i].get() == &document)
             return i;
     }
     return levels_.size();
@@ -27,17 +49,17 @@ std::vector<LevelDocument*> OpenLevels::documents() const
 {
     std::vector<LevelDocument*> all;
     all.reserve(levels_.size());
-    for (const OpenLevel& level : levels_)
-        all.push_back(level.document.get());
+    for (const std::unique_ptr<LevelDocument>& level : levels_)
+        all.push_back(level.get());
     return all;
 }
 
 std::vector<LevelDocument*> OpenLevels::modified() const
 {
     std::vector<LevelDocument*> unsaved;
-    for (const OpenLevel& level : levels_) {
-        if (level.document->isModified())
-            unsaved.push_back(level.document.get());
+    for (const std::unique_ptr<LevelDocument>& level : levels_) {
+        if (level->isModified())
+            unsaved.push_back(level.get());
     }
     return unsaved;
 }
@@ -45,27 +67,26 @@ std::vector<LevelDocument*> OpenLevels::modified() const
 void OpenLevels::watchFiles(OutsideChangeUi& ui)
 {
     outsideChangeUi_ = &ui;
-    for (OpenLevel& level : levels_)
-        guardFile(level);
+    for (LevelDocument* document : modified())
+        guard(*document);
+    if (OutsideChangeGuard* shown = guard(current()))
+        shown->setShown(true);
 }
 
-void OpenLevels::guardFile(OpenLevel& level)
+OutsideChangeGuard* OpenLevels::guard(LevelDocument& document)
 {
-    if (!outsideChangeUi_ || level.guard)
-        return;
-    level.guard = std::make_unique<OutsideChangeGuard>(*level.document, *outsideChangeUi_, &watcher_,
-                                                       level.document.get() == &current());
+    if (!outsideChangeUi_ || document.events() != &events_)
+        return nullptr;
+    std::unique_ptr<OutsideChangeGuard>& guard = guards_[&document];
+    // Made hidden: shown, it looks at the file at once (setCurrent).
+    if (!guard)
+        guard = std::make_unique<OutsideChangeGuard>(document, *outsideChangeUi_, &watcher_, false);
+    return guard.get();
 }
 
-OutsideChangeGuard* OpenLevels::guard(const LevelDocument& document) const
+LevelSaver OpenLevels::saver()
 {
-    const std::size_t index = indexOf(document);
-    return index < levels_.size() ? levels_[index].guard.get() : nullptr;
-}
-
-LevelSaver OpenLevels::saver() const
-{
-    return LevelSaver([this](const LevelDocument& document) { return guard(document); });
+    return LevelSaver([this](LevelDocument& document) { return guard(document); });
 }
 
 LevelDocument& OpenLevels::insert(std::size_t index)
@@ -77,10 +98,12 @@ LevelDocument& OpenLevels::insert(std::size_t index, std::unique_ptr<LevelDocume
 {
     index = std::min(index, levels_.size());
     LevelDocument& document = *made;
-    const auto at = levels_.insert(levels_.begin() + static_cast<std::ptrdiff_t>(index), {std::move(made), nullptr});
+    levels_.insert(levels_.begin() + static_cast<std::ptrdiff_t>(index), std::move(made));
     if (index <= current_ && levels_.size() > 1)
         ++current_;
-    guardFile(*at);
+    adopt(document);
+    if (document.isModified())
+        guard(document);
     emit documentAdded(document);
     emit listChanged();
     return document;
@@ -102,10 +125,10 @@ std::unique_ptr<LevelDocument> OpenLevels::take(std::size_t index)
         insert(1);
     if (index == current_)
         setCurrent(index + 1 < levels_.size() ? index + 1 : index - 1);
-    emit documentRemoved(*levels_[index].document);
-    // The current document keeps being current; only its place moves. A
-    // level out of the window is not watched: it is read again when it comes back.
-    std::unique_ptr<LevelDocument> gone = std::move(levels_[index].document);
+    emit documentRemoved(*levels_[index]);
+    // The current document keeps being current; only its place moves.
+    std::unique_ptr<LevelDocument> gone = std::move(levels_[index]);
+    release(*gone);
     levels_.erase(levels_.begin() + static_cast<std::ptrdiff_t>(index));
     if (index < current_)
         --current_;
@@ -119,8 +142,8 @@ bool OpenLevels::move(std::size_t from, std::size_t to)
         return false;
     if (from == to)
         return true;
-    LevelDocument* const edited = levels_[current_].document.get();
-    OpenLevel moving = std::move(levels_[from]);
+    LevelDocument* const edited = levels_[current_].get();
+    std::unique_ptr<LevelDocument> moving = std::move(levels_[from]);
     levels_.erase(levels_.begin() + static_cast<std::ptrdiff_t>(from));
     levels_.insert(levels_.begin() + static_cast<std::ptrdiff_t>(to), std::move(moving));
     current_ = indexOf(*edited);
@@ -132,10 +155,10 @@ void OpenLevels::setCurrent(std::size_t index)
 {
     if (index >= levels_.size() || index == current_)
         return;
-    if (OutsideChangeGuard* leaving = levels_[current_].guard.get())
-        leaving->setShown(false);
+    if (const auto leaving = guards_.find(levels_[current_].get()); leaving != guards_.end())
+        leaving->second->setShown(false);
     current_ = index;
-    LevelDocument& shown = *levels_[current_].document;
+    LevelDocument& shown = *levels_[current_];
     emit currentChanged(shown);
     // Shown, its file is compared with what was read: a change made while
     // it was not watched is noticed now, in the level the window shows.
@@ -149,9 +172,12 @@ void OpenLevels::append(std::vector<std::unique_ptr<LevelDocument>> documents)
         return;
     levels_.reserve(levels_.size() + documents.size());
     for (std::unique_ptr<LevelDocument>& document : documents) {
-        levels_.push_back({std::move(document), nullptr});
-        guardFile(levels_.back());
-        emit documentAdded(*levels_.back().document);
+        levels_.push_back(std::move(document));
+        LevelDocument& added = *levels_.back();
+        adopt(added);
+        if (added.isModified())
+            guard(added);
+        emit documentAdded(added);
     }
     emit listChanged();
 }
@@ -161,7 +187,7 @@ std::vector<std::unique_ptr<LevelDocument>> OpenLevels::takeAllBut(const std::un
     std::vector<std::unique_ptr<LevelDocument>> gone;
     if (keep.count(&current()) == 0) {
         // Its neighbour, as when one level goes: the next kept one, else the one before.
-        const auto kept = [&](std::size_t i) { return keep.count(levels_[i].document.get()) != 0; };
+        const auto kept = [&](std::size_t i) { return keep.count(levels_[i].get()) != 0; };
         std::size_t next = current_ + 1;
         while (next < levels_.size() && !kept(next))
             ++next;
@@ -178,15 +204,16 @@ std::vector<std::unique_ptr<LevelDocument>> OpenLevels::takeAllBut(const std::un
         setCurrent(next);
     }
     LevelDocument* const shown = &current();
-    std::vector<OpenLevel> staying;
+    std::vector<std::unique_ptr<LevelDocument>> staying;
     staying.reserve(levels_.size());
-    for (OpenLevel& level : levels_) {
-        if (level.document.get() == shown || keep.count(level.document.get()) != 0) {
+    for (std::unique_ptr<LevelDocument>& level : levels_) {
+        if (level.get() == shown || keep.count(level.get()) != 0) {
             staying.push_back(std::move(level));
             continue;
         }
-        emit documentRemoved(*level.document);
-        gone.push_back(std::move(level.document));
+        emit documentRemoved(*level);
+        release(*level);
+        gone.push_back(std::move(level));
     }
     levels_ = std::move(staying);
     current_ = indexOf(*shown);
@@ -201,13 +228,13 @@ void OpenLevels::arrange(const std::vector<const LevelDocument*>& order)
     wanted.reserve(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         wanted.emplace(order[i], i);
-    const auto named = [&wanted](const OpenLevel& level) { return wanted.count(level.document.get()) != 0; };
+    const auto named = [&wanted](const std::unique_ptr<LevelDocument>& level) { return wanted.count(level.get()) != 0; };
     if (wanted.size() != levels_.size() || !std::all_of(levels_.begin(), levels_.end(), named))
         return;
     LevelDocument* const shown = &current();
-    std::vector<OpenLevel> arranged(levels_.size());
-    for (OpenLevel& level : levels_)
-        arranged[wanted.at(level.document.get())] = std::move(level);
+    std::vector<std::unique_ptr<LevelDocument>> arranged(levels_.size());
+    for (std::unique_ptr<LevelDocument>& level : levels_)
+        arranged[wanted.at(level.get())] = std::move(level);
     levels_ = std::move(arranged);
     current_ = indexOf(*shown);
     emit listChanged();

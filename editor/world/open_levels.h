@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level_document.h"
+#include "level_events.h"
 #include "level_saver.h"
 #include "shared_watcher.h"
 
@@ -8,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -18,12 +20,13 @@ class OutsideChangeUi;
 
 // The levels open in one window, in order, and which of them the window
 // edits. Each open level owns its LevelDocument (its cells, name, history,
-// modified mark and file) and, once watchFiles() was called, the guard on
-// its file (other programs' changes, the questions before a save). There is
-// always at least one level: without a world, exactly the one level of
-// one-level editing. No widgets: the window follows currentChanged, and
-// whoever keeps something else per document (a recovery copy, the tools)
-// follows documentAdded and documentRemoved.
+// modified mark and file) and, once watchFiles() was called and the level
+// was shown, edited or saved, the guard on its file (other programs'
+// changes, the questions before a save). There is always at least one
+// level: without a world, exactly the one level of one-level editing. No
+// widgets: the window follows currentChanged, and whoever keeps something
+// else per document (a recovery copy, the tools) follows documentAdded and
+// documentRemoved, and every open level's changes through events().
 class OpenLevels : public QObject {
     Q_OBJECT
 
@@ -32,8 +35,8 @@ public:
     ~OpenLevels() override;
 
     std::size_t count() const { return levels_.size(); }
-    LevelDocument& at(std::size_t index) const { return *levels_.at(index).document; }
-    LevelDocument& current() const { return *levels_[current_].document; }
+    LevelDocument& at(std::size_t index) const { return *levels_.at(index); }
+    LevelDocument& current() const { return *levels_[current_]; }
     std::size_t currentIndex() const { return current_; }
     // Where `document` stands, or count() when it is not one of these.
     std::size_t indexOf(const LevelDocument& document) const;
@@ -56,13 +59,20 @@ public:
     // Takes the document at `from` out and puts it back at `to`; the current
     // document stays current wherever it goes.
     bool move(std::size_t from, std::size_t to);
-    // From now on every open level's file is watched, its questions asked through `ui`.
+    // From now on the files of the open levels are guarded, their questions
+    // asked through `ui`: each level's once it is shown, edited or saved.
+    // Until then a level keeps what was read from its file, and its guard
+    // compares the file with that when it is made.
     void watchFiles(OutsideChangeUi& ui);
-    // The guard on the file of an open level; none before watchFiles() or
-    // for a document that is not open.
-    OutsideChangeGuard* guard(const LevelDocument& document) const;
+    // The guard on the file of an open level, made if it has none yet; none
+    // before watchFiles() or for a document that is not open.
+    OutsideChangeGuard* guard(LevelDocument& document);
+    // How many levels have a guard: those shown, edited or saved so far.
+    std::size_t guardedCount() const { return guards_.size(); }
     // The one road by which an open level is saved, with its guard.
-    LevelSaver saver() const;
+    LevelSaver saver();
+    // Tells what happens to any open level; a level out of the window tells nothing.
+    const LevelEvents& events() const { return events_; }
     // The one watcher the guards share: what it watches is the budget of a
     // world's watches, the folders and the files of the levels shown or edited.
     const SharedWatcher& watcher() const { return watcher_; }
@@ -97,15 +107,18 @@ signals:
     void listChanged();
 
 private:
-    struct OpenLevel {
-        std::unique_ptr<LevelDocument> document;
-        std::unique_ptr<OutsideChangeGuard> guard;
-    };
-    void guardFile(OpenLevel& level);
+    // A document comes into the window, or leaves it.
+    void adopt(LevelDocument& document);
+    void release(LevelDocument& document);
 
-    // Before the levels: their guards' watches leave it as they go.
+    // Before the levels: their guards' watches leave it as they go, and the
+    // documents stop telling before it goes.
     SharedWatcher watcher_;
-    std::vector<OpenLevel> levels_;
+    LevelEvents events_;
+    std::vector<std::unique_ptr<LevelDocument>> levels_;
+    // Only the levels shown, edited or saved have one: a world's others
+    // cost no watch and no object.
+    std::unordered_map<const LevelDocument*, std::unique_ptr<OutsideChangeGuard>> guards_;
     OutsideChangeUi* outsideChangeUi_ = nullptr;
     std::size_t current_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "build_file_access.h"
 #include "input_file.h"
 #include "level_check.h"
+#include "level_events.h"
 #include "open_levels.h"
 #include "world_facts.h"
 
@@ -29,6 +30,44 @@ QString buildFileFolder(const QString& path)
 WorldSession::WorldSession(OpenLevels& levels, QObject* parent) : QObject(parent), levels_(levels)
 {
     connect(&history_, &QUndoStack::cleanChanged, this, [this](bool clean) { buildFileModified_ = !clean; });
+    // Every level's changes through one set of connections, whatever the world's size.
+    const LevelEvents& events = levels_.events();
+    connect(&events, &LevelEvents::modifiedChanged, this, [this](LevelDocument& document) { tellChanged(document); });
+    connect(&events, &LevelEvents::cellsChanged, this, &WorldSession::tellChanged);
+    connect(&events, &LevelEvents::fileNameChanged, this, [this](LevelDocument& document) {
+        followSavedAs(document);
+        tellChanged(document);
+    });
+    connect(&events, &LevelEvents::levelNameChanged, this, [this](LevelDocument& document) {
+        if (!indexOf(document))
+            return;
+        // A new name may clash with another level's, or stop clashing: any row may change.
+        acrossLevels_.reset();
+        tellChanged(document);
+        emit findingsChanged();
+    });
+    checking_.setInterval(0);
+    connect(&checking_, &QTimer::timeout, this, &WorldSession::checkSome);
+}
+
+void WorldSession::tellChanged(const LevelDocument& document)
+{
+    if (const std::optional<std::size_t> at = indexOf(document))
+        emit levelChanged(*at);
+}
+
+void WorldSession::checkSome()
+{
+    // A few hundred levels a turn of the event loop: the window answers
+    // while a large world is checked.
+    constexpr std::size_t kLevelsPerTurn = 256;
+    const std::size_t end = std::min(entries_.size(), nextChecked_ + kLevelsPerTurn);
+    for (; nextChecked_ < end; ++nextChecked_) {
+        if (!entries_[nextChecked_].loadError)
+            cellFindings(*entries_[nextChecked_].document);
+    }
+    if (nextChecked_ >= entries_.size())
+        checking_.stop();
 }
 
 WorldSession::~WorldSession()
@@ -135,6 +174,8 @@ gridwright::Status<QString> WorldSession::open(const QString& path)
     apply(listed);
     history_.clear();
     buildFileModified_ = false;
+    nextChecked_ = 0;
+    checking_.start();
     if (!entries_.empty())
         levels_.setCurrent(levels_.indexOf(*entries_.front().document));
     emit opened();
@@ -144,32 +185,12 @@ gridwright::Status<QString> WorldSession::open(const QString& path)
 WorldSession::Entry WorldSession::makeEntry(const QString& path)
 {
     auto made = std::make_unique<LevelDocument>();
-    LevelDocument* document = made.get();
-    Entry entry{document, std::nullopt};
-    if (const auto loaded = document->load(FilePath::fromText(path)); !loaded) {
+    Entry entry{made.get(), std::nullopt};
+    // Asleep until it is shown or read: its grid is made then.
+    if (const auto loaded = made->loadAsleep(FilePath::fromText(path)); !loaded) {
         entry.loadError = loaded.error();
-        document->setFileName(path);
+        made->setFileName(path);
     }
-    // Checked once while its grid is at hand; then it sleeps until it is shown or read.
-    cellFindings(*document);
-    document->sleep();
-    const auto changed = [this, document] {
-        if (const std::optional<std::size_t> at = indexOf(*document))
-            emit levelChanged(*at);
-    };
-    // A new name may clash with another level's, or stop clashing: every row may change.
-    const auto renamed = [this] {
-        acrossLevels_.reset();
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            emit levelChanged(i);
-    };
-    connect(document, &LevelDocument::modifiedChanged, this, changed);
-    connect(document, &LevelDocument::levelNameChanged, this, renamed);
-    connect(document, &LevelDocument::fileNameChanged, this, [this, document, changed] {
-        followSavedAs(*document);
-        changed();
-    });
-    connect(document, &LevelDocument::cellsChanged, this, changed);
     parked_.push_back(std::move(made));
     return entry;
 }
@@ -370,6 +391,7 @@ void WorldSession::close()
     entries_.clear();
     positions_.clear();
     checkedCells_.clear();
+    checking_.stop();
     acrossLevels_.reset();
     open_ = false;
     path_.clear();

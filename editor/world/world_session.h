@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <cstddef>
@@ -145,6 +146,11 @@ signals:
 private:
     // A document of the world's own, loaded from `path`, not yet open.
     Entry makeEntry(const QString& path);
+    // levelChanged for the document's level, if it is one of the world.
+    void tellChanged(const LevelDocument& document);
+    // The checks of the levels' cells run in the background once a world is
+    // open, a few levels at a time; a level asked for first is checked then.
+    void checkSome();
     // A level saved under another name stays in the world under it: its
     // line names the new file now and in every step of the history.
     void followSavedAs(const LevelDocument& document);
@@ -180,6 +186,8 @@ private:
     QUndoStack history_;
     mutable std::optional<AcrossLevels> acrossLevels_;
     mutable std::unordered_map<const LevelDocument*, CheckedCells> checkedCells_;
+    QTimer checking_;
+    std::size_t nextChecked_ = 0;
 };
 
 // The folder part of a build file's path as stitchkit takes it.

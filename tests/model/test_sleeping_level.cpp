@@ -47,6 +47,56 @@ private slots:
         QVERIFY(!level.sleep());
     }
 
+    // A world's level opened asleep is what an open would make of the file,
+    // and keeps what it read for the file's watch.
+    void openedAsleepItIsWhatAnOpenMakes_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("a level file") << QByteArray() << true;
+        QTest::newRow("a longer file, in doubt") << QByteArray("xx") << true;
+        QTest::newRow("a missing file") << QByteArray() << false;
+    }
+    void openedAsleepItIsWhatAnOpenMakes()
+    {
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, exists);
+        QTemporaryDir dir;
+        const FilePath path = FilePath::fromText(dir.filePath(QStringLiteral("cave.lvl")));
+        if (exists) {
+            Map map;
+            QRandomGenerator random(11);
+            for (int y = 0; y < kMapRows; ++y)
+                for (int x = 0; x < kMapColumns; ++x)
+                    map.at(x, y) = test::randomCell(random, {});
+            QVERIFY(writeLevelFile(path, QStringLiteral("Cave"), map).ok());
+            QVERIFY(test::writeFileBytes(path.text(), test::fileBytes(path.text()) + tail));
+        }
+
+        LevelDocument opened;
+        LevelDocument asleep;
+        const auto openResult = opened.load(path);
+        const auto asleepResult = asleep.loadAsleep(path);
+        QCOMPARE(asleepResult.ok(), openResult.ok());
+        if (!openResult) {
+            QCOMPARE(asleepResult.error(), openResult.error());
+            return;
+        }
+        QCOMPARE(*asleepResult, *openResult);
+        QVERIFY(asleep.isAsleep());
+        QCOMPARE(asleep.levelName(), opened.levelName());
+        QCOMPARE(asleep.filePath(), opened.filePath());
+        QCOMPARE(asleep.fileDoubt(), opened.fileDoubt());
+        QVERIFY(!asleep.isModified());
+        QVERIFY(asleep.loadedFile().sameContentAs(readDiskState(path)));
+        QVERIFY(opened.loadedFile().sameContentAs(readDiskState(path)));
+        {
+            const BriefRead read(asleep);
+            QVERIFY(read.map() == opened.map());
+        }
+        QVERIFY(asleep.isAsleep());
+    }
+
     void whatCannotSleep_data()
     {
         QTest::addColumn<QString>("state");

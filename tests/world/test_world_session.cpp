@@ -432,8 +432,12 @@ void TestWorldSession::aWorldWatchesWithinABudget()
     WorldSession session(levels);
     QVERIFY(session.open(path(QStringLiteral("w.txt"))).ok());
     QCOMPARE(levels.watcher().watchedPaths(), 2);  // the folder and the shown level
+    // Only the shown level has a guard; the others sleep with their file's bytes.
+    QCOMPARE(levels.guardedCount(), 1u);
+    QVERIFY(session.document(7).isAsleep());
     session.document(5).putTile(1, 1, Tile::Ring);
     QCOMPARE(levels.watcher().watchedPaths(), 3);
+    QCOMPARE(levels.guardedCount(), 2u);
 
     QVERIFY(writeLevelFile(path(QStringLiteral("7.lvl")), QStringLiteral("Outside"), Map{}).ok());
     QTest::qWait(200);
@@ -442,6 +446,14 @@ void TestWorldSession::aWorldWatchesWithinABudget()
     QCOMPARE(session.document(7).levelName(), QStringLiteral("Outside"));
     QCOMPARE(changes.log, QStringList{QStringLiteral("notice: Reloaded %1: it changed on disk").arg(path(QStringLiteral("7.lvl")))});
     QCOMPARE(levels.watcher().watchedPaths(), 3);
+    QCOMPARE(levels.guardedCount(), 3u);
+
+    // A level never shown is compared with what was read when it is saved.
+    QVERIFY(writeLevelFile(path(QStringLiteral("9.lvl")), QStringLiteral("Outside"), Map{}).ok());
+    session.document(9).putTile(2, 2, Tile::Ring);
+    QVERIFY(session.saveAll().isEmpty());
+    QCOMPARE(changes.log.mid(1), QStringList{QStringLiteral("replace? ") + path(QStringLiteral("9.lvl"))});
+    QVERIFY(session.document(9).isModified());
 }
 
 // A world's list changed at once (opened, a world edit done or undone):
