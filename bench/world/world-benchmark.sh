@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Opens worlds of 30, 300, 3000 and 65535 levels in mapsmith's window on an X
 # server of its own (Xvfb) and prints, for each: the time to the window
-# mapped, peak memory, CPU used in 5 idle seconds, Ctrl+PgDn to the next
+# mapped and to its first complete frame (the first level's Brick drawn),
+# peak memory, CPU used in 5 idle seconds, Ctrl+PgDn to the next
 # level's caption, Save All after a one-level edit to its file written, and
 # World > Build to the world file written; the times against `stitchkit
 # --batch` of the same build file in the same run. Goals, for every size:
@@ -12,6 +13,8 @@
 #   Save All               at most 2 s
 #
 #   bench/world/world-benchmark.sh [path/to/build]
+#
+# WORLD_SIZES="3000 65535" measures those sizes only.
 #
 # Without an argument it builds mapsmith and stitchkit (Release) in build/bench.
 set -euo pipefail
@@ -26,7 +29,7 @@ fi
 mapsmith=$build/editor/mapsmith
 stitchkit=$build/assembler/stitchkit
 source "$repo/scripts/ensure-packages.sh"
-ensure_packages xdotool >/dev/null 2>&1 || { echo "xdotool could not be installed" >&2; exit 1; }
+ensure_packages xdotool imagemagick >/dev/null 2>&1 || { echo "xdotool and imagemagick could not be installed" >&2; exit 1; }
 source "$repo/bench/xvfb-display.sh"
 start_xvfb 1600x1200x24 || { echo "Xvfb could not be started" >&2; exit 1; }
 export DISPLAY=$xvfb_display
@@ -61,7 +64,14 @@ printf '{"format": "mapsmith-level", "version": 1, "name": "Level", "cells": [\n
   '{"x": 3, "y": 3, "code": 1, "type": "Brick", "buttonsNeeded": 0, "off": 0, "invisible": 0}' >"$work/one.json"
 "$mapsmith" --from-json "$work/one.json" "$work/one.lvl"
 summary=()
-for levels in 30 300 3000 65535; do
+# The colours in the window's cell (x, y): one until the level is drawn there.
+cell_colours() {
+  import -window "$window" -crop "12x12+$((16 * $1 + 2))+$((menu_bar + 16 * $2 + 2))" -format '%k' info: 2>/dev/null
+}
+# shellcheck disable=SC2317  # called through wait_for
+brick_drawn() { [[ $(cell_colours 3 3) -gt 1 ]]; }
+menu_bar=20
+for levels in ${WORLD_SIZES:-30 300 3000 65535}; do
   folder=$work/world$levels
   mkdir "$folder"
   cd "$folder"
@@ -84,6 +94,8 @@ for levels in 30 300 3000 65535; do
   wait_for window_shown >/dev/null
   window=$(xdotool search --onlyvisible --name '^Gridwright - ' | head -1)
   mapped=$(($(now) - start))
+  wait_for brick_drawn >/dev/null
+  drawn=$(($(now) - start))
   sleep 1
   ticks=$(cpu_ticks "$pid")
   sleep 5
@@ -95,7 +107,6 @@ for levels in 30 300 3000 65535; do
   # A one-level edit: the Brush takes the Brick at (3, 3) and paints (5, 5).
   eval "$(xdotool getwindowgeometry --shell "$window")"
   cell() { echo $((X + 16 * $1 + 8)) $((Y + menu_bar + 16 * $2 + 8)); }
-  menu_bar=20
   xdotool key b
   # shellcheck disable=SC2046  # two numbers
   xdotool mousemove $(cell 3 3) keydown ctrl click 1 keyup ctrl
@@ -115,6 +126,7 @@ for levels in 30 300 3000 65535; do
   limit=$((64 * 1024 + 3 * levels))
   summary+=("N = $levels (stitchkit --batch $(seconds "$batch") s):")
   summary+=("$(figure "  window mapped" "$(seconds "$mapped") s" "3x + 1 s" "$((mapped <= 3 * batch + 1000000000 ? 1 : 0))")")
+  summary+=("$(figure "  first frame" "$(seconds "$drawn") s" "3x + 1 s" "$((drawn <= 3 * batch + 1000000000 ? 1 : 0))")")
   summary+=("$(figure "  peak memory" "$((peak / 1024)) MB" "$((limit / 1024)) MB" "$((peak <= limit ? 1 : 0))")")
   summary+=("$(figure "  idle CPU" "$idle %" "5 %" "$(awk -v c="$idle" 'BEGIN { print (c <= 5) }')")")
   summary+=("$(figure "  Ctrl+PgDn" "$(seconds "$pgdn") s" "0.5 s" "$((pgdn <= 500000000 ? 1 : 0))")")

@@ -24,12 +24,17 @@ struct DiskState {
     }
 };
 
-// The file at `path` as it is now, or why it cannot be read: what a load
-// reads, so that the state it read is the one a watch starts from.
-gridwright::Result<DiskState, QString> readFileState(const FilePath& path);
+// Far more than any level file: a larger file is compared by its size and
+// its first bytes.
+inline constexpr qint64 kComparedBytes = 1 << 16;
+
+// The file at `path` as it is now (its first `compared` bytes), or why it
+// cannot be read: what a load reads, so that the state it read is the one a
+// watch starts from.
+gridwright::Result<DiskState, QString> readFileState(const FilePath& path, qint64 compared = kComparedBytes);
 
 // The same, a file that cannot be read counting as missing.
-DiskState readDiskState(const FilePath& path);
+DiskState readDiskState(const FilePath& path, qint64 compared = kComparedBytes);
 DiskState readDiskState(const QString& path);
 
 }  // namespace mapsmith

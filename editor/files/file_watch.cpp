@@ -6,8 +6,9 @@
 
 namespace mapsmith {
 
-FileWatch::FileWatch(SharedWatcher* shared, QObject* parent)
-    : QObject(parent), own_(shared ? nullptr : std::make_unique<SharedWatcher>()), watcher_(shared ? *shared : *own_)
+FileWatch::FileWatch(SharedWatcher* shared, QObject* parent, qint64 compared)
+    : QObject(parent), own_(shared ? nullptr : std::make_unique<SharedWatcher>()), watcher_(shared ? *shared : *own_),
+      compared_(compared)
 {
 }
 
@@ -18,7 +19,7 @@ FileWatch::~FileWatch()
 
 void FileWatch::watch(const FilePath& path)
 {
-    watch(path, path.isEmpty() ? DiskState{} : readDiskState(path));
+    watch(path, path.isEmpty() ? DiskState{} : readDiskState(path, compared_));
 }
 
 void FileWatch::watch(const FilePath& path, const DiskState& known)
@@ -64,7 +65,7 @@ void FileWatch::watchFile()
 
 void FileWatch::look()
 {
-    const DiskState now = readDiskState(path_);
+    const DiskState now = readDiskState(path_, compared_);
     // A file replaced by a rename is a new file: watch it again.
     if (now.exists && active_)
         watchFile();

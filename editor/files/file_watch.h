@@ -25,7 +25,8 @@ class FileWatch : public QObject {
 
 public:
     // `shared` is the window's watcher; none gives the watch one of its own.
-    explicit FileWatch(SharedWatcher* shared = nullptr, QObject* parent = nullptr);
+    // A change beyond the first `compared` bytes that keeps the size is not seen.
+    explicit FileWatch(SharedWatcher* shared = nullptr, QObject* parent = nullptr, qint64 compared = kComparedBytes);
     ~FileWatch() override;
 
     // Watches `path` (nothing for an empty one), expecting it as it is now.
@@ -36,11 +37,11 @@ public:
     void watch(const FilePath& path, const DiskState& known);
     // The file holds what the editor just wrote or read.
     void expect(const DiskState& state) { known_ = seen_ = state; }
-    void expectCurrent() { expect(readDiskState(path_)); }
+    void expectCurrent() { expect(readDiskState(path_, compared_)); }
     const FilePath& path() const { return path_; }
     // Whether the file differs from what the editor last read or wrote, also
     // when the user chose to keep their own changes: the check before a save.
-    bool changedOnDisk() const { return !readDiskState(path_).sameContentAs(known_); }
+    bool changedOnDisk() const { return !readDiskState(path_, compared_).sameContentAs(known_); }
 
     // Active (the default): the system tells of changes. Made active again,
     // it looks at once, and tells what changed meanwhile.
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<SharedWatcher> own_;
     SharedWatcher& watcher_;
     bool active_ = true;
+    qint64 compared_;
     FilePath path_;
     DiskState known_;  // as the editor last read or wrote it
     DiskState seen_;   // as last seen here, so each change is told once

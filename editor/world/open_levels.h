@@ -71,6 +71,10 @@ public:
     std::size_t guardedCount() const { return guards_.size(); }
     // The one road by which an open level is saved, with its guard.
     LevelSaver saver();
+    // For the other files the window holds (a world's build file): the
+    // questions' ui, none before watchFiles(), and the watcher to share.
+    OutsideChangeUi* outsideChangeUi() const { return outsideChangeUi_; }
+    SharedWatcher& sharedWatcher() { return watcher_; }
     // Tells what happens to any open level; a level out of the window tells nothing.
     const LevelEvents& events() const { return events_; }
     // The one watcher the guards share: what it watches is the budget of a

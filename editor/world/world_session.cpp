@@ -1,10 +1,12 @@
 #include "world_session.h"
 
 #include "build_file_access.h"
+#include "file_watch.h"
 #include "input_file.h"
 #include "level_check.h"
 #include "level_events.h"
 #include "open_levels.h"
+#include "outside_change_ui.h"
 #include "world_facts.h"
 
 #include <QDir>
@@ -176,10 +178,101 @@ gridwright::Status<QString> WorldSession::open(const QString& path)
     buildFileModified_ = false;
     nextChecked_ = 0;
     checking_.start();
+    if (levels_.outsideChangeUi()) {
+        // Every byte is compared: a renamed level's line may keep the file's size.
+        buildFileWatch_ = std::make_unique<FileWatch>(&levels_.sharedWatcher(), nullptr, qint64(world::kMaxBuildFileBytes));
+        connect(buildFileWatch_.get(), &FileWatch::changed, this, &WorldSession::buildFileChanged);
+        connect(buildFileWatch_.get(), &FileWatch::removed, this, &WorldSession::buildFileRemoved);
+        buildFileWatch_->watch(FilePath::fromText(path));
+    }
     if (!entries_.empty())
         levels_.setCurrent(levels_.indexOf(*entries_.front().document));
     emit opened();
     return {};
+}
+
+void WorldSession::buildFileChanged()
+{
+    if (askingAboutBuildFile_)
+        return;
+    OutsideChangeUi& ui = *levels_.outsideChangeUi();
+    const auto readAgain = [this]() -> gridwright::Result<world::BuildFile, QString> {
+        gridwright::Result<world::BuildFile> read = world::readBuildFile(local(path_));
+        if (!read)
+            return gridwright::failure(fromLocal(read.error()));
+        if (const std::optional<std::string> why = whyNotABuildFile(*read))
+            return gridwright::failure(fromLocal(*why));
+        return std::move(*read);
+    };
+    gridwright::Result<world::BuildFile, QString> read = readAgain();
+    if (read && relistLoses(*read)) {
+        askingAboutBuildFile_ = true;
+        const bool reload = ui.askReloadChanged(path_);
+        askingAboutBuildFile_ = false;
+        if (!reload) {
+            // The world shown is not what the file says now: unsaved, and
+            // Save All asks before it replaces the other program's file.
+            history_.resetClean();
+            buildFileModified_ = true;
+            return;
+        }
+        // The question may have waited while the file changed again.
+        read = readAgain();
+    }
+    if (!read) {
+        // Perhaps still being written; the world stays as it is.
+        ui.showNotice(QStringLiteral("%1 changed on disk and cannot be read: %2").arg(path_, read.error()));
+        return;
+    }
+    relist(std::move(*read));
+    buildFileWatch_->expectCurrent();
+    ui.showNotice(QStringLiteral("Reloaded %1: it changed on disk").arg(path_));
+}
+
+void WorldSession::buildFileRemoved()
+{
+    // Unsaved now: Save All writes it again.
+    history_.resetClean();
+    buildFileModified_ = true;
+    levels_.outsideChangeUi()->showNotice(QStringLiteral("%1 was deleted on disk; saving writes it again").arg(path_));
+}
+
+bool WorldSession::relistLoses(const world::BuildFile& file) const
+{
+    if (buildFileModified_)
+        return true;
+    const std::vector<std::string> lines = file.levels();
+    const std::unordered_set<std::string> listed(lines.begin(), lines.end());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].document->isModified() && listed.count(buildFile_.level(i)) == 0)
+            return true;
+    }
+    return false;
+}
+
+void WorldSession::relist(world::BuildFile file)
+{
+    // Each line takes the document of the first level it named, in order: a
+    // line listed twice keeps both.
+    std::unordered_map<std::string, std::vector<std::size_t>> byLine;
+    for (std::size_t i = entries_.size(); i-- > 0;)
+        byLine[buildFile_.level(i)].push_back(i);
+    Arrangement listed{std::move(file), {}};
+    const QString folder = buildFileFolder(path_);
+    for (const std::string& line : listed.file.levels()) {
+        std::vector<std::size_t>& same = byLine[line];
+        if (same.empty()) {
+            listed.entries.push_back(makeEntry(folder + fromLocal(line)));
+            continue;
+        }
+        listed.entries.push_back(entries_[same.back()]);
+        same.pop_back();
+    }
+    // The file says which line names which level now.
+    savedAsLines_.clear();
+    apply(listed);
+    history_.clear();
+    buildFileModified_ = false;
 }
 
 WorldSession::Entry WorldSession::makeEntry(const QString& path)
@@ -392,6 +485,7 @@ void WorldSession::close()
     positions_.clear();
     checkedCells_.clear();
     checking_.stop();
+    buildFileWatch_.reset();
     acrossLevels_.reset();
     open_ = false;
     path_.clear();
@@ -441,10 +535,18 @@ QStringList WorldSession::saveAll()
             emit levelChanged(*at);
         }
     }
-    if (open_ && buildFileModified_) {
+    // Another program's build file is replaced only when the user wants it;
+    // one deleted meanwhile is simply written again.
+    const auto mayReplaceBuildFile = [this] {
+        return !buildFileWatch_ || !readDiskState(FilePath::fromText(path_)).exists ||
+               !buildFileWatch_->changedOnDisk() || levels_.outsideChangeUi()->askReplaceChanged(path_);
+    };
+    if (open_ && buildFileModified_ && mayReplaceBuildFile()) {
         if (const gridwright::Status<> written = world::writeBuildFile(local(path_), buildFile_); !written) {
             failures << path_ + QStringLiteral(": ") + fromLocal(written.error());
         } else {
+            if (buildFileWatch_)
+                buildFileWatch_->watch(FilePath::fromText(path_));
             // The checks read what the file says now: the level count a save
             // writes afresh among it.
             buildFile_ = world::BuildFile::fromText(buildFile_.text());

@@ -20,6 +20,7 @@
 
 namespace mapsmith {
 
+class FileWatch;
 class LevelDocument;
 class OpenLevels;
 
@@ -32,6 +33,11 @@ class OpenLevels;
 // steps of the world's own history, apart from each level's. A level taken
 // out of the world keeps its document, with its edits, for an undo. A level
 // saved under another name stays in the world under it.
+//
+// Once the open levels' files are watched, so is the build file: changed by
+// another program, the level list is read again (each level still listed
+// keeps its document), after a question when the world has unsaved changes
+// the new list would lose; Save All asks before it replaces such a file.
 class WorldSession : public QObject {
     Q_OBJECT
 
@@ -146,6 +152,15 @@ signals:
 private:
     // A document of the world's own, loaded from `path`, not yet open.
     Entry makeEntry(const QString& path);
+    // The build file as another program left it: read again, or asked about.
+    void buildFileChanged();
+    void buildFileRemoved();
+    // Puts the build file's new level list in place: each line still
+    // listed keeps its level's document, in the order of the lines.
+    void relist(world::BuildFile file);
+    // Whether the world holds what a relist would lose: build file edits,
+    // or unsaved edits of a level no longer listed.
+    bool relistLoses(const world::BuildFile& file) const;
     // levelChanged for the document's level, if it is one of the world.
     void tellChanged(const LevelDocument& document);
     // The checks of the levels' cells run in the background once a world is
@@ -188,6 +203,9 @@ private:
     mutable std::unordered_map<const LevelDocument*, CheckedCells> checkedCells_;
     QTimer checking_;
     std::size_t nextChecked_ = 0;
+    std::unique_ptr<FileWatch> buildFileWatch_;
+    // While a question waits, further changes are not asked about again.
+    bool askingAboutBuildFile_ = false;
 };
 
 // The folder part of a build file's path as stitchkit takes it.

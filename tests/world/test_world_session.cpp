@@ -48,6 +48,8 @@ private slots:
     void saveAllGoesTheWayOfEverySave();
     void checksFollowEveryWorldEditAndSave();
     void aWorldWatchesWithinABudget();
+    void anotherProgramChangesTheBuildFile_data();
+    void anotherProgramChangesTheBuildFile();
     void newWorldIsOneStitchkitTakes();
 
 private:
@@ -414,8 +416,8 @@ void TestWorldSession::checksFollowEveryWorldEditAndSave()
              qPrintable(session.findings(1).join(u'\n')));
 }
 
-// However many levels, the world watches its folder and the files of the
-// levels shown or edited; a change to another level's file is noticed when
+// However many levels, the world watches its folder, its build file and the
+// files of the levels shown or edited; a change to another level's file is noticed when
 // the level is next shown.
 void TestWorldSession::aWorldWatchesWithinABudget()
 {
@@ -431,12 +433,12 @@ void TestWorldSession::aWorldWatchesWithinABudget()
     levels.watchFiles(changes);
     WorldSession session(levels);
     QVERIFY(session.open(path(QStringLiteral("w.txt"))).ok());
-    QCOMPARE(levels.watcher().watchedPaths(), 2);  // the folder and the shown level
+    QCOMPARE(levels.watcher().watchedPaths(), 3);  // the folder, the build file and the shown level
     // Only the shown level has a guard; the others sleep with their file's bytes.
     QCOMPARE(levels.guardedCount(), 1u);
     QVERIFY(session.document(7).isAsleep());
     session.document(5).putTile(1, 1, Tile::Ring);
-    QCOMPARE(levels.watcher().watchedPaths(), 3);
+    QCOMPARE(levels.watcher().watchedPaths(), 4);
     QCOMPARE(levels.guardedCount(), 2u);
 
     QVERIFY(writeLevelFile(path(QStringLiteral("7.lvl")), QStringLiteral("Outside"), Map{}).ok());
@@ -445,7 +447,7 @@ void TestWorldSession::aWorldWatchesWithinABudget()
     levels.setCurrent(levels.indexOf(session.document(7)));
     QCOMPARE(session.document(7).levelName(), QStringLiteral("Outside"));
     QCOMPARE(changes.log, QStringList{QStringLiteral("notice: Reloaded %1: it changed on disk").arg(path(QStringLiteral("7.lvl")))});
-    QCOMPARE(levels.watcher().watchedPaths(), 3);
+    QCOMPARE(levels.watcher().watchedPaths(), 4);
     QCOMPARE(levels.guardedCount(), 3u);
 
     // A level never shown is compared with what was read when it is saved.
@@ -454,6 +456,87 @@ void TestWorldSession::aWorldWatchesWithinABudget()
     QVERIFY(session.saveAll().isEmpty());
     QCOMPARE(changes.log.mid(1), QStringList{QStringLiteral("replace? ") + path(QStringLiteral("9.lvl"))});
     QVERIFY(session.document(9).isModified());
+}
+
+// Another program rewrites or deletes the build file while the world is
+// open: the list is read again unless that would lose unsaved changes, in
+// which case the user is asked; a level still listed keeps its document.
+void TestWorldSession::anotherProgramChangesTheBuildFile_data()
+{
+    QTest::addColumn<QString>("edit");      // made first: "", "move", "paint one", "paint two"
+    QTest::addColumn<QString>("outside");   // "delete", "garbage", else rewritten to list three.lvl, two.lvl
+    QTest::addColumn<bool>("reload");       // the answer, if asked
+    QTest::addColumn<QStringList>("asked"); // the questions and notices, PATH the build file
+    QTest::addColumn<QStringList>("lines"); // the world's lines then
+
+    const QString reloaded = QStringLiteral("notice: Reloaded PATH: it changed on disk");
+    const QStringList relisted{QStringLiteral("three.lvl"), QStringLiteral("two.lvl")};
+    const QStringList before{QStringLiteral("one.lvl"), QStringLiteral("two.lvl"), QStringLiteral("three.lvl")};
+    QTest::newRow("nothing unsaved: read again") << "" << "" << false << QStringList{reloaded} << relisted;
+    QTest::newRow("a listed level's edits: read again, the edits kept")
+        << "paint two" << "" << false << QStringList{reloaded} << relisted;
+    QTest::newRow("a world edit: asked, read again")
+        << "move" << "" << true << QStringList{QStringLiteral("reload? PATH"), reloaded} << relisted;
+    QTest::newRow("a world edit: asked, kept")
+        << "move" << "" << false << QStringList{QStringLiteral("reload? PATH")}
+        << QStringList{QStringLiteral("two.lvl"), QStringLiteral("one.lvl"), QStringLiteral("three.lvl")};
+    QTest::newRow("edits of a level no longer listed: asked, kept")
+        << "paint one" << "" << false << QStringList{QStringLiteral("reload? PATH")} << before;
+    QTest::newRow("deleted") << "" << "delete" << false
+                             << QStringList{QStringLiteral("notice: PATH was deleted on disk; saving writes it again")}
+                             << before;
+    QTest::newRow("not a build file now") << "" << "garbage" << false
+                                          << QStringList{QStringLiteral("notice: PATH changed on disk and cannot be read: "
+                                                                        "not a build file: it holds binary data (a NUL byte), where a build file is text")}
+                                          << before;
+}
+
+void TestWorldSession::anotherProgramChangesTheBuildFile()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, outside);
+    const bool deleted = outside == QLatin1String("delete");
+    QFETCH(bool, reload);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, lines);
+    const QString buildFile = writeWorld();
+    OpenLevels levels;
+    test::ScriptedOutsideChanges changes;
+    changes.reload = reload;
+    levels.watchFiles(changes);
+    WorldSession session(levels);
+    QVERIFY(session.open(buildFile).ok());
+    LevelDocument& two = session.document(1);
+    if (edit == QLatin1String("move"))
+        QVERIFY(session.moveLevel(0, 1));
+    else if (edit == QLatin1String("paint one"))
+        session.document(0).putTile(1, 1, Tile::Ring);
+    else if (edit == QLatin1String("paint two"))
+        two.putTile(1, 1, Tile::Ring);
+
+    const QByteArray theirs = "name=Test\r\nnlevels=2\r\n[levels]\r\nthree.lvl\r\ntwo.lvl\r\n";
+    const QByteArray garbage("[levels]\0one.lvl\n", 17);
+    QVERIFY(deleted ? QFile::remove(buildFile) : writeFileBytes(buildFile, outside.isEmpty() ? theirs : garbage));
+    QTRY_COMPARE(changes.log.replaceInStrings(buildFile, QStringLiteral("PATH")), asked);
+    QStringList listed;
+    for (std::size_t i = 0; i < session.levelCount(); ++i)
+        listed << session.levelLine(i);
+    QCOMPARE(listed, lines);
+    QCOMPARE(&session.document(std::size_t(lines.indexOf(QStringLiteral("two.lvl")))), &two);
+    QCOMPARE(two.isModified(), edit == QLatin1String("paint two"));
+
+    // What the world holds unsaved is written only where the user wants it.
+    QCOMPARE(session.isBuildFileModified(), deleted || (asked.size() == 1 && asked.front().startsWith(u'r')));
+    changes.log.clear();
+    QVERIFY(session.saveAll().isEmpty());
+    if (deleted) {
+        QVERIFY(fileBytes(buildFile).contains("one.lvl"));
+    } else if (session.isBuildFileModified()) {
+        QCOMPARE(changes.log, QStringList{QStringLiteral("replace? ") + buildFile});
+        QCOMPARE(fileBytes(buildFile), theirs);
+    } else {
+        QCOMPARE(changes.log, QStringList());
+    }
 }
 
 // A world's list changed at once (opened, a world edit done or undone):
