@@ -250,24 +250,25 @@ gridwright::Result<std::optional<QString>, QString> LevelDocument::load(const Fi
 
 gridwright::Result<std::optional<QString>, QString> LevelDocument::loadAsleep(const FilePath& path)
 {
-    Q_ASSERT(!modified_ && stepDepth_ == 0 && (!history_ || history_->count() == 0));
-    gridwright::Result<DiskState, QString> file = readFileState(path);
-    if (!file)
-        return gridwright::failure(file.error());
-    // Read over an empty grid, as grid() reads the bytes again.
-    gridwright::Result<LevelFileContent, QString> read = levelFromBytes(file->bytes, Map{}, quint64(file->size));
+    gridwright::Result<LevelFileBytes, QString> read = readLevelFileBytes(path);
     if (!read)
         return gridwright::failure(read.error());
-    levelName_ = read->name;
+    return loadAsleep(path, std::move(*read));
+}
+
+const std::optional<QString>& LevelDocument::loadAsleep(const FilePath& path, LevelFileBytes read)
+{
+    Q_ASSERT(!modified_ && stepDepth_ == 0 && (!history_ || history_->count() == 0));
+    levelName_ = std::move(read.name);
     filePath_ = path;
     fileName_ = path.text();
-    fileDoubt_ = read->notALevelFile;
-    loadedFile_ = std::move(*file);
+    fileDoubt_ = std::move(read.notALevelFile);
+    loadedFile_ = std::move(read.file);
     // The file's own bytes, shared with loadedFile_: nothing is kept twice.
     sleepingBytes_ = loadedFile_.bytes;
     map_.reset();
     ++cellsRevision_;
-    return read->notALevelFile;
+    return fileDoubt_;
 }
 
 void LevelDocument::restore(const Map& map, const QString& name, const FilePath& path)

@@ -3,6 +3,7 @@
 #include "cell_change.h"
 #include "disk_state.h"
 #include "file_path.h"
+#include "level_file.h"
 #include "level_map.h"
 #include "result.h"
 
@@ -131,6 +132,9 @@ public:
     // being opened): what load() does, without making the grid or
     // announcing anything. The level sleeps from the start.
     gridwright::Result<std::optional<QString>, QString> loadAsleep(const FilePath& path);
+    // The same with the file read before (readLevelFileBytes); why it may
+    // not be a level file, if it may not.
+    const std::optional<QString>& loadAsleep(const FilePath& path, LevelFileBytes read);
     // A level kept from an earlier session (read over this document's map):
     // it becomes the document as if opened from `path`, and is modified, as
     // it holds what `path` does not.

@@ -26,6 +26,18 @@ gridwright::Result<LevelFileContent, QString> decodeFile(std::span<const std::ui
 
 }  // namespace
 
+gridwright::Result<LevelFileBytes, QString> readLevelFileBytes(const FilePath& path)
+{
+    gridwright::Result<DiskState, QString> file = readFileState(path);
+    if (!file)
+        return gridwright::failure(file.error());
+    // Decoded over an empty grid, as the grid is made again from the bytes.
+    gridwright::Result<LevelFileContent, QString> read = levelFromBytes(file->bytes, Map{}, quint64(file->size));
+    if (!read)
+        return gridwright::failure(read.error());
+    return LevelFileBytes{std::move(*file), std::move(read->name), std::move(read->notALevelFile)};
+}
+
 gridwright::Result<QByteArray, QString> levelFileBytes(const QString& name, const Map& map)
 {
     const gridwright::Result<std::vector<std::uint8_t>> encoded = encodeLevel(name.toStdU16String(), map);

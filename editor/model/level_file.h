@@ -1,5 +1,6 @@
 #pragma once
 
+#include "disk_state.h"
 #include "file_path.h"
 #include "level_map.h"
 #include "result.h"
@@ -19,6 +20,15 @@ struct LevelFileContent {
     QString name;
     std::optional<QString> notALevelFile;
 };
+
+// A level file read and checked once, keeping its bytes rather than its
+// grid: what a level of a world holds until it is first shown.
+struct LevelFileBytes {
+    DiskState file;  // as read, which its watch starts from
+    QString name;
+    std::optional<QString> notALevelFile;
+};
+gridwright::Result<LevelFileBytes, QString> readLevelFileBytes(const FilePath& path);
 
 // The bytes a save writes for `name` and the edited area of `map`; on
 // failure, why.

@@ -5,6 +5,7 @@
 #include "input_file.h"
 #include "level_check.h"
 #include "level_events.h"
+#include "level_file_reads.h"
 #include "open_levels.h"
 #include "outside_change_ui.h"
 #include "world_facts.h"
@@ -171,8 +172,13 @@ gridwright::Status<QString> WorldSession::open(const QString& path)
     path_ = path;
     Arrangement listed{std::move(*read), {}};
     const QString folder = buildFileFolder(path);
+    std::vector<FilePath> paths;
     for (const std::string& line : listed.file.levels())
-        listed.entries.push_back(makeEntry(folder + fromLocal(line)));
+        paths.push_back(FilePath::fromText(folder + fromLocal(line)));
+    std::vector<gridwright::Result<LevelFileBytes, QString>> levels = readLevelFilesInBulk(paths);
+    listed.entries.reserve(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        listed.entries.push_back(makeEntry(paths[i], std::move(levels[i])));
     apply(listed);
     history_.clear();
     buildFileModified_ = false;
@@ -277,12 +283,20 @@ void WorldSession::relist(world::BuildFile file)
 
 WorldSession::Entry WorldSession::makeEntry(const QString& path)
 {
+    const FilePath file = FilePath::fromText(path);
+    return makeEntry(file, readLevelFileBytes(file));
+}
+
+WorldSession::Entry WorldSession::makeEntry(const FilePath& path, gridwright::Result<LevelFileBytes, QString> read)
+{
     auto made = std::make_unique<LevelDocument>();
     Entry entry{made.get(), std::nullopt};
     // Asleep until it is shown or read: its grid is made then.
-    if (const auto loaded = made->loadAsleep(FilePath::fromText(path)); !loaded) {
-        entry.loadError = loaded.error();
-        made->setFileName(path);
+    if (read) {
+        made->loadAsleep(path, std::move(*read));
+    } else {
+        entry.loadError = read.error();
+        made->setFilePath(path);
     }
     parked_.push_back(std::move(made));
     return entry;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "build_file.h"
+#include "level_file.h"
 #include "world_check.h"
 #include "result.h"
 
@@ -152,6 +153,7 @@ signals:
 private:
     // A document of the world's own, loaded from `path`, not yet open.
     Entry makeEntry(const QString& path);
+    Entry makeEntry(const FilePath& path, gridwright::Result<LevelFileBytes, QString> read);
     // The build file as another program left it: read again, or asked about.
     void buildFileChanged();
     void buildFileRemoved();

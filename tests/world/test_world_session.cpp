@@ -3,6 +3,7 @@
 // Save All, the build against stitchkit --batch, and what is taken for a
 // build file.
 #include "level_file.h"
+#include "level_file_reads.h"
 #include "new_world.h"
 #include "named_level_file.h"
 #include "open_levels.h"
@@ -48,6 +49,7 @@ private slots:
     void saveAllGoesTheWayOfEverySave();
     void checksFollowEveryWorldEditAndSave();
     void aWorldWatchesWithinABudget();
+    void bulkReadsAreReadsInTheirOrder();
     void anotherProgramChangesTheBuildFile_data();
     void anotherProgramChangesTheBuildFile();
     void newWorldIsOneStitchkitTakes();
@@ -456,6 +458,33 @@ void TestWorldSession::aWorldWatchesWithinABudget()
     QVERIFY(session.saveAll().isEmpty());
     QCOMPARE(changes.log.mid(1), QStringList{QStringLiteral("replace? ") + path(QStringLiteral("9.lvl"))});
     QVERIFY(session.document(9).isModified());
+}
+
+// A world's files are read on a few threads; each result is the one a read
+// of that file alone gives, in its place, failures too.
+void TestWorldSession::bulkReadsAreReadsInTheirOrder()
+{
+    std::vector<FilePath> paths;
+    for (int i = 0; i < 1000; ++i) {
+        const QString name = QStringLiteral("%1.lvl").arg(i);
+        if (i % 7 != 3)
+            namedLevelFile(dir_->path(), name, QStringLiteral("L%1").arg(i));
+        paths.push_back(FilePath::fromText(path(name)));
+    }
+    paths.push_back(FilePath::fromText(dir_->path()));  // a folder
+    const std::vector<gridwright::Result<LevelFileBytes, QString>> read = readLevelFilesInBulk(paths);
+    QCOMPARE(read.size(), paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const gridwright::Result<LevelFileBytes, QString> alone = readLevelFileBytes(paths[i]);
+        QCOMPARE(read[i].ok(), alone.ok());
+        if (!alone) {
+            QCOMPARE(read[i].error(), alone.error());
+            continue;
+        }
+        QCOMPARE(read[i]->name, QStringLiteral("L%1").arg(i));
+        QVERIFY(read[i]->file.sameContentAs(alone->file));
+    }
+    QVERIFY(readLevelFilesInBulk({}).empty());
 }
 
 // Another program rewrites or deletes the build file while the world is
