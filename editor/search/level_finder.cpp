@@ -55,10 +55,12 @@ std::vector<FindMatch> findInLevels(std::string_view text, const std::vector<Sea
         const SearchedLevel& level = levels[index];
         if (holdsIgnoringCase(level.file, wanted) || holdsIgnoringCase(level.name, wanted))
             matches.push_back({index, std::nullopt});
-        if (!query || level.map == nullptr)
+        if (!query || !level.withCells)
             continue;
-        for (const CellPos cell : findCells(*query, *level.map))
-            matches.push_back({index, cell});
+        level.withCells([&](const Map& map) {
+            for (const CellPos cell : findCells(*query, map))
+                matches.push_back({index, cell});
+        });
     }
     return matches;
 }

@@ -5,6 +5,7 @@
 #include "pixel_to_cell.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,9 +16,22 @@ namespace mapsmith {
 // A level as a search sees it: its file as the world lists it, its name
 // (UTF-8), and its cells; no cells for a level that cannot be loaded.
 struct SearchedLevel {
+    // Calls `read` with the level's cells, read when the search comes to the
+    // level: a sleeping level of a large world is woken for that moment only.
+    using CellsReader = std::function<void(const std::function<void(const Map&)>& read)>;
+
     std::string file;
     std::string name;
-    const Map* map = nullptr;
+    CellsReader withCells;  // none for a level that cannot be loaded
+
+    // A level whose cells are at hand (none: it cannot be loaded).
+    static SearchedLevel held(std::string file, std::string name, const Map* map)
+    {
+        CellsReader cells;
+        if (map)
+            cells = [map](const std::function<void(const Map&)>& read) { read(*map); };
+        return {std::move(file), std::move(name), std::move(cells)};
+    }
 };
 
 // What a search found: a level (by its file or name), or a cell of it.

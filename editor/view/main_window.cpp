@@ -786,13 +786,20 @@ void MainWindow::createSearchCommands()
                  if (const WorldSession* session = world()) {
                      levels.reserve(session->levelCount());
                      for (std::size_t index = 0; index < session->levelCount(); ++index) {
-                         const LevelDocument& level = session->document(index);
+                         LevelDocument& level = session->document(index);
+                         SearchedLevel::CellsReader cells;
+                         if (!session->loadError(index)) {
+                             cells = [&level](const std::function<void(const Map&)>& read) {
+                                 const BriefRead brief(level);
+                                 read(brief.map());
+                             };
+                         }
                          levels.push_back({session->levelLine(index).toStdString(), level.levelName().toStdString(),
-                                           session->loadError(index) ? nullptr : &level.map()});
+                                           std::move(cells)});
                      }
                  } else {
-                     levels.push_back({document_->fileName().toStdString(), document_->levelName().toStdString(),
-                                       &document_->map()});
+                     levels.push_back(SearchedLevel::held(document_->fileName().toStdString(),
+                                                          document_->levelName().toStdString(), &document_->map()));
                  }
                  return levels;
              },
@@ -802,11 +809,6 @@ void MainWindow::createSearchCommands()
                  presenter_->markFound(match.cell);
                  if (match.cell)
                      goToCell(*match.cell);
-                 // The search read every level; those not shown nor edited sleep again.
-                 for (LevelDocument* level : levels_.documents()) {
-                     if (level != document_)
-                         level->sleep();
-                 }
              },
          .hideMatch = [this] { presenter_->markFound(std::nullopt); },
          .giveMapKeys = [this] { mapView_->setFocus(Qt::OtherFocusReason); },

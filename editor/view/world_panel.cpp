@@ -165,9 +165,9 @@ void WorldPanel::applyFilter()
         if (!typed.isEmpty()) {
             LevelDocument& document = session_.document(i);
             const BriefRead level(document);
-            const std::vector<SearchedLevel> searched{{session_.levelLine(i).toStdString(),
-                                                       document.levelName().toStdString(),
-                                                       session_.loadError(i) ? nullptr : &level.map()}};
+            const std::vector<SearchedLevel> searched{SearchedLevel::held(session_.levelLine(i).toStdString(),
+                                                                          document.levelName().toStdString(),
+                                                                          session_.loadError(i) ? nullptr : &level.map())};
             kept = levelsKept(text, searched, {warningsAsked && !session_.findings(i).isEmpty()}).front();
         }
         list_->setRowHidden(static_cast<int>(i), !kept);

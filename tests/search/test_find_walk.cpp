@@ -24,7 +24,8 @@ struct Levels {
         cave.at(4, 1) = makeCell(Tile::Spike);
         cave.at(2, 3) = makeCell(Tile::Spike);
         pit.at(0, 0) = makeCell(Tile::Spike);
-        list = {{"a.lvl", "Cave", &cave}, {"b.lvl", "Hill", &hill}, {"c.lvl", "Spike Pit", &pit}};
+        list = {SearchedLevel::held("a.lvl", "Cave", &cave), SearchedLevel::held("b.lvl", "Hill", &hill),
+                SearchedLevel::held("c.lvl", "Spike Pit", &pit)};
     }
 };
 

@@ -27,7 +27,8 @@ struct ThreeLevels {
         cave.at(3, 2) = makeCell(Tile::BlindMonster);
         cave.at(31, 0) = makeCell(Tile::BlindMonster);  // spare storage, never searched
         hill.at(0, 0) = makeCell(Tile::Brick, {0, 1});
-        levels = {{"caves/one.lvl", "Cave", &cave}, {"two.lvl", "Hill", &hill}, {"lost.lvl", "", nullptr}};
+        levels = {SearchedLevel::held("caves/one.lvl", "Cave", &cave), SearchedLevel::held("two.lvl", "Hill", &hill),
+                  SearchedLevel::held("lost.lvl", "", nullptr)};
     }
 };
 

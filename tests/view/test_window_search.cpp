@@ -117,6 +117,9 @@ void TestWindowSearch::enterShowsTheFirstMatchInItsLevel()
     find(QStringLiteral("Blind Monster"));
     QCOMPARE(shownLevel(), std::size_t(3));
     QCOMPARE(frame(), std::optional<QRect>(frameOf(7, 8)));
+    // The search read every level one at a time: those never shown sleep still.
+    for (const std::size_t asleep : {1, 2, 4})
+        QVERIFY(window_->worldMenu().session().document(asleep).isAsleep());
     QCOMPARE(window_->mapView()->shape(ShapeId::Draw).rect.topLeft(), QPoint(16 * 7 - 1, 16 * 8 - 1));
     QVERIFY(window_->statusBar()->findChild<QLabel*>(QStringLiteral("lblStatus"))->text().startsWith(
         QStringLiteral("7, 8   |   Blind Monster")));
