@@ -11,6 +11,20 @@
 
 using namespace mapsmith;
 
+namespace {
+
+Map randomMap(quint32 seed)
+{
+    Map map;
+    QRandomGenerator random(seed);
+    for (int y = 0; y < kMapRows; ++y)
+        for (int x = 0; x < kMapColumns; ++x)
+            map.at(x, y) = test::randomCell(random, {});
+    return map;
+}
+
+}  // namespace
+
 class TestSleepingLevel : public QObject {
     Q_OBJECT
 
@@ -19,11 +33,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("cave.lvl"));
-        Map map;
-        QRandomGenerator random(7);
-        for (int y = 0; y < kMapRows; ++y)
-            for (int x = 0; x < kMapColumns; ++x)
-                map.at(x, y) = test::randomCell(random, {});
+        const Map map = randomMap(7);
         QVERIFY(writeLevelFile(path, QStringLiteral("Cave"), map).ok());
         const QByteArray saved = test::fileBytes(path);
 
@@ -64,12 +74,7 @@ private slots:
         QTemporaryDir dir;
         const FilePath path = FilePath::fromText(dir.filePath(QStringLiteral("cave.lvl")));
         if (exists) {
-            Map map;
-            QRandomGenerator random(11);
-            for (int y = 0; y < kMapRows; ++y)
-                for (int x = 0; x < kMapColumns; ++x)
-                    map.at(x, y) = test::randomCell(random, {});
-            QVERIFY(writeLevelFile(path, QStringLiteral("Cave"), map).ok());
+            QVERIFY(writeLevelFile(path, QStringLiteral("Cave"), randomMap(11)).ok());
             QVERIFY(test::writeFileBytes(path.text(), test::fileBytes(path.text()) + tail));
         }
 
