@@ -21,7 +21,8 @@ gridwright::Result<ReplaceCount, QString> replaceInLevels(const QString& from, c
         return gridwright::failure(QString::fromStdString(setting.error()));
     ReplaceCount count;
     for (LevelDocument* document : documents) {
-        const CellChanges changes = replacementChanges(document->map(), *query, *setting);
+        // A level that keeps its cells sleeps again if it slept.
+        const CellChanges changes = replacementChanges(BriefRead(*document).map(), *query, *setting);
         if (changes.empty())
             continue;
         document->writeBlock(QStringLiteral("Replace"), changes);

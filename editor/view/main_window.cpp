@@ -832,8 +832,11 @@ void MainWindow::createSearchCommands()
 
 void MainWindow::createPlayCommands()
 {
-    const auto playLevel = [](const LevelDocument& level, const QString& file, std::optional<QString> loadError) {
-        return PlayLevel{level.levelName(), &level.map(), std::move(loadError), file};
+    // The level's bytes worked out at once: a world's levels are read one at
+    // a time, each sleeping again if it slept.
+    const auto playLevel = [](LevelDocument& level, const QString& file, std::optional<QString> loadError) {
+        const BriefRead read(level);
+        return PlayLevel{level.levelName(), levelFileBytes(level.levelName(), read.map()), std::move(loadError), file};
     };
     auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuTools"));
     playCommands_ = new PlayCommands(

@@ -25,10 +25,9 @@ gridwright::Result<QByteArray, QString> playWorldBytes(const PlayWorld& world)
     for (const PlayLevel& level : world.levels) {
         if (level.loadError)
             return gridwright::failure(QStringLiteral("%1 cannot be loaded: %2").arg(level.file, *level.loadError));
-        const gridwright::Result<QByteArray, QString> levelBytes = levelFileBytes(level.name, *level.map);
-        if (!levelBytes)
-            return gridwright::failure(QStringLiteral("%1: %2").arg(level.file, levelBytes.error()));
-        bytes += *levelBytes;
+        if (!level.bytes)
+            return gridwright::failure(QStringLiteral("%1: %2").arg(level.file, level.bytes.error()));
+        bytes += *level.bytes;
     }
     return bytes;
 }
@@ -37,10 +36,9 @@ PlayFiles::PlayFiles() : dir_(QDir::temp().filePath(QStringLiteral("mapsmith-pla
 
 gridwright::Result<QString, QString> PlayFiles::writeLevel(const QString& fileName, const PlayLevel& level)
 {
-    const gridwright::Result<QByteArray, QString> bytes = levelFileBytes(level.name, *level.map);
-    if (!bytes)
-        return gridwright::failure(bytes.error());
-    return write(fileName, *bytes);
+    if (!level.bytes)
+        return gridwright::failure(level.bytes.error());
+    return write(fileName, *level.bytes);
 }
 
 gridwright::Result<QString, QString> PlayFiles::writeWorld(const QString& fileName, const PlayWorld& world)

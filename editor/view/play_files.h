@@ -16,7 +16,8 @@ namespace mapsmith {
 // A level as a play run takes it: as it is on screen, unsaved edits and all.
 struct PlayLevel {
     QString name;
-    const Map* map = nullptr;
+    // The bytes a save would write now, or why there are none.
+    gridwright::Result<QByteArray, QString> bytes;
     // Why the level's file could not be loaded, if it could not.
     std::optional<QString> loadError;
     // How the world names it ("d.lvl").

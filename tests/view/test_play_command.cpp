@@ -4,6 +4,7 @@
 #include "encoded_level.h"
 #include "play_command.h"
 #include "play_commands.h"
+#include "level_file.h"
 #include "play_files.h"
 #include "test_cells.h"
 
@@ -22,6 +23,13 @@ QStringList toQt(const std::vector<std::string>& words)
     for (const std::string& word : words)
         list << QString::fromStdString(word);
     return list;
+}
+
+// A level as the window hands it to a play run.
+PlayLevel playLevel(const QString& name, const Map& map, const QString& file,
+                    std::optional<QString> loadError = std::nullopt)
+{
+    return {name, levelFileBytes(name, map), std::move(loadError), file};
 }
 
 }  // namespace
@@ -107,7 +115,7 @@ private slots:
         Map first;
         first.at(7, 8) = makeCell(Tile::BlindMonster);
         const Map second;
-        const PlayWorld world{"Caves", "me", 3, {{"One", &first, std::nullopt, "a.lvl"}, {"Two", &second, std::nullopt, "b.lvl"}}};
+        const PlayWorld world{"Caves", "me", 3, {playLevel("One", first, "a.lvl"), playLevel("Two", second, "b.lvl")}};
         const auto bytes = playWorldBytes(world);
         QVERIFY(bytes);
         QByteArray header(32, '\0');
@@ -123,7 +131,7 @@ private slots:
     void worldWithALostLevelIsRefused()
     {
         const Map map;
-        const PlayWorld world{"W", "", 1, {{"One", &map, QStringLiteral("no such file"), "lost.lvl"}}};
+        const PlayWorld world{"W", "", 1, {playLevel("One", map, "lost.lvl", QStringLiteral("no such file"))}};
         const auto bytes = playWorldBytes(world);
         QVERIFY(!bytes);
         QCOMPARE(bytes.error(), QStringLiteral("lost.lvl cannot be loaded: no such file"));
@@ -135,7 +143,7 @@ private slots:
         Map map;
         map.at(0, 0) = makeCell(Tile::Spike);
         PlayFiles files;
-        const auto path = files.writeLevel(QStringLiteral("one.lvl"), {"One", &map, std::nullopt, "one.lvl"});
+        const auto path = files.writeLevel(QStringLiteral("one.lvl"), playLevel("One", map, "one.lvl"));
         QVERIFY2(path, path ? "" : qPrintable(path.error()));
         QVERIFY(path->endsWith(QStringLiteral("/one.lvl")));
         QFile written(*path);
