@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QIcon>
+#include <QPainter>
 #include <QStyle>
 #include <QTimer>
 
@@ -24,6 +25,11 @@ WorldLevelsModel::WorldLevelsModel(WorldSession& session, QObject* parent)
 {
     blank_ = QPixmap(kThumbnailWidth, kThumbnailHeight);
     blank_.fill(Qt::transparent);
+    // As large as a thumbnail: the list takes one row's size for every row.
+    cannotLoad_ = blank_;
+    QPainter painter(&cannotLoad_);
+    QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).paint(&painter, cannotLoad_.rect());
+    painter.end();
     drawSoon_ = new QTimer(this);
     drawSoon_->setSingleShot(true);
     drawSoon_->setInterval(0);
@@ -122,7 +128,7 @@ QVariant WorldLevelsModel::thumbnail(int row) const
 {
     const auto level = static_cast<std::size_t>(row);
     if (session_.loadError(level))
-        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
+        return QIcon(cannotLoad_);
     const LevelDocument& document = session_.document(level);
     const Thumbnail* kept = keptThumbnail(document);
     if (kept && kept->cellsRevision == document.cellsRevision())

@@ -100,6 +100,7 @@ private:
     int rows_ = 0;
     std::function<bool(int)> onScreen_;
     QPixmap blank_;
+    QPixmap cannotLoad_;
     // The thumbnails lately used first, found by document, so that a moved
     // level keeps its picture.
     mutable std::list<Thumbnail> thumbnails_;

@@ -53,8 +53,8 @@ WorldPanel::WorldPanel(WorldSession& session, OpenLevels& levels, QWidget* paren
     // Every row is as tall and wide as the first: laying out the list asks
     // nothing of the other levels.
     list_->setUniformItemSizes(true);
-    list_->setModel(model_);
     list_->setIconSize(QSize(kThumbnailWidth, kThumbnailHeight));
+    list_->setModel(model_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setDragDropMode(QAbstractItemView::InternalMove);
     list_->setDefaultDropAction(Qt::MoveAction);

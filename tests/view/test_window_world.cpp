@@ -122,6 +122,7 @@ private slots:
     void ctrlPageKeysChooseTheNeighbour();
     void aClickedRowBecomesTheEditedLevel();
     void eachLevelKeepsItsOwnHistory();
+    void aThumbnailFollowsItsLevelOnceEditsPause();
     void saveAllSavesEveryEditedLevelAndNothingElse();
     void closeAsksOnceNamingTheUnsavedLevels_data();
     void closeAsksOnceNamingTheUnsavedLevels();
@@ -287,6 +288,27 @@ void TestWindowWorld::eachLevelKeepsItsOwnHistory()
     key(Qt::Key_PageDown);
     QVERIFY(window_->mnuEditUndo()->isEnabled());
     QCOMPARE(&window_->document(), &session.document(1));
+}
+
+// While a level is edited its row keeps the picture it had; once the edits
+// pause, the picture shows the level as it is.
+void TestWindowWorld::aThumbnailFollowsItsLevelOnceEditsPause()
+{
+    openWorld();
+    QTRY_VERIFY(model().hasThumbnail(0));
+    const auto picture = [this] {
+        const QIcon icon = qvariant_cast<QIcon>(row(0).data(Qt::DecorationRole));
+        return icon.pixmap(WorldPanel::kThumbnailWidth, WorldPanel::kThumbnailHeight).toImage();
+    };
+    const QImage before = picture();
+    for (int x = 0; x < 10; ++x)
+        window_->document().putTile(x, 3, Tile::Brick);
+    QVERIFY(!model().hasThumbnail(0));
+    QCOMPARE(picture(), before);
+    QTRY_VERIFY(model().hasThumbnail(0));
+    QVERIFY(picture() != before);
+    // The other levels keep theirs.
+    QVERIFY(model().hasThumbnail(1));
 }
 
 void TestWindowWorld::saveAllSavesEveryEditedLevelAndNothingElse()
@@ -664,6 +686,8 @@ void TestWindowWorld::aLargeWorldDrawsOnlyTheRowsOnScreen()
 {
     openLargeWorld();
     QTRY_VERIFY(model().hasThumbnail(0));
+    // Every row as tall as a picture, also when the one the list measures cannot be loaded.
+    QVERIFY(rows()->visualRect(row(0)).height() >= WorldPanel::kThumbnailHeight);
     const int shown = rowsOnScreen();
     QVERIFY(shown > 0 && shown < 20);
     QTRY_VERIFY(model().hasThumbnail(shown - 1));
