@@ -12,6 +12,7 @@
 #include <list>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 class QTimer;
 
