@@ -1,18 +1,14 @@
 #pragma once
 
-#include "digit_font.h"
-#include "tile_sheet.h"
+#include "world_levels_model.h"
 
 #include <QDockWidget>
 
 #include <cstddef>
-#include <set>
-#include <utility>
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
 class QTimer;
 
 namespace mapsmith {
@@ -26,19 +22,19 @@ class WorldSession;
 // says what a check finds. A click or Enter on a row makes that level the
 // edited one. A filter above the list keeps the rows whose file or level
 // name holds its text, that hold a tile it names, or, for "warnings", that
-// have a finding.
+// have a finding. Rows are made as the list shows them, so a world of any
+// size opens at once.
 class WorldPanel : public QDockWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kThumbnailWidth = 120;
-    static constexpr int kThumbnailHeight = 72;
-    // Rows whose pictures are drawn before the list is laid out and shown.
-    static constexpr std::size_t kRowsBeforeLayout = 16;
+    static constexpr int kThumbnailWidth = WorldLevelsModel::kThumbnailWidth;
+    static constexpr int kThumbnailHeight = WorldLevelsModel::kThumbnailHeight;
 
     WorldPanel(WorldSession& session, OpenLevels& levels, QWidget* parent);
 
-    QListWidget* list() const { return list_; }
+    QListView* list() const { return list_; }
+    WorldLevelsModel* model() const { return model_; }
     // What the checks say of the world as a whole; hidden when nothing.
     QLabel* worldFindings() const { return findings_; }
     // The filter above the list, and the count of the rows it keeps ("12 of 300").
@@ -46,8 +42,6 @@ public:
     QLabel* count() const { return count_; }
     // The row's text, as shown.
     QString rowText(std::size_t index) const;
-    // Every row afresh (a world opened, levels added, removed or moved).
-    void rebuild();
 
 signals:
     void levelChosen(std::size_t index);
@@ -62,28 +56,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void updateRow(std::size_t index);
+    // The rows were made afresh (a world opened, levels added, removed or moved).
+    void rowsReset();
     void levelChanged(std::size_t index);
     void followCurrent();
-    // The first and last rows in view, wholly or in part.
-    std::pair<std::size_t, std::size_t> rowsOnScreen() const;
     void showWorldFindings();
-    void drawPending();
     // Hides the rows the filter text does not keep, and counts the rest.
     void applyFilter();
+    bool isOnScreen(int row) const;
 
     WorldSession& session_;
     OpenLevels& levels_;
-    TileSheet sheet_{tileSheetPicture()};
-    QListWidget* list_ = nullptr;
+    WorldLevelsModel* model_ = nullptr;
+    QListView* list_ = nullptr;
     QLabel* findings_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QLabel* count_ = nullptr;
     // The filter runs once typing pauses, over every level.
     QTimer* refilter_ = nullptr;
-    // Thumbnails are drawn again shortly after edits settle, not per cell.
-    QTimer* redraw_ = nullptr;
-    std::set<std::size_t> pending_;
 };
 
 }  // namespace mapsmith

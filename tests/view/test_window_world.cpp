@@ -16,7 +16,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QBrush>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -121,6 +122,7 @@ private slots:
     void ctrlPageKeysChooseTheNeighbour();
     void aClickedRowBecomesTheEditedLevel();
     void eachLevelKeepsItsOwnHistory();
+    void aThumbnailFollowsItsLevelOnceEditsPause();
     void saveAllSavesEveryEditedLevelAndNothingElse();
     void closeAsksOnceNamingTheUnsavedLevels_data();
     void closeAsksOnceNamingTheUnsavedLevels();
@@ -138,10 +140,22 @@ private slots:
     void settingsShowTheirValuesAndAreSaved();
     void theFilterKeepsTheRowsThatMatch_data();
     void theFilterKeepsTheRowsThatMatch();
+    void aLargeWorldDrawsOnlyTheRowsOnScreen();
+    void aLargeWorldFiltersItsRows_data();
+    void aLargeWorldFiltersItsRows();
 
 private:
     QString path(const QString& name) const { return QDir(dir_->path()).filePath(name); }
     void openWorld();
+    void openLargeWorld();
+    // How many rows the list shows at its top, wholly or in part.
+    int rowsOnScreen() const
+    {
+        int shown = 0;
+        while (shown < rowCount() && rows()->visualRect(row(shown)).intersects(rows()->viewport()->rect()))
+            ++shown;
+        return shown;
+    }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
         QTest::keyClick(window_->mapView(), key, modifiers);
@@ -154,7 +168,13 @@ private:
                           QPoint(b + 9 * (type % 8) + 5, b + 9 * (type / 8) + 5));
         QTest::mouseClick(window_->mapView(), Qt::LeftButton, {}, centre(x, y));
     }
-    QListWidget* rows() const { return window_->worldMenu().panel()->list(); }
+    QListView* rows() const { return window_->worldMenu().panel()->list(); }
+    int rowCount() const { return rows()->model()->rowCount(); }
+    int currentRow() const { return rows()->currentIndex().row(); }
+    QModelIndex row(int index) const { return rows()->model()->index(index, 0); }
+    QString text(int index) const { return row(index).data().toString(); }
+    QString toolTip(int index) const { return row(index).data(Qt::ToolTipRole).toString(); }
+    WorldLevelsModel& model() const { return *window_->worldMenu().panel()->model(); }
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<MainWindow> window_;
@@ -207,10 +227,11 @@ void TestWindowWorld::openingShowsTheFirstLevelAndThePanel()
     QCOMPARE(window_->levelNameBox()->text(), QStringLiteral("One"));
     QCOMPARE(window_->currentTool(), Tool::Summary);
     QVERIFY(window_->worldMenu().panel()->isVisible());
-    QCOMPARE(rows()->count(), 3);
-    QCOMPARE(rows()->currentRow(), 0);
-    QCOMPARE(rows()->item(1)->text(), QStringLiteral("2  two.lvl\nTwo"));
-    QVERIFY(!rows()->item(1)->icon().isNull());
+    QCOMPARE(rowCount(), 3);
+    QCOMPARE(currentRow(), 0);
+    QCOMPARE(text(1), QStringLiteral("2  two.lvl\nTwo"));
+    QTRY_VERIFY(window_->worldMenu().panel()->model()->hasThumbnail(1));
+    QVERIFY(!qvariant_cast<QIcon>(row(1).data(Qt::DecorationRole)).isNull());
     // The level area itself is as it always is.
     QCOMPARE(window_->centralWidget()->size(), QSize(MainWindow::kClientWidth, MainWindow::kClientHeight));
 }
@@ -221,7 +242,7 @@ void TestWindowWorld::ctrlPageKeysChooseTheNeighbour()
     key(Qt::Key_PageDown);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - two.lvl"));
     QCOMPARE(window_->levelNameBox()->text(), QStringLiteral("Two"));
-    QCOMPARE(rows()->currentRow(), 1);
+    QCOMPARE(currentRow(), 1);
     key(Qt::Key_PageDown);
     key(Qt::Key_PageDown);  // past the last: stays
     QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - three.lvl"));
@@ -234,10 +255,10 @@ void TestWindowWorld::ctrlPageKeysChooseTheNeighbour()
 void TestWindowWorld::aClickedRowBecomesTheEditedLevel()
 {
     openWorld();
-    QListWidget* list = rows();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    QListView* list = rows();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row(2)).center());
     QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - three.lvl"));
-    list->setCurrentRow(0);
+    list->setCurrentIndex(row(0));
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - one.lvl"));
 }
@@ -262,11 +283,32 @@ void TestWindowWorld::eachLevelKeepsItsOwnHistory()
     QVERIFY(session.document(1).isModified());
     QVERIFY(session.document(1).history().canUndo());
     QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - one.lvl"));
-    QVERIFY(rows()->item(1)->text().startsWith(QStringLiteral("2  two.lvl*")));
+    QVERIFY(text(1).startsWith(QStringLiteral("2  two.lvl*")));
     // Back in level 2 the map shows its edit and its Undo is offered.
     key(Qt::Key_PageDown);
     QVERIFY(window_->mnuEditUndo()->isEnabled());
     QCOMPARE(&window_->document(), &session.document(1));
+}
+
+// While a level is edited its row keeps the picture it had; once the edits
+// pause, the picture shows the level as it is.
+void TestWindowWorld::aThumbnailFollowsItsLevelOnceEditsPause()
+{
+    openWorld();
+    QTRY_VERIFY(model().hasThumbnail(0));
+    const auto picture = [this] {
+        const QIcon icon = qvariant_cast<QIcon>(row(0).data(Qt::DecorationRole));
+        return icon.pixmap(WorldPanel::kThumbnailWidth, WorldPanel::kThumbnailHeight).toImage();
+    };
+    const QImage before = picture();
+    for (int x = 0; x < 10; ++x)
+        window_->document().putTile(x, 3, Tile::Brick);
+    QVERIFY(!model().hasThumbnail(0));
+    QCOMPARE(picture(), before);
+    QTRY_VERIFY(model().hasThumbnail(0));
+    QVERIFY(picture() != before);
+    // The other levels keep theirs.
+    QVERIFY(model().hasThumbnail(1));
 }
 
 void TestWindowWorld::saveAllSavesEveryEditedLevelAndNothingElse()
@@ -358,11 +400,11 @@ void TestWindowWorld::panelShowsWhatTheChecksFind()
     QVERIFY(writeFileBytes(path(QStringLiteral("w.txt")),
                            "name=Test\nauthor=Me\ndiff=1\nnlevels=4\noutput=w.dat\n[levels]\none.lvl\none.lvl\nnone.lvl\n"));
     openWorld();
-    QCOMPARE(rows()->count(), 3);
-    QCOMPARE(rows()->item(0)->toolTip(), QString());
-    QCOMPARE(rows()->item(1)->toolTip(), QStringLiteral("warning: Level1 is the same file as Level0"));
-    QCOMPARE(rows()->item(2)->text(), QStringLiteral("3  none.lvl\n(cannot be loaded)"));
-    QVERIFY(rows()->item(2)->toolTip().startsWith(QStringLiteral("error: ")));
+    QCOMPARE(rowCount(), 3);
+    QCOMPARE(toolTip(0), QString());
+    QCOMPARE(toolTip(1), QStringLiteral("warning: Level1 is the same file as Level0"));
+    QCOMPARE(text(2), QStringLiteral("3  none.lvl\n(cannot be loaded)"));
+    QVERIFY(toolTip(2).startsWith(QStringLiteral("error: ")));
     QLabel* world = window_->worldMenu().panel()->worldFindings();
     QVERIFY(world->isVisible());
     QVERIFY(world->text().contains(QStringLiteral("nlevels is 4, but the level list holds 3")));
@@ -370,9 +412,9 @@ void TestWindowWorld::panelShowsWhatTheChecksFind()
     // A cell the editor never writes is marked while it is there.
     window_->document().putTile(2, 2, Tile::Transporter);
     window_->document().setParam(2, 2, Param::DestX, 200);
-    QVERIFY(rows()->item(0)->toolTip().startsWith(QStringLiteral("warning: 2, 2: ")));
+    QVERIFY(toolTip(0).startsWith(QStringLiteral("warning: 2, 2: ")));
     window_->document().undo();
-    QCOMPARE(rows()->item(0)->toolTip(), QString());
+    QCOMPARE(toolTip(0), QString());
 }
 
 // A build file made at once, opened as a world of no levels; its first
@@ -439,8 +481,8 @@ void TestWindowWorld::addExistingLevelsAndUndoInThePanel()
     window_->worldMenu().mnuWorldAddExisting()->trigger();
     WorldSession& session = window_->worldMenu().session();
     QCOMPARE(session.levelCount(), 5u);
-    QCOMPARE(rows()->item(1)->text(), QStringLiteral("2  x.lvl\nX"));
-    QCOMPARE(rows()->item(2)->text(), QStringLiteral("3  y.lvl\nY"));
+    QCOMPARE(text(1), QStringLiteral("2  x.lvl\nX"));
+    QCOMPARE(text(2), QStringLiteral("3  y.lvl\nY"));
     QCOMPARE(window_->worldMenu().mnuWorldUndo()->text(), QStringLiteral("Undo Add Levels"));
 
     // Ctrl+Z in the panel takes back the world's edit, not the level's.
@@ -468,7 +510,7 @@ void TestWindowWorld::removedLevelKeepsItsFileAndComesBackWithItsEdits()
     worldUi_->script << QStringLiteral("Discard");
     window_->worldMenu().mnuWorldRemove()->trigger();
     QCOMPARE(session.levelCount(), 2u);
-    QCOMPARE(rows()->count(), 2);
+    QCOMPARE(rowCount(), 2);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - three.lvl"));
     QCOMPARE(fileBytes(path(QStringLiteral("two.lvl"))), two);
     QCOMPARE(session.unsavedNames(), QStringList{QStringLiteral("w.txt")});
@@ -489,7 +531,7 @@ void TestWindowWorld::saveAsKeepsTheLevelInTheWorldUnderItsNewName()
     dialogs_->script = QStringList{path(QStringLiteral("two-b.lvl"))};
     window_->mnuFileSaveAs()->trigger();
     QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - two-b.lvl"));
-    QCOMPARE(rows()->item(1)->text(), QStringLiteral("2  two-b.lvl\nTwo"));
+    QCOMPARE(text(1), QStringLiteral("2  two-b.lvl\nTwo"));
     QCOMPARE(fileBytes(path(QStringLiteral("two.lvl"))), two);
     WorldSession& session = window_->worldMenu().session();
     QCOMPARE(session.unsavedNames(), QStringList{QStringLiteral("w.txt")});
@@ -548,12 +590,12 @@ void TestWindowWorld::moveByKeyAndDragThenSaveTheOrder()
     QTest::keyClick(window_->mapView(), Qt::Key_Down, Qt::AltModifier);
     WorldSession& session = window_->worldMenu().session();
     QCOMPARE(session.levelLine(1), QStringLiteral("one.lvl"));
-    QCOMPARE(rows()->currentRow(), 1);
+    QCOMPARE(currentRow(), 1);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Gridwright - one.lvl"));
     // A row dragged to the end.
     QVERIFY(rows()->model()->moveRow({}, 0, {}, 3));
     QTRY_COMPARE(session.levelLine(2), QStringLiteral("two.lvl"));
-    QCOMPARE(rows()->item(2)->text(), QStringLiteral("3  two.lvl\nTwo"));
+    QCOMPARE(text(2), QStringLiteral("3  two.lvl\nTwo"));
     QVERIFY(window_->worldMenu().saveAll());
     QCOMPARE(fileBytes(path(QStringLiteral("w.txt"))),
              QByteArray("name=Test\nauthor=Me\ndiff=1\nnlevels=3\noutput=w.dat\n[levels]\none.lvl\nthree.lvl\ntwo.lvl\n"));
@@ -610,10 +652,95 @@ void TestWindowWorld::theFilterKeepsTheRowsThatMatch()
     QCOMPARE(panel->filter()->text(), text);
     QTRY_COMPARE(panel->count()->text(), count);
     QString rowsShown;
-    for (int row = 0; row < rows()->count(); ++row)
+    for (int row = 0; row < rowCount(); ++row)
         rowsShown += rows()->isRowHidden(row) ? u'n' : u'y';
     QCOMPARE(rowsShown, shown);
     QCOMPARE(panel->count()->text(), count);
+}
+
+namespace {
+constexpr int kLargeWorldLevels = 2000;
+constexpr int kKeptEvery = 500;
+}  // namespace
+
+// Level N is lN.lvl, named LN, or KeepN for every 500th; the last one listed is missing.
+void TestWindowWorld::openLargeWorld()
+{
+    QByteArray buildFile =
+        QStringLiteral("name=Large\nauthor=Me\ndiff=1\nnlevels=%1\noutput=l.dat\n[levels]\n").arg(kLargeWorldLevels).toLatin1();
+    for (int level = 0; level < kLargeWorldLevels - 1; ++level) {
+        const QString file = QStringLiteral("l%1.lvl").arg(level);
+        namedLevelFile(dir_->path(), file,
+                       (level % kKeptEvery == 0 ? QStringLiteral("Keep%1") : QStringLiteral("L%1")).arg(level));
+        buildFile += file.toLatin1() + '\n';
+    }
+    buildFile += "missing.lvl\n";
+    QVERIFY(writeFileBytes(path(QStringLiteral("large.txt")), buildFile));
+    QVERIFY(window_->worldMenu().openWorld(path(QStringLiteral("large.txt"))));
+    QCOMPARE(rowCount(), kLargeWorldLevels);
+}
+
+// Rows off screen are made only when asked: no picture is drawn and no
+// level is read for them, and a row scrolled to shows what it always did.
+void TestWindowWorld::aLargeWorldDrawsOnlyTheRowsOnScreen()
+{
+    openLargeWorld();
+    QTRY_VERIFY(model().hasThumbnail(0));
+    // Every row as tall as a picture, also when the one the list measures cannot be loaded.
+    QVERIFY(rows()->visualRect(row(0)).height() >= WorldPanel::kThumbnailHeight);
+    const int shown = rowsOnScreen();
+    QVERIFY(shown > 0 && shown < 20);
+    QTRY_VERIFY(model().hasThumbnail(shown - 1));
+    QCOMPARE(model().thumbnailCount(), shown);
+    WorldSession& session = window_->worldMenu().session();
+    const int last = kLargeWorldLevels - 1;
+    QVERIFY(session.document(last - 1).isAsleep());
+
+    rows()->scrollTo(row(last));
+    QTRY_VERIFY(model().hasThumbnail(last - 1));
+    QVERIFY(!model().hasThumbnail(kLargeWorldLevels / 2));
+    QVERIFY(model().thumbnailCount() <= 2 * shown);
+    QVERIFY(session.document(last - 1).isAsleep());
+    QCOMPARE(text(last - 1), QStringLiteral("%1  l%2.lvl\nL%2").arg(last).arg(last - 1));
+    QCOMPARE(toolTip(last - 1), QString());
+    QCOMPARE(row(last - 1).data(WorldLevelsModel::kTroubleRole), QVariant(false));
+    QCOMPARE(text(last), QStringLiteral("%1  missing.lvl\n(cannot be loaded)").arg(kLargeWorldLevels));
+    QVERIFY(toolTip(last).startsWith(QStringLiteral("error: ")));
+    QCOMPARE(row(last).data(Qt::AccessibleDescriptionRole).toString(), toolTip(last));
+    QCOMPARE(row(last).data(WorldLevelsModel::kTroubleRole), QVariant(true));
+    QCOMPARE(qvariant_cast<QBrush>(row(last).data(Qt::ForegroundRole)).color(), WorldLevelsModel::troubleColour());
+}
+
+void TestWindowWorld::aLargeWorldFiltersItsRows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("firstKept");
+    QTest::newRow("nothing typed") << "" << "2000 levels" << 0;
+    QTest::newRow("a few names") << "keep" << "4 of 2000" << 0;
+    QTest::newRow("warnings") << "warnings" << "1 of 2000" << kLargeWorldLevels - 1;
+}
+
+void TestWindowWorld::aLargeWorldFiltersItsRows()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, count);
+    QFETCH(int, firstKept);
+    openLargeWorld();
+    WorldPanel* panel = window_->worldMenu().panel();
+    QTest::keyClicks(panel->filter(), text);
+    QTest::keyClick(panel->filter(), Qt::Key_Return);
+    QCOMPARE(panel->count()->text(), count);
+    QCOMPARE(rows()->isRowHidden(firstKept), false);
+    QCOMPARE(rows()->isRowHidden(firstKept + 1), firstKept + 1 < kLargeWorldLevels && !text.isEmpty());
+    // The kept rows close up: the last of them is on screen and drawn,
+    // the hidden rows between them are not.
+    if (text == QLatin1String("keep")) {
+        QTRY_VERIFY(model().hasThumbnail(3 * kKeptEvery));
+        QVERIFY(!model().hasThumbnail(3 * kKeptEvery - 1));
+    }
+    // The filter read each level for a moment only.
+    QVERIFY(window_->worldMenu().session().document(kLargeWorldLevels / 2).isAsleep());
 }
 
 QTEST_MAIN(TestWindowWorld)
