@@ -49,7 +49,7 @@ bool OutsideChangeGuard::maySave(const FilePath& path)
     if (path.isEmpty() || path != watch_.path() || !readDiskState(path).exists)
         return true;
     if (watch_.changedOnDisk())
-        return ui_.askReplaceChanged(path.text());
+        return ui_.askReplaceChanged(path.text(), OutsideChangeUi::Replacement::Level);
     // A picture opened by mistake is not replaced by a level unasked.
     if (document_.fileDoubt())
         return ui_.askReplaceNotLevel(path.text());

@@ -9,6 +9,9 @@ namespace mapsmith {
 // tests script the answers.
 class OutsideChangeUi {
 public:
+    // What the editor would write over the other program's file.
+    enum class Replacement { Level, World };
+
     virtual ~OutsideChangeUi() = default;
 
     // Another program changed the file while the level has unsaved changes:
@@ -16,7 +19,7 @@ public:
     virtual bool askReloadChanged(const QString& fileName) = 0;
     // A save would replace a file another program changed since it was
     // opened or last saved here: true replaces it.
-    virtual bool askReplaceChanged(const QString& fileName) = 0;
+    virtual bool askReplaceChanged(const QString& fileName, Replacement with) = 0;
     // The first save over a file whose length says it may not be a level
     // file (a picture opened by mistake): true replaces it.
     virtual bool askReplaceNotLevel(const QString& fileName) = 0;

@@ -35,12 +35,13 @@ bool OutsideChangeQuestions::askReloadChanged(const QString& fileName)
                QStringLiteral("&Reload"), QStringLiteral("&Keep Mine"));
 }
 
-bool OutsideChangeQuestions::askReplaceChanged(const QString& fileName)
+bool OutsideChangeQuestions::askReplaceChanged(const QString& fileName, Replacement with)
 {
+    const QString what = with == Replacement::World ? QStringLiteral("the world as it is here") : QStringLiteral("this level");
     return ask(parent_,
                QStringLiteral("%1 was changed by another program since it was opened or saved here.\n"
-                              "Replace it with this level?")
-                   .arg(fileName),
+                              "Replace it with %2?")
+                   .arg(fileName, what),
                QStringLiteral("&Save"), QStringLiteral("Cancel"));
 }
 

@@ -17,7 +17,7 @@ public:
     // "Reload" or "Keep Mine" (the default: nothing is lost by accident).
     bool askReloadChanged(const QString& fileName) override;
     // "Save" or "Cancel" (the default).
-    bool askReplaceChanged(const QString& fileName) override;
+    bool askReplaceChanged(const QString& fileName, Replacement with) override;
     // "NAME does not look like a level file. Replace it?", Yes or No (the default).
     bool askReplaceNotLevel(const QString& fileName) override;
     void showNotice(const QString& text) override { showNotice_(text); }

@@ -553,7 +553,7 @@ QStringList WorldSession::saveAll()
     // one deleted meanwhile is simply written again.
     const auto mayReplaceBuildFile = [this] {
         return !buildFileWatch_ || !readDiskState(FilePath::fromText(path_)).exists ||
-               !buildFileWatch_->changedOnDisk() || levels_.outsideChangeUi()->askReplaceChanged(path_);
+               !buildFileWatch_->changedOnDisk() || levels_.outsideChangeUi()->askReplaceChanged(path_, OutsideChangeUi::Replacement::World);
     };
     if (open_ && buildFileModified_ && mayReplaceBuildFile()) {
         if (const gridwright::Status<> written = world::writeBuildFile(local(path_), buildFile_); !written) {
