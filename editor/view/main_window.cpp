@@ -37,7 +37,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
