@@ -9,6 +9,7 @@
 #include "map_presenter.h"
 #include "map_accessibility.h"
 #include "palette_pick.h"
+#include "searched_levels.h"
 #include "outside_change_questions.h"
 #include "pictures.h"
 #include "play_commands.h"
@@ -784,19 +785,7 @@ void MainWindow::createSearchCommands()
              [this, world] {
                  std::vector<SearchedLevel> levels;
                  if (const WorldSession* session = world()) {
-                     levels.reserve(session->levelCount());
-                     for (std::size_t index = 0; index < session->levelCount(); ++index) {
-                         LevelDocument& level = session->document(index);
-                         SearchedLevel::CellsReader cells;
-                         if (!session->loadError(index)) {
-                             cells = [&level](const std::function<void(const Map&)>& read) {
-                                 const BriefRead brief(level);
-                                 read(brief.map());
-                             };
-                         }
-                         levels.push_back({session->levelLine(index).toStdString(), level.levelName().toStdString(),
-                                           std::move(cells)});
-                     }
+                     levels = searchedLevels(*session);
                  } else {
                      levels.push_back(SearchedLevel::held(document_->fileName().toStdString(),
                                                           document_->levelName().toStdString(), &document_->map()));

@@ -3,6 +3,7 @@
 #include "level_document.h"
 #include "level_filter.h"
 #include "open_levels.h"
+#include "searched_levels.h"
 #include "world_session.h"
 
 #include <QHBoxLayout>
@@ -131,20 +132,20 @@ void WorldPanel::applyFilter()
     const QString typed = filter_->text().trimmed();
     const std::string text = typed.toStdString();
     const bool warningsAsked = typed.compare(QStringLiteral("warnings"), Qt::CaseInsensitive) == 0;
-    int shown = 0;
-    // One level at a time, so that a sleeping level is woken only while it is
-    // searched; an empty filter keeps every level without reading one.
-    for (int row = 0; row < levels; ++row) {
-        bool kept = true;
-        if (!typed.isEmpty()) {
-            const auto i = static_cast<std::size_t>(row);
-            LevelDocument& document = session_.document(i);
-            const BriefRead level(document);
-            const std::vector<SearchedLevel> searched{SearchedLevel::held(session_.levelLine(i).toStdString(),
-                                                                          document.levelName().toStdString(),
-                                                                          session_.loadError(i) ? nullptr : &level.map())};
-            kept = levelsKept(text, searched, {warningsAsked && !session_.findings(i).isEmpty()}).front();
+    // An empty filter keeps every level without reading one; a search reads
+    // one level at a time, and only when the text names cells.
+    std::vector<bool> keptRows(static_cast<std::size_t>(levels), true);
+    if (!typed.isEmpty()) {
+        std::vector<bool> hasFindings;
+        if (warningsAsked) {
+            for (int row = 0; row < levels; ++row)
+                hasFindings.push_back(!session_.findings(static_cast<std::size_t>(row)).isEmpty());
         }
+        keptRows = levelsKept(text, searchedLevels(session_), hasFindings);
+    }
+    int shown = 0;
+    for (int row = 0; row < levels; ++row) {
+        const bool kept = row < static_cast<int>(keptRows.size()) && keptRows[static_cast<std::size_t>(row)];
         if (list_->isRowHidden(row) == kept)
             list_->setRowHidden(row, !kept);
         shown += kept ? 1 : 0;
