@@ -155,7 +155,8 @@ void OpenLevels::setCurrent(std::size_t index)
 {
     if (index >= levels_.size() || index == current_)
         return;
-    if (const auto leaving = guards_.find(levels_[current_].get()); leaving != guards_.end())
+    LevelDocument& hidden = *levels_[current_];
+    if (const auto leaving = guards_.find(&hidden); leaving != guards_.end())
         leaving->second->setShown(false);
     current_ = index;
     LevelDocument& shown = *levels_[current_];
@@ -164,6 +165,10 @@ void OpenLevels::setCurrent(std::size_t index)
     // it was not watched is noticed now, in the level the window shows.
     if (OutsideChangeGuard* watching = guard(shown))
         watching->setShown(true);
+    // Once everyone follows the shown level, the hidden one gives back its
+    // grid, unless edits or a history hold it: paging through a large world
+    // keeps one grid.
+    hidden.sleep();
 }
 
 void OpenLevels::append(std::vector<std::unique_ptr<LevelDocument>> documents)

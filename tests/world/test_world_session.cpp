@@ -446,8 +446,15 @@ void TestWorldSession::aWorldWatchesWithinABudget()
     QVERIFY(writeLevelFile(path(QStringLiteral("7.lvl")), QStringLiteral("Outside"), Map{}).ok());
     QTest::qWait(200);
     QCOMPARE(session.document(7).levelName(), QStringLiteral("7.lvl"));
+    QCOMPARE(session.document(0).map().at(0, 0), Cell{});  // shown, the window reads it
+    QVERIFY(!session.document(0).isAsleep());
     levels.setCurrent(levels.indexOf(session.document(7)));
     QCOMPARE(session.document(7).levelName(), QStringLiteral("Outside"));
+    // The level shown before sleeps again; the edited one keeps its grid.
+    QVERIFY(session.document(0).isAsleep());
+    levels.setCurrent(levels.indexOf(session.document(5)));
+    levels.setCurrent(levels.indexOf(session.document(7)));
+    QVERIFY(!session.document(5).isAsleep());
     QCOMPARE(changes.log, QStringList{QStringLiteral("notice: Reloaded %1: it changed on disk").arg(path(QStringLiteral("7.lvl")))});
     QCOMPARE(levels.watcher().watchedPaths(), 4);
     QCOMPARE(levels.guardedCount(), 3u);
