@@ -39,6 +39,8 @@ public:
     void expect(const DiskState& state) { known_ = seen_ = state; }
     void expectCurrent() { expect(readDiskState(path_, compared_)); }
     const FilePath& path() const { return path_; }
+    // What the editor last read or wrote, as far as this watch knows.
+    const DiskState& known() const { return known_; }
     // Whether the file differs from what the editor last read or wrote, also
     // when the user chose to keep their own changes: the check before a save.
     bool changedOnDisk() const { return !readDiskState(path_, compared_).sameContentAs(known_); }

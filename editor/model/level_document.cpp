@@ -263,9 +263,9 @@ const std::optional<QString>& LevelDocument::loadAsleep(const FilePath& path, Le
     filePath_ = path;
     fileName_ = path.text();
     fileDoubt_ = std::move(read.notALevelFile);
-    loadedFile_ = std::move(read.file);
-    // The file's own bytes, shared with loadedFile_: nothing is kept twice.
-    sleepingBytes_ = loadedFile_.bytes;
+    fileState_ = std::move(read.file);
+    // The file's own bytes, shared with fileState_: nothing is kept twice.
+    sleepingBytes_ = fileState_.bytes;
     map_.reset();
     ++cellsRevision_;
     return fileDoubt_;
@@ -285,10 +285,10 @@ void LevelDocument::replaceDocument(const Map& next, const QString& name, const 
     // In place before the announcements: a file guard takes the state from here.
     fileDoubt_.reset();
     if (file) {
-        loadedFile_ = std::move(file->state);
+        fileState_ = std::move(file->state);
         fileDoubt_ = std::move(file->doubt);
     } else if (refiled) {
-        loadedFile_ = {};
+        fileState_ = {};
     }
     applyChanges(levelReplacement(grid(), next), name);
     filePath_ = path;
@@ -337,7 +337,7 @@ bool LevelDocument::sleep()
     if (!bytes)
         return false;
     // Unchanged since it was opened: the file's bytes, kept once.
-    sleepingBytes_ = *bytes == loadedFile_.bytes ? loadedFile_.bytes : std::move(*bytes);
+    sleepingBytes_ = *bytes == fileState_.bytes ? fileState_.bytes : std::move(*bytes);
     map_.reset();
     return true;
 }
@@ -368,7 +368,7 @@ void LevelDocument::setFilePath(const FilePath& path)
         return;
     // The doubt and the state read were about the old file.
     fileDoubt_.reset();
-    loadedFile_ = {};
+    fileState_ = {};
     filePath_ = path;
     fileName_ = path.text();
     tellFileNameChanged();

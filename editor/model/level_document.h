@@ -72,10 +72,11 @@ public:
     // length), until the level is saved or another file takes its place.
     const std::optional<QString>& fileDoubt() const { return fileDoubt_; }
     void clearFileDoubt() { fileDoubt_.reset(); }
-    // What the file held when the level was last opened from it, so that a
-    // watch made later starts from what the editor read (nothing for a level
-    // made here).
-    const DiskState& loadedFile() const { return loadedFile_; }
+    // What the level's file held when the editor last read or wrote it, so
+    // that a watch made later starts from there (nothing for a level made
+    // here). A load sets it; a save tells it (noteFileState).
+    const DiskState& fileState() const { return fileState_; }
+    void noteFileState(const DiskState& state) { fileState_ = state; }
 
     // --- Edits: each marks the level modified.
 
@@ -208,7 +209,7 @@ private:
     QString fileName_;  // its text
     bool modified_ = false;
     std::optional<QString> fileDoubt_;
-    DiskState loadedFile_;
+    DiskState fileState_;
     LevelEvents* events_ = nullptr;
 
     mutable std::unique_ptr<QUndoStack> history_;

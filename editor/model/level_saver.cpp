@@ -18,6 +18,9 @@ LevelSaver::Result LevelSaver::save(LevelDocument& document, const FilePath& pat
     if (guard)
         guard->saved(path);
     document.setFilePath(path);
+    // What was written, for a guard made later (the level hidden meanwhile).
+    if (guard)
+        document.noteFileState(guard->fileWatch().known());
     document.clearFileDoubt();
     document.setModified(false);
     return {};

@@ -37,7 +37,7 @@ void OutsideChangeGuard::followDocument()
 {
     // From what the level was read from, if it was: a change made since,
     // before this guard was made, is noticed at its first look.
-    if (const DiskState& read = document_.loadedFile(); read.exists)
+    if (const DiskState& read = document_.fileState(); read.exists)
         watch_.watch(document_.filePath(), read);
     else
         watch_.watch(document_.filePath());

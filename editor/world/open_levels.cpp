@@ -166,9 +166,12 @@ void OpenLevels::setCurrent(std::size_t index)
     if (OutsideChangeGuard* watching = guard(shown))
         watching->setShown(true);
     // Once everyone follows the shown level, the hidden one gives back its
-    // grid, unless edits or a history hold it: paging through a large world
-    // keeps one grid.
+    // grid, unless edits or a history hold it, and its guard, unless it has
+    // unsaved edits (the document keeps what the guard knew of the file):
+    // paging through a large world keeps one grid and one guard.
     hidden.sleep();
+    if (!hidden.isModified())
+        guards_.erase(&hidden);
 }
 
 void OpenLevels::append(std::vector<std::unique_ptr<LevelDocument>> documents)

@@ -93,8 +93,8 @@ private slots:
         QCOMPARE(asleep.filePath(), opened.filePath());
         QCOMPARE(asleep.fileDoubt(), opened.fileDoubt());
         QVERIFY(!asleep.isModified());
-        QVERIFY(asleep.loadedFile().sameContentAs(readDiskState(path)));
-        QVERIFY(opened.loadedFile().sameContentAs(readDiskState(path)));
+        QVERIFY(asleep.fileState().sameContentAs(readDiskState(path)));
+        QVERIFY(opened.fileState().sameContentAs(readDiskState(path)));
         {
             const BriefRead read(asleep);
             QVERIFY(read.map() == opened.map());

@@ -457,7 +457,8 @@ void TestWorldSession::aWorldWatchesWithinABudget()
     QVERIFY(!session.document(5).isAsleep());
     QCOMPARE(changes.log, QStringList{QStringLiteral("notice: Reloaded %1: it changed on disk").arg(path(QStringLiteral("7.lvl")))});
     QCOMPARE(levels.watcher().watchedPaths(), 4);
-    QCOMPARE(levels.guardedCount(), 3u);
+    // The level shown and the one edited: a hidden level without edits gives its guard back.
+    QCOMPARE(levels.guardedCount(), 2u);
 
     // A level never shown is compared with what was read when it is saved.
     QVERIFY(writeLevelFile(path(QStringLiteral("9.lvl")), QStringLiteral("Outside"), Map{}).ok());
@@ -465,6 +466,16 @@ void TestWorldSession::aWorldWatchesWithinABudget()
     QVERIFY(session.saveAll().isEmpty());
     QCOMPARE(changes.log.mid(1), QStringList{QStringLiteral("replace? ") + path(QStringLiteral("9.lvl"))});
     QVERIFY(session.document(9).isModified());
+
+    // A level saved, hidden and shown again knows its file as it wrote it:
+    // its own save is not taken for another program's change.
+    changes.log.clear();
+    levels.setCurrent(levels.indexOf(session.document(5)));
+    levels.setCurrent(levels.indexOf(session.document(7)));
+    QCOMPARE(levels.guardedCount(), 2u);  // 7 shown, 9 edited
+    levels.setCurrent(levels.indexOf(session.document(5)));
+    QCOMPARE(changes.log, QStringList());
+    QCOMPARE(session.document(5).history().count(), 1);
 }
 
 // A world's files are read on a few threads; each result is the one a read
