@@ -1,7 +1,8 @@
 // Every Edit and File command wherever a level can be shown: the one level
 // of the window, the second level of a world after a switch, a level of a
-// world restored after a crash, and a level whose file another program
-// changed. Each row takes the real window's commands (the menu actions, as
+// world restored after a crash, a level whose file another program
+// changed, and a level of a world whose file another program changed
+// before it was first shown. Each row takes the real window's commands (the menu actions, as
 // their keys do) and checks what the user would see and what the disk holds.
 #include "../recovery/crashed_program.h"
 #include "block_clipboard.h"
@@ -30,7 +31,7 @@ using namespace mapsmith;
 
 namespace {
 
-enum class Place { OneLevel, SecondOfWorld, Restored, ChangedOnDisk };
+enum class Place { OneLevel, SecondOfWorld, Restored, ChangedOnDisk, ChangedWhileHidden };
 
 class RestoreEvery : public RecoveryQuestions {
 public:
@@ -162,6 +163,18 @@ void TestWindowCombinations::showLevel(Place place)
         // The notice of that reload; a save must not bring another.
         window_->statusBar()->clearMessage();
         break;
+    case Place::ChangedWhileHidden:
+        // Another program changes a level of the world before it was ever
+        // shown: shown, it is read again; hidden and shown again, it stays.
+        QVERIFY(window_->worldMenu().openWorld(path(QStringLiteral("w.txt"))));
+        QVERIFY(writeLevelFile(path(QStringLiteral("two.lvl")), QStringLiteral("outside"), levelMap(false)).ok());
+        key(Qt::Key_PageDown);
+        QTRY_COMPARE(window_->levelNameBox()->text(), QStringLiteral("outside"));
+        key(Qt::Key_PageDown);
+        key(Qt::Key_PageUp);
+        QCOMPARE(window_->levelNameBox()->text(), QStringLiteral("outside"));
+        window_->statusBar()->clearMessage();
+        break;
     }
     QCOMPARE(window_->document().fileName(), path(QStringLiteral("two.lvl")));
     QCOMPARE(window_->document().cell(2, 2).type, Tile::Ring);
@@ -174,7 +187,8 @@ void TestWindowCombinations::everyCommandEverywhere_data()
     const std::pair<const char*, Place> places[] = {{"one level", Place::OneLevel},
                                                     {"second of a world", Place::SecondOfWorld},
                                                     {"restored", Place::Restored},
-                                                    {"changed on disk", Place::ChangedOnDisk}};
+                                                    {"changed on disk", Place::ChangedOnDisk},
+                                                    {"changed while hidden", Place::ChangedWhileHidden}};
     const char* commands[] = {"Cut",       "Copy",       "Paste", "Delete", "Flip", "Select All", "Select None",
                               "Save",      "Save As",    "Save All", "Undo", "Redo"};
     for (const auto& [placeName, place] : places) {
