@@ -9,7 +9,8 @@ gridwright::Result<DiskState, QString> readFileState(const FilePath& path, qint6
     if (path.isEmpty())
         return gridwright::failure(QStringLiteral("no file name was given"));
     // One open and one read: folders, devices and pipes are refused unread.
-    const gridwright::Result<file_access::FileBytes> read = file_access::readFileBytes(path.nativeString(), std::uint64_t(compared));
+    const gridwright::Result<file_access::FileBytes> read =
+        file_access::readFileBytes(path.nativeString(), std::uint64_t(compared));
     if (!read)
         return gridwright::failure(QString::fromLocal8Bit(read.error()));
     return DiskState{true, qint64(read->fileSize),

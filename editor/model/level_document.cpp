@@ -310,7 +310,8 @@ Map& LevelDocument::grid() const
 {
     if (!map_) {
         // The level's file, or bytes made from its grid: they read back as the grid.
-        gridwright::Result<LevelFileContent, QString> read = levelFromBytes(sleepingBytes_, Map{}, quint64(sleepingBytes_.size()));
+        gridwright::Result<LevelFileContent, QString> read =
+            levelFromBytes(sleepingBytes_, Map{}, quint64(sleepingBytes_.size()));
         map_ = std::make_unique<Map>(read ? read->map : Map{});
         // Kept until the level changes: a level only read sleeps again at no cost.
     }

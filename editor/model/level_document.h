@@ -53,8 +53,9 @@ public:
     std::uint64_t cellsRevision() const { return cellsRevision_; }
 
     // A level of a world that is neither shown nor edited need not hold its
-    // grid (12 KB): asleep, it keeps the bytes of its file (a few hundred),
-    // and its grid is made again from them when next read. Only a level with
+    // grid (12 KB): asleep, it keeps the bytes of its file, or those a save
+    // would write (a few hundred), and its grid is made again from them when
+    // next read. Only a level with
     // no unsaved changes, no history and nothing in the spare columns
     // sleeps; false otherwise.
     bool sleep();
@@ -184,8 +185,8 @@ private:
     void tellModifiedChanged();
     void tellFileNameChanged();
     // Puts a whole new level in place (New, a load), outside the edit history.
-    // `file` is what a load read from `path`; none leaves what an earlier
-    // load read only if the path stays.
+    // `file` is what a load read from `path`; without one, what was read
+    // before is kept while the path stays.
     struct ReadFile {
         DiskState state;
         std::optional<QString> doubt;
@@ -199,7 +200,7 @@ private:
 
     // The grid, made again from `sleepingBytes_` when a sleeping level is read.
     Map& grid() const;
-    // The history, made when first needed: most levels of a world never are edited.
+    // The history, made when first needed: most levels of a world are never edited.
     QUndoStack& stack() const;
     mutable std::unique_ptr<Map> map_ = std::make_unique<Map>();
     mutable QByteArray sleepingBytes_;

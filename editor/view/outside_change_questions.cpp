@@ -37,7 +37,8 @@ bool OutsideChangeQuestions::askReloadChanged(const QString& fileName)
 
 bool OutsideChangeQuestions::askReplaceChanged(const QString& fileName, Replacement with)
 {
-    const QString what = with == Replacement::World ? QStringLiteral("the world as it is here") : QStringLiteral("this level");
+    const QString what =
+        with == Replacement::World ? QStringLiteral("the world as it is here") : QStringLiteral("this level");
     return ask(parent_,
                QStringLiteral("%1 was changed by another program since it was opened or saved here.\n"
                               "Replace it with %2?")

@@ -31,7 +31,8 @@ std::vector<gridwright::Result<LevelFileBytes, QString>> readLevelFilesInBulk(co
     };
     // This thread reads too: one turn or less needs no other.
     const std::size_t turns = (paths.size() + kFilesPerTurn - 1) / kFilesPerTurn;
-    const std::size_t threads = std::min<std::size_t>(turns, std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
+    const std::size_t threads =
+        std::min<std::size_t>(turns, std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
     {
         std::vector<std::jthread> helpers;
         for (std::size_t i = 1; i < threads; ++i)

@@ -236,7 +236,9 @@ void OpenLevels::arrange(const std::vector<const LevelDocument*>& order)
     wanted.reserve(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         wanted.emplace(order[i], i);
-    const auto named = [&wanted](const std::unique_ptr<LevelDocument>& level) { return wanted.count(level.get()) != 0; };
+    const auto named = [&wanted](const std::unique_ptr<LevelDocument>& level) {
+        return wanted.count(level.get()) != 0;
+    };
     if (wanted.size() != levels_.size() || !std::all_of(levels_.begin(), levels_.end(), named))
         return;
     LevelDocument* const shown = &current();

@@ -20,9 +20,9 @@ class OutsideChangeUi;
 
 // The levels open in one window, in order, and which of them the window
 // edits. Each open level owns its LevelDocument (its cells, name, history,
-// modified mark and file) and, once watchFiles() was called and the level
-// was shown, edited or saved, the guard on its file (other programs'
-// changes, the questions before a save). There is always at least one
+// modified mark and file) and, once watchFiles() was called, while the
+// level is shown or has unsaved edits (and for a save), the guard on its
+// file (other programs' changes, the questions before a save). There is always at least one
 // level: without a world, exactly the one level of one-level editing. No
 // widgets: the window follows currentChanged, and whoever keeps something
 // else per document (a recovery copy, the tools) follows documentAdded and
@@ -60,14 +60,15 @@ public:
     // document stays current wherever it goes.
     bool move(std::size_t from, std::size_t to);
     // From now on the files of the open levels are guarded, their questions
-    // asked through `ui`: each level's once it is shown, edited or saved.
-    // Until then a level keeps what was read from its file, and its guard
-    // compares the file with that when it is made.
+    // asked through `ui`: each level's while it is shown or has unsaved
+    // edits, and for a save. Meanwhile a level keeps what the editor last
+    // read or wrote of its file, and its guard starts from that when made.
     void watchFiles(OutsideChangeUi& ui);
     // The guard on the file of an open level, made if it has none yet; none
     // before watchFiles() or for a document that is not open.
     OutsideChangeGuard* guard(LevelDocument& document);
-    // How many levels have a guard: those shown, edited or saved so far.
+    // How many levels have a guard: the one shown, those with unsaved edits,
+    // and those saved while hidden.
     std::size_t guardedCount() const { return guards_.size(); }
     // The one road by which an open level is saved, with its guard.
     LevelSaver saver();
@@ -120,8 +121,8 @@ private:
     SharedWatcher watcher_;
     LevelEvents events_;
     std::vector<std::unique_ptr<LevelDocument>> levels_;
-    // Only the levels shown, edited or saved have one: a world's others
-    // cost no watch and no object.
+    // Only the level shown and those edited (or saved while hidden) have
+    // one: a world's others cost no watch and no object.
     std::unordered_map<const LevelDocument*, std::unique_ptr<OutsideChangeGuard>> guards_;
     OutsideChangeUi* outsideChangeUi_ = nullptr;
     std::size_t current_ = 0;

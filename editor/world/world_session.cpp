@@ -186,7 +186,8 @@ gridwright::Status<QString> WorldSession::open(const QString& path)
     checking_.start();
     if (levels_.outsideChangeUi()) {
         // Every byte is compared: a renamed level's line may keep the file's size.
-        buildFileWatch_ = std::make_unique<FileWatch>(&levels_.sharedWatcher(), nullptr, qint64(world::kMaxBuildFileBytes));
+        buildFileWatch_ =
+            std::make_unique<FileWatch>(&levels_.sharedWatcher(), nullptr, qint64(world::kMaxBuildFileBytes));
         connect(buildFileWatch_.get(), &FileWatch::changed, this, &WorldSession::buildFileChanged);
         connect(buildFileWatch_.get(), &FileWatch::removed, this, &WorldSession::buildFileRemoved);
         buildFileWatch_->watch(FilePath::fromText(path));
@@ -553,7 +554,8 @@ QStringList WorldSession::saveAll()
     // one deleted meanwhile is simply written again.
     const auto mayReplaceBuildFile = [this] {
         return !buildFileWatch_ || !readDiskState(FilePath::fromText(path_)).exists ||
-               !buildFileWatch_->changedOnDisk() || levels_.outsideChangeUi()->askReplaceChanged(path_, OutsideChangeUi::Replacement::World);
+               !buildFileWatch_->changedOnDisk() ||
+               levels_.outsideChangeUi()->askReplaceChanged(path_, OutsideChangeUi::Replacement::World);
     };
     if (open_ && buildFileModified_ && mayReplaceBuildFile()) {
         if (const gridwright::Status<> written = world::writeBuildFile(local(path_), buildFile_); !written) {

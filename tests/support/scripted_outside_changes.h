@@ -17,7 +17,10 @@ public:
     QStringList log;
 
     bool askReloadChanged(const QString& fileName) override { return logged("reload? ", fileName, reload); }
-    bool askReplaceChanged(const QString& fileName, Replacement) override { return logged("replace? ", fileName, replace); }
+    bool askReplaceChanged(const QString& fileName, Replacement) override
+    {
+        return logged("replace? ", fileName, replace);
+    }
     bool askReplaceNotLevel(const QString& fileName) override
     {
         return logged("not a level? ", fileName, replaceNotLevel);
