@@ -2,6 +2,7 @@
 // level's own history and mark, Save All, Build and the one question before
 // unsaved levels would be lost.
 #include "level_document.h"
+#include "level_file.h"
 #include "main_window.h"
 #include "named_level_file.h"
 #include "scripted_dialogs.h"
@@ -12,11 +13,11 @@
 #include "world_session.h"
 #include "world_ui.h"
 
+#include <QBrush>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QBrush>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -670,8 +671,9 @@ void TestWindowWorld::openLargeWorld()
         QStringLiteral("name=Large\nauthor=Me\ndiff=1\nnlevels=%1\noutput=l.dat\n[levels]\n").arg(kLargeWorldLevels).toLatin1();
     for (int level = 0; level < kLargeWorldLevels - 1; ++level) {
         const QString file = QStringLiteral("l%1.lvl").arg(level);
-        namedLevelFile(dir_->path(), file,
-                       (level % kKeptEvery == 0 ? QStringLiteral("Keep%1") : QStringLiteral("L%1")).arg(level));
+        // Written plainly: a save's sync for each of thousands of files is slow.
+        const QString name = (level % kKeptEvery == 0 ? QStringLiteral("Keep%1") : QStringLiteral("L%1")).arg(level);
+        QVERIFY(writeFileBytes(path(file), levelFileBytes(name, Map{}).value()));
         buildFile += file.toLatin1() + '\n';
     }
     buildFile += "missing.lvl\n";
