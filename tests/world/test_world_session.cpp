@@ -485,8 +485,9 @@ void TestWorldSession::bulkReadsAreReadsInTheirOrder()
     std::vector<FilePath> paths;
     for (int i = 0; i < 1000; ++i) {
         const QString name = QStringLiteral("%1.lvl").arg(i);
+        // Written plainly: a save's sync for each of a thousand files is slow.
         if (i % 7 != 3)
-            namedLevelFile(dir_->path(), name, QStringLiteral("L%1").arg(i));
+            QVERIFY(writeFileBytes(path(name), levelFileBytes(QStringLiteral("L%1").arg(i), Map{}).value()));
         paths.push_back(FilePath::fromText(path(name)));
     }
     paths.push_back(FilePath::fromText(dir_->path()));  // a folder
