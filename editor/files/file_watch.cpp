@@ -65,7 +65,7 @@ void FileWatch::watchFile()
 
 void FileWatch::look()
 {
-    const DiskState now = readDiskState(path_, compared_);
+    const DiskState now = current();
     // A file replaced by a rename is a new file: watch it again.
     if (now.exists && active_)
         watchFile();

@@ -19,7 +19,7 @@ class SharedWatcher;
 // The watches of one window share one watcher. A watch that is not active
 // (a level of a world that is neither shown nor edited) asks the system for
 // nothing; it compares the file with what it knows when it is made active
-// again, and before a save (changedOnDisk).
+// again, and before a save (beforeSave).
 class FileWatch : public QObject {
     Q_OBJECT
 
@@ -37,13 +37,22 @@ public:
     void watch(const FilePath& path, const DiskState& known);
     // The file holds what the editor just wrote or read.
     void expect(const DiskState& state) { known_ = seen_ = state; }
-    void expectCurrent() { expect(readDiskState(path_, compared_)); }
+    void expectCurrent() { expect(current()); }
     const FilePath& path() const { return path_; }
     // What the editor last read or wrote, as far as this watch knows.
     const DiskState& known() const { return known_; }
     // Whether the file differs from what the editor last read or wrote, also
-    // when the user chose to keep their own changes: the check before a save.
-    bool changedOnDisk() const { return !readDiskState(path_, compared_).sameContentAs(known_); }
+    // when the user chose to keep their own changes.
+    bool changedOnDisk() const { return !current().sameContentAs(known_); }
+    // The check before a save, with one read of the file: gone (a save
+    // simply writes it again), as the editor last read or wrote it, or
+    // changed by another program since.
+    enum class OnDisk { Missing, AsKnown, Changed };
+    OnDisk beforeSave() const
+    {
+        const DiskState now = current();
+        return !now.exists ? OnDisk::Missing : now.sameContentAs(known_) ? OnDisk::AsKnown : OnDisk::Changed;
+    }
 
     // Active (the default): the system tells of changes. Made active again,
     // it looks at once, and tells what changed meanwhile.
@@ -60,6 +69,7 @@ signals:
     void removed();
 
 private:
+    DiskState current() const { return readDiskState(path_, compared_); }
     void watchFile();
     void askForPaths();
 

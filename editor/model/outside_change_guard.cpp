@@ -45,10 +45,13 @@ void OutsideChangeGuard::followDocument()
 
 bool OutsideChangeGuard::maySave(const FilePath& path)
 {
-    // A file deleted meanwhile is simply written again.
-    if (path.isEmpty() || path != watch_.path() || !readDiskState(path).exists)
+    if (path.isEmpty() || path != watch_.path())
         return true;
-    if (watch_.changedOnDisk())
+    const FileWatch::OnDisk onDisk = watch_.beforeSave();
+    // A file deleted meanwhile is simply written again.
+    if (onDisk == FileWatch::OnDisk::Missing)
+        return true;
+    if (onDisk == FileWatch::OnDisk::Changed)
         return ui_.askReplaceChanged(path.text(), OutsideChangeUi::Replacement::Level);
     // A picture opened by mistake is not replaced by a level unasked.
     if (document_.fileDoubt())

@@ -553,8 +553,7 @@ QStringList WorldSession::saveAll()
     // Another program's build file is replaced only when the user wants it;
     // one deleted meanwhile is simply written again.
     const auto mayReplaceBuildFile = [this] {
-        return !buildFileWatch_ || !readDiskState(FilePath::fromText(path_)).exists ||
-               !buildFileWatch_->changedOnDisk() ||
+        return !buildFileWatch_ || buildFileWatch_->beforeSave() != FileWatch::OnDisk::Changed ||
                levels_.outsideChangeUi()->askReplaceChanged(path_, OutsideChangeUi::Replacement::World);
     };
     if (open_ && buildFileModified_ && mayReplaceBuildFile()) {
