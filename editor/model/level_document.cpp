@@ -248,14 +248,6 @@ gridwright::Result<std::optional<QString>, QString> LevelDocument::load(const Fi
     return read->notALevelFile;
 }
 
-gridwright::Result<std::optional<QString>, QString> LevelDocument::loadAsleep(const FilePath& path)
-{
-    gridwright::Result<LevelFileBytes, QString> read = readLevelFileBytes(path);
-    if (!read)
-        return gridwright::failure(read.error());
-    return loadAsleep(path, std::move(*read));
-}
-
 const std::optional<QString>& LevelDocument::loadAsleep(const FilePath& path, LevelFileBytes read)
 {
     Q_ASSERT(!modified_ && stepDepth_ == 0 && (!history_ || history_->count() == 0));

@@ -131,11 +131,9 @@ public:
     // file (its length), when it may not be.
     gridwright::Result<std::optional<QString>, QString> load(const FilePath& path);
     // Open for a new document that no one follows yet (a level of a world
-    // being opened): what load() does, without making the grid or
-    // announcing anything. The level sleeps from the start.
-    gridwright::Result<std::optional<QString>, QString> loadAsleep(const FilePath& path);
-    // The same with the file read before (readLevelFileBytes); why it may
-    // not be a level file, if it may not.
+    // being opened), from the file as readLevelFileBytes read it: what
+    // load() does, without making the grid or announcing anything. The
+    // level sleeps from the start. Why it may not be a level file, if it may not.
     const std::optional<QString>& loadAsleep(const FilePath& path, LevelFileBytes read);
     // A level kept from an earlier session (read over this document's map):
     // it becomes the document as if opened from `path`, and is modified, as

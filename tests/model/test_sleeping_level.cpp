@@ -81,13 +81,13 @@ private slots:
         LevelDocument opened;
         LevelDocument asleep;
         const auto openResult = opened.load(path);
-        const auto asleepResult = asleep.loadAsleep(path);
-        QCOMPARE(asleepResult.ok(), openResult.ok());
+        gridwright::Result<LevelFileBytes, QString> read = readLevelFileBytes(path);
+        QCOMPARE(read.ok(), openResult.ok());
         if (!openResult) {
-            QCOMPARE(asleepResult.error(), openResult.error());
+            QCOMPARE(read.error(), openResult.error());
             return;
         }
-        QCOMPARE(*asleepResult, *openResult);
+        QCOMPARE(asleep.loadAsleep(path, std::move(*read)), *openResult);
         QVERIFY(asleep.isAsleep());
         QCOMPARE(asleep.levelName(), opened.levelName());
         QCOMPARE(asleep.filePath(), opened.filePath());
