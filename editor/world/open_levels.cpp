@@ -27,6 +27,9 @@ OpenLevels::~OpenLevels()
 void OpenLevels::adopt(LevelDocument& document)
 {
     document.setEvents(&events_);
+    // Coming back with unsaved edits (an undone world edit), it is watched at once.
+    if (document.isModified())
+        guard(document);
 }
 
 void OpenLevels::release(LevelDocument& document)
@@ -102,8 +105,6 @@ LevelDocument& OpenLevels::insert(std::size_t index, std::unique_ptr<LevelDocume
     if (index <= current_ && levels_.size() > 1)
         ++current_;
     adopt(document);
-    if (document.isModified())
-        guard(document);
     emit documentAdded(document);
     emit listChanged();
     return document;
@@ -183,8 +184,6 @@ void OpenLevels::append(std::vector<std::unique_ptr<LevelDocument>> documents)
         levels_.push_back(std::move(document));
         LevelDocument& added = *levels_.back();
         adopt(added);
-        if (added.isModified())
-            guard(added);
         emit documentAdded(added);
     }
     emit listChanged();
