@@ -130,18 +130,12 @@ void WorldPanel::applyFilter()
     refilter_->stop();
     const int levels = model_->rowCount();
     const QString typed = filter_->text().trimmed();
-    const std::string text = typed.toStdString();
-    const bool warningsAsked = typed.compare(QStringLiteral("warnings"), Qt::CaseInsensitive) == 0;
     // An empty filter keeps every level without reading one; a search reads
     // one level at a time, and only when the text names cells.
     std::vector<bool> keptRows(static_cast<std::size_t>(levels), true);
     if (!typed.isEmpty()) {
-        std::vector<bool> hasFindings;
-        if (warningsAsked) {
-            for (int row = 0; row < levels; ++row)
-                hasFindings.push_back(!session_.findings(static_cast<std::size_t>(row)).isEmpty());
-        }
-        keptRows = levelsKept(text, searchedLevels(session_), hasFindings);
+        keptRows = levelsKept(typed.toStdString(), searchedLevels(session_),
+                              [this](std::size_t level) { return !session_.findings(level).isEmpty(); });
     }
     int shown = 0;
     for (int row = 0; row < levels; ++row) {

@@ -60,7 +60,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, kept);
         const ThreeLevels world;
-        const std::vector<bool> found = levelsKept(text.toStdString(), world.levels, {false, true, true});
+        const std::vector<bool> hasFindings{false, true, true};
+        const std::vector<bool> found =
+            levelsKept(text.toStdString(), world.levels, [&](std::size_t level) { return hasFindings.at(level); });
         QString shown;
         for (const bool each : found)
             shown += each ? u'y' : u'n';
